@@ -1,0 +1,96 @@
+// Bounded little-endian reading and writing of bytes in memory. Every file
+// format of the suite is read whole into memory and parsed through
+// CzytnikBajtow: a read past the end throws BladOdczytu, so a short or
+// malformed file is an error and never a read outside the buffer.
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace plat {
+
+class BladOdczytu : public std::runtime_error {
+public:
+    explicit BladOdczytu(const std::string& opis) : std::runtime_error(opis) {}
+};
+
+class CzytnikBajtow {
+public:
+    explicit CzytnikBajtow(std::string_view dane) : dane_(dane) {}
+
+    size_t Zostalo() const { return dane_.size() - poz_; }
+    size_t Pozycja() const { return poz_; }
+    bool Koniec() const { return poz_ >= dane_.size(); }
+
+    // Throws unless n bytes are left.
+    void Wymagaj(size_t n) const {
+        if (n > Zostalo()) throw BladOdczytu("odczyt poza końcem danych");
+    }
+    // Throws unless count elements of size bytes each can still be read;
+    // check this before allocating room for them.
+    void WymagajElementow(uint64_t liczba, size_t rozmiar) const {
+        if (rozmiar != 0 && liczba > Zostalo() / rozmiar) throw BladOdczytu("liczba elementów poza danymi");
+    }
+
+    uint8_t U8() { Wymagaj(1); return static_cast<uint8_t>(dane_[poz_++]); }
+    int8_t I8() { return static_cast<int8_t>(U8()); }
+    uint16_t U16() { return static_cast<uint16_t>(Liczba(2)); }
+    int16_t I16() { return static_cast<int16_t>(U16()); }
+    uint32_t U32() { return static_cast<uint32_t>(Liczba(4)); }
+    int32_t I32() { return static_cast<int32_t>(U32()); }
+    uint64_t U64() { return Liczba(8); }
+    int64_t I64() { return static_cast<int64_t>(U64()); }
+    // IEEE single and double; a value that is not finite reads as 0.
+    double F32();
+    double F64();
+
+    std::string_view Bajty(size_t n) {
+        Wymagaj(n);
+        std::string_view v = dane_.substr(poz_, n);
+        poz_ += n;
+        return v;
+    }
+    void Pomin(size_t n) { Wymagaj(n); poz_ += n; }
+
+private:
+    uint64_t Liczba(size_t n) {
+        Wymagaj(n);
+        uint64_t v = 0;
+        for (size_t i = 0; i < n; ++i) v |= static_cast<uint64_t>(static_cast<uint8_t>(dane_[poz_ + i])) << (8 * i);
+        poz_ += n;
+        return v;
+    }
+
+    std::string_view dane_;
+    size_t poz_ = 0;
+};
+
+class PisarzBajtow {
+public:
+    void U8(uint8_t v) { dane_ += static_cast<char>(v); }
+    void I8(int8_t v) { U8(static_cast<uint8_t>(v)); }
+    void U16(uint16_t v) { Liczba(v, 2); }
+    void I16(int16_t v) { Liczba(static_cast<uint16_t>(v), 2); }
+    void U32(uint32_t v) { Liczba(v, 4); }
+    void I32(int32_t v) { Liczba(static_cast<uint32_t>(v), 4); }
+    void U64(uint64_t v) { Liczba(v, 8); }
+    void I64(int64_t v) { Liczba(static_cast<uint64_t>(v), 8); }
+    void F32(double v);
+    void F64(double v);
+    void Bajty(std::string_view b) { dane_.append(b); }
+
+    const std::string& Dane() const { return dane_; }
+    std::string Zabierz() { return std::move(dane_); }
+    size_t Rozmiar() const { return dane_.size(); }
+
+private:
+    void Liczba(uint64_t v, size_t n) {
+        for (size_t i = 0; i < n; ++i) dane_ += static_cast<char>((v >> (8 * i)) & 0xFF);
+    }
+
+    std::string dane_;
+};
+
+}  // namespace plat

@@ -1,0 +1,142 @@
+#include "files.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <random>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace plat {
+
+namespace {
+
+bool PiszWszystko(int fd, std::string_view dane) {
+    const char* p = dane.data();
+    size_t zostalo = dane.size();
+    while (zostalo > 0) {
+        ssize_t n = ::write(fd, p, zostalo);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        p += n;
+        zostalo -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+}  // namespace
+
+bool CzytajCalyPlik(const std::string& sciezka, std::string& dane) {
+    int fd = ::open(sciezka.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return false;
+    }
+    std::string wynik;
+    try {
+        wynik.reserve(static_cast<size_t>(st.st_size));
+        char bufor[65536];
+        for (;;) {
+            ssize_t n = ::read(fd, bufor, sizeof bufor);
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                ::close(fd);
+                return false;
+            }
+            if (n == 0) break;
+            wynik.append(bufor, static_cast<size_t>(n));
+        }
+    } catch (const std::bad_alloc&) {
+        ::close(fd);
+        return false;
+    }
+    ::close(fd);
+    dane.swap(wynik);
+    return true;
+}
+
+bool ZapiszPlikAtomowo(const std::string& sciezka, std::string_view dane, unsigned tryb) {
+    if (sciezka.empty()) return false;
+    const std::string folder = FolderSciezki(sciezka);
+    const std::string nazwa = NazwaPliku(sciezka);
+    if (nazwa.empty()) return false;
+
+    std::random_device los;
+    std::string tymczasowa;
+    int fd = -1;
+    for (int proba = 0; proba < 20 && fd < 0; ++proba) {
+        char przyrostek[16];
+        std::snprintf(przyrostek, sizeof przyrostek, ".%08x", static_cast<unsigned>(los()));
+        tymczasowa = folder + "." + nazwa + przyrostek + ".tmp";
+        fd = ::open(tymczasowa.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, tryb);
+        if (fd < 0 && errno != EEXIST) return false;
+    }
+    if (fd < 0) return false;
+
+    bool dobrze = PiszWszystko(fd, dane) && ::fsync(fd) == 0;
+    if (::close(fd) != 0) dobrze = false;
+    if (dobrze && ::rename(tymczasowa.c_str(), sciezka.c_str()) != 0) dobrze = false;
+    if (!dobrze) {
+        ::unlink(tymczasowa.c_str());
+        return false;
+    }
+    // Make the rename itself durable.
+    int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return true;
+}
+
+bool PlikIstnieje(const std::string& sciezka) {
+    struct stat st {};
+    return ::stat(sciezka.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool FolderIstnieje(const std::string& sciezka) {
+    struct stat st {};
+    return ::stat(sciezka.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+std::string FolderSciezki(const std::string& sciezka) {
+    size_t p = sciezka.rfind('/');
+    return p == std::string::npos ? std::string() : sciezka.substr(0, p + 1);
+}
+
+std::string NazwaPliku(const std::string& sciezka) {
+    size_t p = sciezka.rfind('/');
+    return p == std::string::npos ? sciezka : sciezka.substr(p + 1);
+}
+
+bool ZwyklaNazwaPliku(std::string_view nazwa) {
+    if (nazwa.empty() || nazwa == "." || nazwa == "..") return false;
+    for (char c : nazwa)
+        if (c == '/' || c == '\0') return false;
+    return true;
+}
+
+}  // namespace plat
+
+namespace plat {
+
+bool UtworzFolder(const std::string& sciezka, unsigned tryb) {
+    if (sciezka.empty()) return false;
+    if (FolderIstnieje(sciezka)) return true;
+    std::string czesc;
+    size_t p = 0;
+    while (p != std::string::npos) {
+        p = sciezka.find('/', p + 1);
+        czesc = sciezka.substr(0, p);
+        if (czesc.empty() || FolderIstnieje(czesc)) continue;
+        if (::mkdir(czesc.c_str(), tryb) != 0 && errno != EEXIST) return false;
+    }
+    return FolderIstnieje(sciezka);
+}
+
+}  // namespace plat

@@ -1,0 +1,37 @@
+// Whole-file reading and atomic whole-file writing. File names are UTF-8.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace plat {
+
+// Reads the whole file into dane. False when it cannot be opened or read;
+// dane is then left as it was.
+bool CzytajCalyPlik(const std::string& sciezka, std::string& dane);
+
+// Writes dane as the new contents of the file: a temporary file in the same
+// folder is written, flushed to disk and renamed over the target, so a failed
+// write leaves the previous file as it was. tryb is the access mode of a
+// new file (before the umask).
+bool ZapiszPlikAtomowo(const std::string& sciezka, std::string_view dane, unsigned tryb = 0666);
+
+bool PlikIstnieje(const std::string& sciezka);
+bool FolderIstnieje(const std::string& sciezka);
+
+// The folder part of a path, with its closing "/" ("" for a bare name).
+std::string FolderSciezki(const std::string& sciezka);
+// The name part of a path.
+std::string NazwaPliku(const std::string& sciezka);
+// True for a plain file name: not empty, no "/", not "." or "..", no zero byte.
+bool ZwyklaNazwaPliku(std::string_view nazwa);
+
+}  // namespace plat
+
+namespace plat {
+
+// Creates the folder (and missing parents) if needed; a folder it creates
+// gets the given mode. True when the folder exists afterwards.
+bool UtworzFolder(const std::string& sciezka, unsigned tryb = 0700);
+
+}  // namespace plat

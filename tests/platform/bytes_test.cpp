@@ -1,0 +1,61 @@
+#include "bytes.h"
+
+#include <cmath>
+#include <limits>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Bytes, LittleEndianRoundTrip) {
+    plat::PisarzBajtow w;
+    w.U8(0xAB);
+    w.I16(-2);
+    w.U32(0x01020304);
+    w.I64(-5);
+    w.F64(2.5);
+    w.F32(1.5);
+    EXPECT_EQ(w.Dane().substr(0, 7), std::string("\xAB\xFE\xFF\x04\x03\x02\x01", 7));
+    plat::CzytnikBajtow r(w.Dane());
+    EXPECT_EQ(r.U8(), 0xAB);
+    EXPECT_EQ(r.I16(), -2);
+    EXPECT_EQ(r.U32(), 0x01020304u);
+    EXPECT_EQ(r.I64(), -5);
+    EXPECT_EQ(r.F64(), 2.5);
+    EXPECT_EQ(r.F32(), 1.5);
+    EXPECT_TRUE(r.Koniec());
+}
+
+TEST(Bytes, ReadingPastTheEndIsAnErrorAndMovesNothing) {
+    const std::string dane("\x01\x02\x03", 3);
+    plat::CzytnikBajtow r(dane);
+    EXPECT_THROW(r.U32(), plat::BladOdczytu);
+    EXPECT_EQ(r.Pozycja(), 0u);
+    EXPECT_EQ(r.U16(), 0x0201);
+    EXPECT_THROW(r.Bajty(2), plat::BladOdczytu);
+    EXPECT_THROW(r.Pomin(2), plat::BladOdczytu);
+    EXPECT_EQ(r.U8(), 3);
+    EXPECT_THROW(r.U8(), plat::BladOdczytu);
+}
+
+TEST(Bytes, CountsAreCheckedAgainstTheBytesLeft) {
+    const std::string dane(10, '\0');
+    plat::CzytnikBajtow r(dane);
+    EXPECT_NO_THROW(r.WymagajElementow(5, 2));
+    EXPECT_THROW(r.WymagajElementow(6, 2), plat::BladOdczytu);
+    EXPECT_THROW(r.WymagajElementow(0xFFFFFFFFull, 28), plat::BladOdczytu);
+    EXPECT_THROW(r.WymagajElementow(std::numeric_limits<uint64_t>::max(), 1), plat::BladOdczytu);
+}
+
+TEST(Bytes, NonFiniteDoublesReadAsZero) {
+    plat::PisarzBajtow w;
+    w.F64(std::numeric_limits<double>::quiet_NaN());
+    w.F64(std::numeric_limits<double>::infinity());
+    w.F32(-std::numeric_limits<double>::infinity());
+    plat::CzytnikBajtow r(w.Dane());
+    EXPECT_EQ(r.F64(), 0.0);
+    EXPECT_EQ(r.F64(), 0.0);
+    EXPECT_EQ(r.F32(), 0.0);
+}
+
+}  // namespace

@@ -1,0 +1,84 @@
+#include "files.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class Files : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char wzor[] = "/tmp/velmora-files-XXXXXX";
+        ASSERT_NE(::mkdtemp(wzor), nullptr);
+        folder_ = std::string(wzor) + "/";
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+    size_t LiczbaPlikow() const {
+        return static_cast<size_t>(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()));
+    }
+    std::string folder_;
+};
+
+TEST_F(Files, AtomicWriteReplacesTheFileAndLeavesNoTemporary) {
+    const std::string plik = folder_ + "dane.skv";
+    ASSERT_TRUE(plat::ZapiszPlikAtomowo(plik, std::string("pierwsza\0x", 10)));
+    ASSERT_TRUE(plat::ZapiszPlikAtomowo(plik, "druga"));
+    std::string dane = "stare";
+    ASSERT_TRUE(plat::CzytajCalyPlik(plik, dane));
+    EXPECT_EQ(dane, "druga");
+    EXPECT_EQ(LiczbaPlikow(), 1u);
+}
+
+TEST_F(Files, FailedWriteKeepsThePreviousFile) {
+    const std::string plik = folder_ + "dane.skv";
+    ASSERT_TRUE(plat::ZapiszPlikAtomowo(plik, "dobre"));
+    // a folder that does not exist, and a target that is a folder
+    EXPECT_FALSE(plat::ZapiszPlikAtomowo(folder_ + "brak/dane.skv", "x"));
+    fs::create_directory(folder_ + "katalog");
+    EXPECT_FALSE(plat::ZapiszPlikAtomowo(folder_ + "katalog", "x"));
+    std::string dane;
+    ASSERT_TRUE(plat::CzytajCalyPlik(plik, dane));
+    EXPECT_EQ(dane, "dobre");
+    EXPECT_EQ(LiczbaPlikow(), 2u);  // the file and the folder, no temporary left over
+}
+
+TEST_F(Files, NewFileModeIsHonoured) {
+    const std::string plik = folder_ + "kopia";
+    ASSERT_TRUE(plat::ZapiszPlikAtomowo(plik, "x", 0600));
+    struct stat st {};
+    ASSERT_EQ(::stat(plik.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
+
+TEST_F(Files, ReadingAMissingFileOrAFolderFailsAndLeavesTheText) {
+    std::string dane = "bez zmian";
+    EXPECT_FALSE(plat::CzytajCalyPlik(folder_ + "brak", dane));
+    EXPECT_FALSE(plat::CzytajCalyPlik(folder_, dane));
+    EXPECT_EQ(dane, "bez zmian");
+}
+
+TEST_F(Files, CreatesPrivateFolders) {
+    const std::string nowy = folder_ + "a/b/velmora/";
+    ASSERT_TRUE(plat::UtworzFolder(nowy, 0700));
+    struct stat st {};
+    ASSERT_EQ(::stat(nowy.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    EXPECT_TRUE(plat::UtworzFolder(nowy));
+}
+
+TEST(FileNames, PartsAndPlainNames) {
+    EXPECT_EQ(plat::FolderSciezki("/a/b/c.skv"), "/a/b/");
+    EXPECT_EQ(plat::NazwaPliku("/a/b/c.skv"), "c.skv");
+    EXPECT_EQ(plat::FolderSciezki("c.skv"), "");
+    for (const char* dobra : {"strona.html", "a b.slo", ".ukryty"}) EXPECT_TRUE(plat::ZwyklaNazwaPliku(dobra)) << dobra;
+    for (const char* zla : {"", ".", "..", "../x", "a/b", "/etc/passwd"}) EXPECT_FALSE(plat::ZwyklaNazwaPliku(zla)) << zla;
+    EXPECT_FALSE(plat::ZwyklaNazwaPliku(std::string("a\0b", 3)));
+}
+
+}  // namespace
