@@ -181,4 +181,11 @@ std::string WielkieLitery(std::string_view tekst) {
     return out;
 }
 
+std::string_view Przytnij(std::string_view t) {
+    size_t a = 0, b = t.size();
+    while (a < b && static_cast<unsigned char>(t[a]) <= 32) ++a;
+    while (b > a && static_cast<unsigned char>(t[b - 1]) <= 32) --b;
+    return t.substr(a, b - a);
+}
+
 }  // namespace plat

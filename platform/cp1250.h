@@ -25,4 +25,8 @@ std::string Utf8DoCp1250(std::string_view tekst);
 unsigned char WielkaLitera(unsigned char bajt);
 std::string WielkieLitery(std::string_view tekst);
 
+// The text without leading and trailing characters of codes 0 to 32
+// (blanks and control characters).
+std::string_view Przytnij(std::string_view tekst);
+
 }  // namespace plat

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <ctime>
 
+#include "cp1250.h"
+
 namespace plat {
 
 namespace {
@@ -59,6 +61,41 @@ std::string TekstDaty(double dzien) {
     char bufor[32];
     std::snprintf(bufor, sizeof bufor, "%04d-%02d-%02d", d.rok, d.miesiac, d.dzien);
     return bufor;
+}
+
+}  // namespace plat
+
+namespace plat {
+
+namespace {
+
+bool Przestepny(int r) { return (r % 4 == 0 && r % 100 != 0) || r % 400 == 0; }
+
+int DniWMiesiacu(int r, int m) {
+    static const int dni[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return m == 2 && Przestepny(r) ? 29 : dni[m - 1];
+}
+
+// Reads 1 to maxCyfr digits at p.
+bool Cyfry(std::string_view t, size_t& p, size_t maxCyfr, int& wynik) {
+    size_t start = p;
+    wynik = 0;
+    while (p < t.size() && p - start < maxCyfr && t[p] >= '0' && t[p] <= '9') wynik = wynik * 10 + (t[p++] - '0');
+    return p > start;
+}
+
+}  // namespace
+
+bool CzytajDate(std::string_view tekst, double& dzien) {
+    std::string_view t = Przytnij(tekst);
+    size_t p = 0;
+    int r, m, d;
+    if (!Cyfry(t, p, 4, r) || p >= t.size() || t[p++] != '-') return false;
+    if (!Cyfry(t, p, 2, m) || p >= t.size() || t[p++] != '-') return false;
+    if (!Cyfry(t, p, 2, d) || p != t.size()) return false;
+    if (r < 1 || m < 1 || m > 12 || d < 1 || d > DniWMiesiacu(r, m)) return false;
+    dzien = static_cast<double>(DzienDaty(r, m, d));
+    return true;
 }
 
 }  // namespace plat

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace plat {
 
@@ -21,5 +22,14 @@ Data DataDnia(double dzien);
 double Dzisiaj();
 // "yyyy-MM-dd" of the whole-day part of a day number.
 std::string TekstDaty(double dzien);
+
+}  // namespace plat
+
+namespace plat {
+
+// Reads a date typed as "yyyy-MM-dd" (month and day may have one digit;
+// blanks around are ignored). False for anything else or a date that does
+// not exist.
+bool CzytajDate(std::string_view tekst, double& dzien);
 
 }  // namespace plat

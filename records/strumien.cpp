@@ -1,5 +1,6 @@
 #include "strumien.h"
 
+#include "cp1250.h"
 #include "files.h"
 
 namespace {
@@ -87,9 +88,4 @@ bool ZapiszPlikTekst(const std::string& nazwa, const std::string& tekst) {
     return plat::ZapiszPlikAtomowo(nazwa, tekst);
 }
 
-void PrzytnijTekst(std::string& tekst) {
-    size_t a = 0, b = tekst.size();
-    while (a < b && static_cast<unsigned char>(tekst[a]) <= 32) ++a;
-    while (b > a && static_cast<unsigned char>(tekst[b - 1]) <= 32) --b;
-    tekst = tekst.substr(a, b - a);
-}
+void PrzytnijTekst(std::string& tekst) { tekst = std::string(plat::Przytnij(tekst)); }

@@ -1,0 +1,218 @@
+#include "slowniki.h"
+
+#include <algorithm>
+
+#include "collation.h"
+#include "cp1250.h"
+#include "ogolne.h"
+#include "strumien.h"
+
+namespace {
+
+using plat::Przytnij;
+
+void UstawZmieniony() {
+    if (Ogolne) Ogolne->Zmieniony = true;
+}
+
+}  // namespace
+
+bool TStrItem::operator<(const TStrItem& b) const {
+    switch (Ogolne ? Ogolne->KolumnaSortowania : 0) {
+        case 1: return Liczba < b.Liczba;
+        case 2: return SumaCen < b.SumaCen;
+        case 3: return SumaWartosci < b.SumaWartosci;
+        default: return plat::PorownajTeksty(Tekst, b.Tekst) < 0;
+    }
+}
+
+void TStrItem::Wczytaj(plat::CzytnikBajtow& s) {
+    CzytajKrotkiTekst(s, Tekst);
+    Kolor = s.U32();
+}
+
+void TStrItem::Zapisz(plat::PisarzBajtow& s) const {
+    PiszKrotkiTekst(s, Tekst);
+    s.U32(Kolor);
+}
+
+std::string TStrItemy::TekstLubPytajnik(unsigned short ref) const {
+    return Poprawny(ref) ? wpisy_[ref].Tekst : std::string("?");
+}
+
+void TStrItemy::ZerujStatystyke(bool zSumami) {
+    for (TStrItem& w : wpisy_) {
+        w.Liczba = 0;
+        if (zSumami) w.SumaCen = w.SumaWartosci = 0.0;
+    }
+}
+
+void TStrItemy::Indeksuj() const {
+    indeks_.clear();
+    indeks_.reserve(wpisy_.size());
+    for (size_t i = 0; i < wpisy_.size(); ++i)
+        indeks_.emplace(plat::WielkieLitery(wpisy_[i].Tekst), static_cast<unsigned short>(std::min<size_t>(i, kBrakWpisu)));
+    indeksAktualny_ = true;
+}
+
+unsigned short TStrItemy::Znajdz(std::string_view tekst) const {
+    if (!indeksAktualny_) Indeksuj();
+    auto it = indeks_.find(plat::WielkieLitery(Przytnij(tekst)));
+    return it == indeks_.end() ? kBrakWpisu : it->second;
+}
+
+bool TStrItemy::Dopisz(std::string tekst, uint32_t kolor) {
+    if (wpisy_.size() >= kMaksWpisow) return false;
+    if (indeksAktualny_) indeks_.emplace(plat::WielkieLitery(tekst), static_cast<unsigned short>(wpisy_.size()));
+    TStrItem w(std::move(tekst));
+    w.Kolor = kolor;
+    wpisy_.push_back(std::move(w));
+    UstawZmieniony();
+    return true;
+}
+
+unsigned short TStrItemy::ZnajdzLubDodaj(std::string_view tekst, uint32_t kolor, bool& dodany) {
+    dodany = false;
+    tekst = Przytnij(tekst);
+    if (tekst.empty()) return kBrakWpisu;
+    unsigned short znaleziony = Znajdz(tekst);
+    if (znaleziony != kBrakWpisu) return znaleziony;
+    if (!Dopisz(std::string(tekst), kolor)) return kBrakWpisu;
+    dodany = true;
+    return static_cast<unsigned short>(wpisy_.size() - 1);
+}
+
+bool TStrItemy::Usun(size_t i) {
+    if (i >= wpisy_.size()) return false;
+    wpisy_.erase(wpisy_.begin() + static_cast<std::ptrdiff_t>(i));
+    indeksAktualny_ = false;
+    UstawZmieniony();
+    return true;
+}
+
+void TStrItemy::ZmienTekst(size_t i, std::string tekst) {
+    if (i >= wpisy_.size()) return;
+    wpisy_[i].Tekst = std::move(tekst);
+    indeksAktualny_ = false;
+}
+
+void TStrItemy::Wczytaj(plat::CzytnikBajtow& s) {
+    const uint32_t n = s.U32();
+    if (n > kMaksWpisow) throw plat::BladOdczytu("słownik ponad miarę");
+    s.WymagajElementow(n, 5);
+    std::vector<TStrItem> nowe(wpisy_.begin(), wpisy_.begin() + std::min<size_t>(n, wpisy_.size()));
+    nowe.resize(n);
+    for (TStrItem& w : nowe) w.Wczytaj(s);
+    wpisy_.swap(nowe);
+    indeksAktualny_ = false;
+}
+
+void TStrItemy::Zapisz(plat::PisarzBajtow& s, bool wstrzymany) const {
+    if (wstrzymany) {
+        s.U32(0);
+        return;
+    }
+    s.U32(static_cast<uint32_t>(wpisy_.size()));
+    for (const TStrItem& w : wpisy_) w.Zapisz(s);
+}
+
+std::string OpisListy(const TStrItemy& slownik, const TWektor<unsigned short>& lista) {
+    std::string out;
+    for (size_t i = 0; i < lista.size(); ++i) {
+        if (i > 0) out += ", ";
+        out += slownik.Poprawny(lista[i]) ? slownik[lista[i]].Tekst : std::string("?");
+    }
+    return out;
+}
+
+TWektor<unsigned short> ParsujListe(TStrItemy& slownik, std::string_view tekst) {
+    TWektor<unsigned short> wynik;
+    auto dodaj = [&](std::string_view czesc) {
+        unsigned short ref = slownik.ZnajdzLubDodaj(czesc, kKolorWpisu);
+        if (ref < kBrakWpisu) wynik.Dodaj(ref);
+    };
+    size_t start = 0;
+    for (size_t p = 0; p < tekst.size(); ++p) {
+        if (tekst[p] == ',') {
+            dodaj(tekst.substr(start, p - start));
+            start = p + 1;
+        }
+    }
+    if (start < tekst.size()) dodaj(tekst.substr(start));
+    return wynik;
+}
+
+const TOpisSlownika kSlowniki[12] = {
+    {SlSerie, false, 1, 0, 1},          {SlAutorzy, false, 2, 0, 2},        {SlWydawnictwa, false, 3, 0, 4},
+    {SlOdpowiedzialni, false, 4, 0, 16}, {SlRodzaje, true, 5, 0, 3},         {SlKlucze, true, 6, 0, 10},
+    {SlFormyNabycia, false, 7, 0, 18},  {SlPowodyKasacji, false, 8, 0, 22}, {SlPlacowki, true, 9, 1, 3},
+    {SlOddzialy, false, 10, 1, 5},      {SlPoziomy, false, 11, 1, 4},       {SlTypyCzytelnikow, true, 12, 1, 6},
+};
+
+const TOpisSlownika* OpisSlownika(int id) {
+    for (const TOpisSlownika& o : kSlowniki)
+        if (o.id == id) return &o;
+    return nullptr;
+}
+
+TStrItemy* Autorzy = nullptr;
+TStrItemy* Wydawnictwa = nullptr;
+TStrItemy* Serie = nullptr;
+TStrItemy* Rodzaje = nullptr;
+TStrItemy* Klucze = nullptr;
+TStrItemy* Odpowiedzialni = nullptr;
+TStrItemy* FormyNabycia = nullptr;
+TStrItemy* PowodyKasacji = nullptr;
+TStrItemy* Placowki = nullptr;
+TStrItemy* Poziomy = nullptr;
+TStrItemy* Oddzialy = nullptr;
+TStrItemy* TypyCzytelnikow = nullptr;
+
+namespace {
+
+TStrItemy** Wskaznik(int id) {
+    switch (id) {
+        case SlAutorzy: return &Autorzy;
+        case SlWydawnictwa: return &Wydawnictwa;
+        case SlSerie: return &Serie;
+        case SlRodzaje: return &Rodzaje;
+        case SlKlucze: return &Klucze;
+        case SlOdpowiedzialni: return &Odpowiedzialni;
+        case SlFormyNabycia: return &FormyNabycia;
+        case SlPowodyKasacji: return &PowodyKasacji;
+        case SlPlacowki: return &Placowki;
+        case SlPoziomy: return &Poziomy;
+        case SlOddzialy: return &Oddzialy;
+        case SlTypyCzytelnikow: return &TypyCzytelnikow;
+        default: return nullptr;
+    }
+}
+
+void Zasiej(TStrItemy& s, std::initializer_list<const char*> teksty) {
+    for (const char* t : teksty) s.ZnajdzLubDodaj(plat::Utf8DoCp1250(t), kKolorWpisu);
+}
+
+}  // namespace
+
+TStrItemy* Slownik(int id) {
+    TStrItemy** w = Wskaznik(id);
+    return w ? *w : nullptr;
+}
+
+void UsunSlowniki() {
+    for (const TOpisSlownika& o : kSlowniki) {
+        TStrItemy** w = Wskaznik(o.id);
+        delete *w;
+        *w = nullptr;
+    }
+}
+
+void UtworzSlowniki(bool zasiej) {
+    UsunSlowniki();
+    for (const TOpisSlownika& o : kSlowniki) *Wskaznik(o.id) = new TStrItemy;
+    if (!zasiej) return;
+    Zasiej(*Rodzaje, {"Książka", "Encyklopedia", "Czasopismo"});
+    Zasiej(*FormyNabycia, {"Zakup", "Przejęcie bezpłatne", "Dar"});
+    Zasiej(*PowodyKasacji, {"Zużycie", "Zagubienie", "Nieaktualne"});
+    Zasiej(*TypyCzytelnikow, {"Uczeń", "Nauczyciel", "Pracownik"});
+}

@@ -1,0 +1,142 @@
+// Dictionaries: ordered lists of texts (with a colour each) to which
+// holdings and readers refer by position. 32000 means "no entry".
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "bytes.h"
+#include "wektor.h"
+
+constexpr unsigned short kBrakWpisu = 32000;
+constexpr size_t kMaksWpisow = 31999;
+constexpr uint32_t kKolorWpisu = 0xC0C0C0;
+
+class TStrItem {
+public:
+    TStrItem() = default;
+    explicit TStrItem(std::string tekst) : Tekst(std::move(tekst)) {}
+
+    // The order of the dictionary lists by the sort column published in the
+    // general state: 0 text, 1 occurrences, 2 price sums, 3 value sums.
+    bool operator<(const TStrItem& b) const;
+
+    // Reading replaces text and colour and leaves the statistics alone.
+    void Wczytaj(plat::CzytnikBajtow& s);
+    void Zapisz(plat::PisarzBajtow& s) const;
+
+    std::string Tekst;
+    uint32_t Kolor = kKolorWpisu;
+    // Computed statistics, never stored.
+    int32_t Liczba = 0;
+    double SumaCen = 0;
+    double SumaWartosci = 0;
+};
+
+class TStrItemy {
+public:
+    size_t size() const { return wpisy_.size(); }
+    bool empty() const { return wpisy_.empty(); }
+    const TStrItem& operator[](size_t i) const { return wpisy_[i]; }
+    // Write access to one entry (colour, statistics). Changing its text this
+    // way is noticed too: the next search re-indexes.
+    TStrItem& operator[](size_t i) {
+        indeksAktualny_ = false;
+        return wpisy_[i];
+    }
+    // True when the reference names an entry of this dictionary.
+    bool Poprawny(unsigned short ref) const { return ref < wpisy_.size(); }
+    // The text of a reference, or "?" when it names no entry.
+    std::string TekstLubPytajnik(unsigned short ref) const;
+
+    void ZerujStatystyke(bool zSumami);
+    // The first entry whose text equals the given (trimmed) text, upper case
+    // ignored; 32000 when there is none.
+    unsigned short Znajdz(std::string_view tekst) const;
+    // Appends an entry; false (nothing changed) when the dictionary is full.
+    bool Dopisz(std::string tekst, uint32_t kolor);
+    // The entry of the trimmed text, appended when missing; 32000 for an
+    // empty text or a full dictionary.
+    unsigned short ZnajdzLubDodaj(std::string_view tekst, uint32_t kolor, bool& dodany);
+    unsigned short ZnajdzLubDodaj(std::string_view tekst, uint32_t kolor = kKolorWpisu) {
+        bool d;
+        return ZnajdzLubDodaj(tekst, kolor, d);
+    }
+    // Removes entry i; the caller renumbers the references of the records.
+    bool Usun(size_t i);
+    // Gives entry i a new text.
+    void ZmienTekst(size_t i, std::string tekst);
+
+    // A dictionary section: a 4-byte count, then the entries. A count above
+    // the dictionary's limit is a read error.
+    void Wczytaj(plat::CzytnikBajtow& s);
+    // Writes the count 0 and no entries when withheld.
+    void Zapisz(plat::PisarzBajtow& s, bool wstrzymany = false) const;
+
+private:
+    void Indeksuj() const;
+
+    std::vector<TStrItem> wpisy_;
+    // Upper-cased text -> lowest position of an entry with that text.
+    mutable std::unordered_map<std::string, unsigned short> indeks_;
+    mutable bool indeksAktualny_ = true;
+};
+
+// The texts of a list of references joined with ", "; "?" for a reference
+// that names no entry.
+std::string OpisListy(const TStrItemy& slownik, const TWektor<unsigned short>& lista);
+// The references of a comma-separated text; parts the dictionary lacks are
+// appended to it.
+TWektor<unsigned short> ParsujListe(TStrItemy& slownik, std::string_view tekst);
+
+// The twelve dictionaries, named by their identifiers.
+enum IdSlownika : int {
+    SlAutorzy = 11,
+    SlWydawnictwa = 12,
+    SlSerie = 13,
+    SlRodzaje = 14,
+    SlKlucze = 15,
+    SlOdpowiedzialni = 16,
+    SlFormyNabycia = 17,
+    SlPowodyKasacji = 18,
+    SlPlacowki = 27,
+    SlPoziomy = 28,
+    SlOddzialy = 29,
+    SlTypyCzytelnikow = 30,
+};
+
+struct TOpisSlownika {
+    int id;
+    bool lista;            // referred to by an index list (else by a single reference)
+    int kolejnosc;         // place among the dictionary sections of the data file, 1 to 12
+    int tabelaKatalogu;    // 0 books, 1 readers: the catalogue column table that publishes it
+    int kolumnaKatalogu;   // the column of that table
+};
+
+// The twelve dictionaries in the order of their sections in the data file.
+extern const TOpisSlownika kSlowniki[12];
+const TOpisSlownika* OpisSlownika(int id);
+
+// The program-wide instances.
+extern TStrItemy* Autorzy;
+extern TStrItemy* Wydawnictwa;
+extern TStrItemy* Serie;
+extern TStrItemy* Rodzaje;
+extern TStrItemy* Klucze;
+extern TStrItemy* Odpowiedzialni;
+extern TStrItemy* FormyNabycia;
+extern TStrItemy* PowodyKasacji;
+extern TStrItemy* Placowki;
+extern TStrItemy* Poziomy;
+extern TStrItemy* Oddzialy;
+extern TStrItemy* TypyCzytelnikow;
+
+// The instance of an identifier; nullptr for any other number.
+TStrItemy* Slownik(int id);
+// Creates the twelve dictionaries (freeing earlier ones); the main program
+// seeds four of them with their default entries.
+void UtworzSlowniki(bool zasiej);
+void UsunSlowniki();

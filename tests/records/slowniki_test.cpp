@@ -1,0 +1,177 @@
+#include "slowniki.h"
+
+#include <gtest/gtest.h>
+
+#include "cp1250.h"
+#include "ogolne.h"
+
+namespace {
+
+std::string C(const char* utf8) { return plat::Utf8DoCp1250(utf8); }
+
+class Slowniki : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ogolne_ = std::make_unique<TOgolne>(TParametryUruchomieniowe());
+        Ogolne = ogolne_.get();
+        UtworzSlowniki(true);
+    }
+    void TearDown() override {
+        UsunSlowniki();
+        Ogolne = nullptr;
+    }
+    std::unique_ptr<TOgolne> ogolne_;
+};
+
+TEST_F(Slowniki, SeedsAndFileOrder) {
+    EXPECT_TRUE(Ogolne->Zmieniony);  // the seeds set the flag
+    ASSERT_EQ(Rodzaje->size(), 3u);
+    EXPECT_EQ((*Rodzaje)[0].Tekst, C("Książka"));
+    EXPECT_EQ((*FormyNabycia)[1].Tekst, C("Przejęcie bezpłatne"));
+    EXPECT_EQ((*PowodyKasacji)[2].Tekst, C("Nieaktualne"));
+    EXPECT_EQ((*TypyCzytelnikow)[0].Tekst, C("Uczeń"));
+    EXPECT_EQ((*TypyCzytelnikow)[0].Kolor, kKolorWpisu);
+    EXPECT_TRUE(Autorzy->empty());
+    std::vector<int> kolejnosc;
+    for (const auto& o : kSlowniki) kolejnosc.push_back(o.id);
+    EXPECT_EQ(kolejnosc, (std::vector<int>{13, 11, 12, 16, 14, 15, 17, 18, 27, 29, 28, 30}));
+    EXPECT_EQ(Slownik(SlKlucze), Klucze);
+    EXPECT_EQ(Slownik(19), nullptr);
+
+    UtworzSlowniki(false);  // the viewer's dictionaries are not seeded
+    EXPECT_TRUE(Rodzaje->empty());
+}
+
+TEST_F(Slowniki, FindOrAdd) {
+    bool dodany = true;
+    EXPECT_EQ(FormyNabycia->ZnajdzLubDodaj("  Dar \t", kKolorWpisu, dodany), 2);
+    EXPECT_FALSE(dodany);
+    EXPECT_EQ(FormyNabycia->ZnajdzLubDodaj("dAR", kKolorWpisu, dodany), 2);
+    EXPECT_EQ(FormyNabycia->ZnajdzLubDodaj(C("PRZEJĘCIE BEZPŁATNE")), 1);
+    EXPECT_EQ(FormyNabycia->ZnajdzLubDodaj("   ", kKolorWpisu, dodany), kBrakWpisu);
+    EXPECT_FALSE(dodany);
+    EXPECT_EQ(FormyNabycia->size(), 3u);
+
+    EXPECT_EQ(FormyNabycia->ZnajdzLubDodaj("  Wymiana ", 0x123, dodany), 3);
+    EXPECT_TRUE(dodany);
+    EXPECT_EQ((*FormyNabycia)[3].Tekst, "Wymiana");  // stored trimmed
+    EXPECT_EQ((*FormyNabycia)[3].Kolor, 0x123u);
+
+    // a text beginning with "<" is found like any other text
+    EXPECT_EQ(FormyNabycia->ZnajdzLubDodaj("<2024-01-01", kKolorWpisu, dodany), 4);
+    EXPECT_EQ(FormyNabycia->ZnajdzLubDodaj("<2024-01-01", kKolorWpisu, dodany), 4);
+    EXPECT_FALSE(dodany);
+
+    EXPECT_EQ(Autorzy->Znajdz(""), kBrakWpisu);
+    EXPECT_EQ(FormyNabycia->Znajdz("Da"), kBrakWpisu);
+}
+
+TEST_F(Slowniki, FindKeepsStepWithRenameDeleteAndDirectEdits) {
+    TStrItemy s;
+    for (const char* t : {"a", "b", "c", "B"}) s.Dopisz(t, kKolorWpisu);
+    EXPECT_EQ(s.Znajdz("b"), 1);  // the lowest position
+    s.ZmienTekst(1, "x");
+    EXPECT_EQ(s.Znajdz("b"), 3);
+    EXPECT_EQ(s.Znajdz("X"), 1);
+    Ogolne->Zmieniony = false;
+    EXPECT_TRUE(s.Usun(0));
+    EXPECT_TRUE(Ogolne->Zmieniony);
+    EXPECT_EQ(s[0].Tekst, "x");
+    EXPECT_EQ(s[1].Tekst, "c");
+    EXPECT_EQ(s.Znajdz("c"), 1);
+    EXPECT_EQ(s.Znajdz("a"), kBrakWpisu);
+    s[1].Tekst = "d";
+    EXPECT_EQ(s.Znajdz("c"), kBrakWpisu);
+    EXPECT_EQ(s.Znajdz("D"), 1);
+    EXPECT_FALSE(s.Usun(3));
+}
+
+TEST_F(Slowniki, LimitOf31999Entries) {
+    TStrItemy s;
+    for (size_t i = 0; i < kMaksWpisow - 1; ++i) ASSERT_TRUE(s.Dopisz("w" + std::to_string(i), kKolorWpisu));
+    EXPECT_TRUE(s.Dopisz("ostatni", kKolorWpisu));
+    EXPECT_FALSE(s.Dopisz("nadmiar", kKolorWpisu));
+    EXPECT_EQ(s.size(), kMaksWpisow);
+    bool dodany = true;
+    EXPECT_EQ(s.ZnajdzLubDodaj("nowy", kKolorWpisu, dodany), kBrakWpisu);
+    EXPECT_FALSE(dodany);
+    EXPECT_EQ(s.ZnajdzLubDodaj("W5", kKolorWpisu, dodany), 5);
+    EXPECT_EQ(s.ZnajdzLubDodaj("ostatni"), 31998);
+}
+
+TEST_F(Slowniki, ListTextAndParsing) {
+    TWektor<unsigned short> l;
+    for (unsigned short r : {0, 32000, 5}) l.Dodaj(r);
+    EXPECT_EQ(OpisListy(*Rodzaje, l), C("Książka, ?, ?"));
+    EXPECT_EQ(OpisListy(*Rodzaje, TWektor<unsigned short>()), "");
+
+    TWektor<unsigned short> p = ParsujListe(*Rodzaje, C("książka, , Album"));
+    ASSERT_EQ(p.size(), 2u);
+    EXPECT_EQ(p[0], 0);
+    EXPECT_EQ(p[1], 3);
+    EXPECT_EQ((*Rodzaje)[3].Tekst, "Album");
+    EXPECT_TRUE(ParsujListe(*Rodzaje, "").empty());
+    TWektor<unsigned short> dwa = ParsujListe(*Rodzaje, "Mapa,Mapa ,");
+    ASSERT_EQ(dwa.size(), 2u);
+    EXPECT_EQ(dwa[0], 4);
+    EXPECT_EQ(dwa[1], 4);
+    EXPECT_EQ(Rodzaje->size(), 5u);
+}
+
+TEST_F(Slowniki, StreamForm) {
+    TStrItemy s;
+    s.Dopisz("abc", 0x00FF00);
+    s.Dopisz("0", kKolorWpisu);
+    plat::PisarzBajtow w;
+    s.Zapisz(w);
+    EXPECT_EQ(w.Dane(), std::string("\x02\0\0\0\x03" "abc\0\xFF\0\0\0\xC0\xC0\xC0\0", 17));
+    plat::PisarzBajtow wstrzymany;
+    s.Zapisz(wstrzymany, true);
+    EXPECT_EQ(wstrzymany.Dane(), std::string(4, '\0'));
+
+    // reading keeps the statistics of positions it overwrites; "0" comes back empty
+    TStrItemy t;
+    for (const char* x : {"p", "q", "r"}) t.Dopisz(x, 1);
+    t[0].Liczba = 7;
+    plat::CzytnikBajtow r(w.Dane());
+    t.Wczytaj(r);
+    ASSERT_EQ(t.size(), 2u);
+    EXPECT_EQ(t[0].Tekst, "abc");
+    EXPECT_EQ(t[0].Kolor, 0x00FF00u);
+    EXPECT_EQ(t[0].Liczba, 7);
+    EXPECT_EQ(t[1].Tekst, "");
+    EXPECT_EQ(t.Znajdz("ABC"), 0);
+
+    plat::CzytnikBajtow zero(wstrzymany.Dane());
+    t.Wczytaj(zero);
+    EXPECT_TRUE(t.empty());
+}
+
+TEST_F(Slowniki, BadSectionsAreReadErrors) {
+    TStrItemy t;
+    t.Dopisz("zostaje", 1);
+    for (const std::string& zle : {std::string("\x00\x7D\0\0", 4),          // 32000 entries
+                                   std::string("\xFF\xFF\xFF\xFF", 4),      // a huge count
+                                   std::string("\x02\0\0\0\x01" "a\0\0\0\0", 10)}) {  // cut short
+        plat::CzytnikBajtow r(zle);
+        EXPECT_THROW(t.Wczytaj(r), plat::BladOdczytu);
+        ASSERT_EQ(t.size(), 1u);
+        EXPECT_EQ(t[0].Tekst, "zostaje");
+    }
+}
+
+TEST_F(Slowniki, OrderBySortColumn) {
+    TStrItem a(C("Łódź")), b("Mama");
+    a.Liczba = 5;
+    b.Liczba = 2;
+    a.SumaCen = 1;
+    b.SumaCen = 3;
+    Ogolne->KolumnaSortowania = 0;
+    EXPECT_TRUE(a < b);
+    Ogolne->KolumnaSortowania = 1;
+    EXPECT_TRUE(b < a);
+    Ogolne->KolumnaSortowania = 2;
+    EXPECT_TRUE(a < b);
+}
+
+}  // namespace
