@@ -25,10 +25,10 @@ icu::Collator& Collator() {
     return *collator;
 }
 
-void DopiszKlucz(std::string& out, const std::u16string& tekst) {
-    icu::UnicodeString u(false, tekst.data(), static_cast<int32_t>(tekst.size()));
+void DopiszKlucz(std::string& out, const char16_t* tekst, size_t dlugosc) {
+    icu::UnicodeString u(false, tekst, static_cast<int32_t>(dlugosc));
     icu::Collator& c = Collator();
-    uint8_t bufor[256];
+    uint8_t bufor[512];
     int32_t n = c.getSortKey(u, bufor, sizeof bufor);
     if (n <= static_cast<int32_t>(sizeof bufor)) {
         out.append(reinterpret_cast<const char*>(bufor), static_cast<size_t>(n > 0 ? n - 1 : 0));
@@ -42,20 +42,26 @@ void DopiszKlucz(std::string& out, const std::u16string& tekst) {
 }  // namespace
 
 std::string KluczSortowania(std::string_view tekst) {
-    std::u16string caly = Cp1250DoUtf16(tekst);
-    std::u16string bez;
-    bez.reserve(caly.size());
-    for (char16_t c : caly)
-        if (c != u'-' && c != u'\'') bez += c;
+    // One buffer for the text without hyphens and apostrophes, reused.
+    static thread_local std::u16string bez;
+    bez.clear();
+    bool pominiete = false;
+    for (unsigned char b : tekst) {
+        if (b == '-' || b == '\'') pominiete = true;
+        else bez += ZnakCp1250(b);
+    }
     // ICU keys hold no zero byte, so a zero after the first part keeps a
     // shorter first part in front of a longer one. The key of the whole text
     // follows only when something was left out; a text without hyphens then
     // comes before the same text with them.
     std::string klucz;
-    klucz.reserve(2 * caly.size() + 8);
-    DopiszKlucz(klucz, bez);
+    klucz.reserve(2 * tekst.size() + 8);
+    DopiszKlucz(klucz, bez.data(), bez.size());
     klucz += '\0';
-    if (bez.size() != caly.size()) DopiszKlucz(klucz, caly);
+    if (pominiete) {
+        std::u16string caly = Cp1250DoUtf16(tekst);
+        DopiszKlucz(klucz, caly.data(), caly.size());
+    }
     return klucz;
 }
 

@@ -76,3 +76,22 @@ private:
 
 using TIntWektor = TWektor<int>;
 using TUCharWektor = TWektor<unsigned char>;
+
+// A record collection: an ordered vector whose positions name the records.
+// The collections add their own operations on top.
+template <typename T>
+class TZbior {
+public:
+    size_t size() const { return el_.size(); }
+    bool empty() const { return el_.empty(); }
+    T& operator[](size_t i) { return el_[i]; }
+    const T& operator[](size_t i) const { return el_[i]; }
+    auto begin() { return el_.begin(); }
+    auto end() { return el_.end(); }
+    auto begin() const { return el_.begin(); }
+    auto end() const { return el_.end(); }
+
+protected:
+    std::vector<T> el_;
+};
+

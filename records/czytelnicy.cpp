@@ -1,0 +1,265 @@
+#include "czytelnicy.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "cursor.h"
+#include "days.h"
+#include "ogolne.h"
+#include "opcje.h"
+#include "sortowanie.h"
+#include "strumien.h"
+#include "wersja.h"
+
+TCzytelnicy* Czytelnicy = nullptr;
+TUpomnienia* Upomnienia = nullptr;
+
+namespace {
+
+void UstawZmieniony() {
+    if (Ogolne) Ogolne->Zmieniony = true;
+}
+
+int OkresWypozyczenia() { return Opcje ? Opcje->OkresWypozyczenia : 14; }
+
+bool WZakresie(const TWypCzy& w, double od, double do_) {
+    return do_ == 0 || (w.data_wypozyczenia >= od && w.data_wypozyczenia <= do_);
+}
+
+void CzytajListeLubJedna(plat::CzytnikBajtow& s, TWektor<unsigned short>& lista, bool listy) {
+    if (listy) {
+        lista.Wczytaj(s);
+        return;
+    }
+    unsigned short ref = s.U16();
+    lista.Wyczysc();
+    if (ref < 32000) lista.Dodaj(ref);
+}
+
+}  // namespace
+
+TWypCzy::TWypCzy(int32_t b) : ksiazka(b), data_wypozyczenia(plat::Dzisiaj()) {}
+
+bool TWypCzy::Przetrzymana() const { return Przetrzymana(plat::Dzisiaj(), OkresWypozyczenia()); }
+
+bool TWypCzy::Przetrzymana(double dzis, int okres) const {
+    return data_zwrotu == 0 && data_wypozyczenia > 0 && data_wypozyczenia + okres < dzis;
+}
+
+bool TWypCzy::operator<(const TWypCzy& b) const {
+    const TKontekstSortu c = BiezacyKontekstSortu();
+    return KluczWypCzy(*this, c) < KluczWypCzy(b, c);
+}
+
+void TWypCzy::Wczytaj(plat::CzytnikBajtow& s) {
+    ksiazka = s.I32();
+    data_wypozyczenia = s.F64();
+    data_zwrotu = s.F64();
+    data_upomnienia = s.F64();
+}
+
+void TWypCzy::Zapisz(plat::PisarzBajtow& s) const {
+    s.I32(ksiazka);
+    s.F64(data_wypozyczenia);
+    s.F64(data_zwrotu);
+    s.F64(data_upomnienia);
+}
+
+TCzytelnik::TCzytelnik() : data_zap(plat::Dzisiaj()) {}
+
+int TCzytelnik::LiczbaWypozyczen(double od, double do_) const {
+    if (do_ == 0) return static_cast<int>(wypozyczenia.size());
+    int n = 0;
+    for (const TWypCzy& w : wypozyczenia)
+        if (w.data_wypozyczenia >= 1 && WZakresie(w, od, do_)) ++n;
+    return n;
+}
+
+int TCzytelnik::LiczbaWypozyczonych(double od, double do_) const {
+    int n = 0;
+    for (const TWypCzy& w : wypozyczenia)
+        if (w.data_wypozyczenia > w.data_zwrotu && WZakresie(w, od, do_)) ++n;
+    return n;
+}
+
+int TCzytelnik::LiczbaZaleglosci(double od, double do_) const {
+    return LiczbaZaleglosci(od, do_, plat::Dzisiaj(), OkresWypozyczenia());
+}
+
+int TCzytelnik::LiczbaZaleglosci(double od, double do_, double dzis, int okres) const {
+    int n = 0;
+    for (const TWypCzy& w : wypozyczenia)
+        if (w.Przetrzymana(dzis, okres) && WZakresie(w, od, do_)) ++n;
+    return n;
+}
+
+int TCzytelnik::LiczbaUpomnien(double od, double do_) const {
+    int n = 0;
+    for (const TWypCzy& w : wypozyczenia)
+        if (w.Upomniana() && WZakresie(w, od, do_)) ++n;
+    return n;
+}
+
+std::string TCzytelnik::WypozyczoneTekst() const {
+    std::string out;
+    for (const TWypCzy& w : wypozyczenia) {
+        if (!w.Otwarta()) continue;
+        if (!out.empty()) out += ',';
+        out += std::to_string(w.ksiazka);
+    }
+    return out;
+}
+
+bool TCzytelnik::Wypozycz(int32_t b) {
+    if (wypozyczenia.size() >= kMaksWypozyczen) return false;
+    wypozyczenia.emplace_back(b);
+    UstawZmieniony();
+    return true;
+}
+
+bool TCzytelnik::UsunWypozyczenie(size_t i, bool tylkoZakonczone) {
+    if (i >= wypozyczenia.size()) return false;
+    if (tylkoZakonczone && wypozyczenia[i].Otwarta()) return false;
+    wypozyczenia.erase(wypozyczenia.begin() + static_cast<std::ptrdiff_t>(i));
+    UstawZmieniony();
+    return true;
+}
+
+bool TCzytelnik::operator<(const TCzytelnik& b) const {
+    const TKontekstSortu c = BiezacyKontekstSortu();
+    return KluczCzytelnika(*this, c) < KluczCzytelnika(b, c);
+}
+
+void TCzytelnik::Wczytaj(plat::CzytnikBajtow& s) {
+    const bool listy = WersjaOd(WersjaCzytanegoPliku(), 'S');
+    CzytajKrotkiTekst(s, nazw);
+    CzytajKrotkiTekst(s, imie);
+    num_kart = s.I32();
+    CzytajListeLubJedna(s, plac, listy);
+    poziom = s.U16();
+    oddz = s.U16();
+    CzytajListeLubJedna(s, typ, listy);
+    CzytajKrotkiTekst(s, adres);
+    CzytajKrotkiTekst(s, opis);
+    data_zap = s.F64();
+    data_wyp = s.F64();
+    CzytajKrotkiTekst(s, uwagi);
+    kolor = s.U32();
+    const uint32_t n = s.U32();
+    s.WymagajElementow(n, 28);
+    std::vector<TWypCzy> nowe(n);
+    for (TWypCzy& w : nowe) w.Wczytaj(s);
+    wypozyczenia.swap(nowe);
+}
+
+void TCzytelnik::Zapisz(plat::PisarzBajtow& s, const TPublikacja* katalog) const {
+    auto jest = [katalog](int kolumna) { return !katalog || katalog->kolumna[kolumna]; };
+    static const std::string pusty;
+    static const TWektor<unsigned short> pustaLista;
+    PiszKrotkiTekst(s, jest(0) ? nazw : pusty);
+    PiszKrotkiTekst(s, jest(1) ? imie : pusty);
+    s.I32(num_kart);
+    (jest(3) ? plac : pustaLista).Zapisz(s);
+    s.U16(jest(4) ? poziom : 32000);
+    s.U16(jest(5) ? oddz : 32000);
+    (jest(6) ? typ : pustaLista).Zapisz(s);
+    PiszKrotkiTekst(s, jest(7) ? adres : pusty);
+    PiszKrotkiTekst(s, jest(8) ? opis : pusty);
+    s.F64(data_zap);
+    s.F64(data_wyp);
+    PiszKrotkiTekst(s, jest(13) ? uwagi : pusty);
+    s.U32(kolor);
+    s.U32(static_cast<uint32_t>(wypozyczenia.size()));
+    for (const TWypCzy& w : wypozyczenia) w.Zapisz(s);
+}
+
+void TCzytelnicy::Wczytaj(plat::CzytnikBajtow& s) {
+    const uint32_t n = s.U32();
+    // The smallest reader of the oldest layout takes 41 bytes.
+    s.WymagajElementow(n, 41);
+    const TCzytelnik wzor;
+    std::vector<TCzytelnik> nowe(n, wzor);
+    for (TCzytelnik& c : nowe) c.Wczytaj(s);
+    el_.swap(nowe);
+    if (Ksiazki) Ksiazki->OdbudujWszystkieWypozyczenia();
+}
+
+void TCzytelnicy::Zapisz(plat::PisarzBajtow& s, const TPublikacja* katalog) const {
+    s.U32(static_cast<uint32_t>(el_.size()));
+    for (const TCzytelnik& c : el_) c.Zapisz(s, katalog);
+}
+
+int32_t TCzytelnicy::NowyNumerKarty() const {
+    KlepsydrKursor klepsydra;
+    int64_t najwiekszy = 0;
+    for (const TCzytelnik& c : el_) najwiekszy = std::max<int64_t>(najwiekszy, c.num_kart);
+    return static_cast<int32_t>(std::min<int64_t>(najwiekszy + 1, std::numeric_limits<int32_t>::max()));
+}
+
+bool TCzytelnicy::Dodaj(int i) {
+    if (el_.size() >= kMaksCzytelnikow) return false;
+    if (i < 0) {
+        el_.emplace_back();
+    } else {
+        TCzytelnik kopia = el_[static_cast<size_t>(i)];
+        kopia.wypozyczenia.clear();  // the copy has borrowed nothing
+        el_.push_back(std::move(kopia));
+    }
+    UstawZmieniony();
+    return true;
+}
+
+bool TCzytelnicy::Usun(size_t r) {
+    if (r >= el_.size()) return false;
+    el_.erase(el_.begin() + static_cast<std::ptrdiff_t>(r));
+    UstawZmieniony();
+    if (!Ksiazki) return true;
+    const int32_t usuniety = static_cast<int32_t>(r);
+    for (TKsiazka& k : *Ksiazki) {
+        for (size_t j = k.wypozyczenia.size(); j-- > 0;) {
+            int32_t& c = k.wypozyczenia[j].czytelnik;
+            if (c == usuniety) k.UsunWypozyczenie(j);
+            else if (c > usuniety) --c;
+        }
+    }
+    return true;
+}
+
+bool TUpo::Wypozyczenie(int32_t& ksiazka, int32_t& czytelnikPoz) const {
+    if (!Czytelnicy || !Ksiazki || czytelnik >= Czytelnicy->size()) return false;
+    const TCzytelnik& c = (*Czytelnicy)[czytelnik];
+    if (wypozyczenie >= c.wypozyczenia.size()) return false;
+    const int32_t b = c.wypozyczenia[wypozyczenie].ksiazka;
+    if (b < 0 || static_cast<size_t>(b) >= Ksiazki->size()) return false;
+    ksiazka = b;
+    czytelnikPoz = static_cast<int32_t>(czytelnik);
+    return true;
+}
+
+void TUpo::Upomnij() const {
+    int32_t b, r;
+    if (!Wypozyczenie(b, r)) return;
+    (*Czytelnicy)[static_cast<size_t>(r)].wypozyczenia[wypozyczenie].data_upomnienia = plat::Dzisiaj();
+    Ksiazki->OdbudujWypozyczenia(static_cast<size_t>(b));
+}
+
+bool TUpo::operator<(const TUpo& b) const {
+    const TKontekstSortu c = BiezacyKontekstSortu();
+    return KluczUpo(*this, c) < KluczUpo(b, c);
+}
+
+bool TUpomnienia::Dodaj(uint32_t czytelnik, uint32_t wypozyczenie) {
+    if (el_.size() >= kMaksUpomnien) return false;
+    el_.emplace_back(czytelnik, wypozyczenie);
+    return true;
+}
+
+bool TUpomnienia::Usun(size_t i) {
+    if (i >= el_.size()) return false;
+    el_.erase(el_.begin() + static_cast<std::ptrdiff_t>(i));
+    return true;
+}
+
+void TUpomnienia::UpomnijWszystkich() const {
+    for (const TUpo& u : el_) u.Upomnij();
+}

@@ -1,0 +1,133 @@
+// Readers with their loans, and the reminder list of overdue loans.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "bytes.h"
+#include "ksiazki.h"
+#include "wektor.h"
+
+constexpr size_t kMaksCzytelnikow = 50000;
+constexpr size_t kMaksWypozyczen = 50000;
+constexpr size_t kMaksUpomnien = 50000;
+
+// One loan as the reader keeps it (28 bytes in a stream).
+class TWypCzy {
+public:
+    TWypCzy() = default;
+    // A new loan of holding b, dated today.
+    explicit TWypCzy(int32_t b);
+    TWypCzy(int32_t b, double wypozyczenie, double zwrot, double upomnienie)
+        : ksiazka(b), data_wypozyczenia(wypozyczenie), data_zwrotu(zwrot), data_upomnienia(upomnienie) {}
+
+    bool Otwarta() const { return data_wypozyczenia > 0 && data_wypozyczenia > data_zwrotu; }
+    // The holding of an open loan, else -1.
+    int32_t Wypozyczona() const { return Otwarta() ? ksiazka : -1; }
+    // Overdue: open, not returned, and lent more than the loan period before today.
+    bool Przetrzymana() const;
+    bool Przetrzymana(double dzis, int okres) const;
+    bool Upomniana() const { return data_upomnienia > data_wypozyczenia; }
+    // The order of a reader's loan card by the sort column of the general state.
+    bool operator<(const TWypCzy& b) const;
+    bool operator==(const TWypCzy&) const = default;
+
+    void Wczytaj(plat::CzytnikBajtow& s);
+    void Zapisz(plat::PisarzBajtow& s) const;
+
+    int32_t ksiazka = -1;
+    double data_wypozyczenia = 0;
+    double data_zwrotu = 0;
+    double data_upomnienia = 0;
+};
+
+class TCzytelnik {
+public:
+    // Defaults; the enrolment date is today.
+    TCzytelnik();
+
+    // Counters over the loans; with a range (do_ not 0) only loans whose loan
+    // date lies in [od, do_].
+    int LiczbaWypozyczen(double od = 0, double do_ = 0) const;
+    int LiczbaWypozyczonych(double od = 0, double do_ = 0) const;
+    int LiczbaZaleglosci(double od = 0, double do_ = 0) const;
+    int LiczbaZaleglosci(double od, double do_, double dzis, int okres) const;
+    int LiczbaUpomnien(double od = 0, double do_ = 0) const;
+    // Holding positions of the open loans joined by "," ("3,17,42").
+    std::string WypozyczoneTekst() const;
+    // Lends holding b today; false at 50000 loans.
+    bool Wypozycz(int32_t b);
+    // Removes loan i; with tylkoZakonczone an open loan stays (false).
+    bool UsunWypozyczenie(size_t i, bool tylkoZakonczone);
+    // The order of readers by the sort column of the general state.
+    bool operator<(const TCzytelnik& b) const;
+
+    void Wczytaj(plat::CzytnikBajtow& s);
+    void Zapisz(plat::PisarzBajtow& s, const TPublikacja* katalog = nullptr) const;
+
+    std::string nazw;
+    std::string imie;
+    int32_t num_kart = 0;
+    TWektor<unsigned short> plac;
+    unsigned short poziom = 32000;
+    unsigned short oddz = 32000;
+    TWektor<unsigned short> typ;
+    std::string adres;
+    std::string opis;
+    double data_zap = 0;
+    double data_wyp = 0;
+    std::string uwagi;
+    uint32_t kolor = 0xC0C0C0;
+    std::vector<TWypCzy> wypozyczenia;
+};
+
+class TCzytelnicy : public TZbior<TCzytelnik> {
+public:
+    // A readers section; the collection is replaced only when the whole
+    // section was read. Then the holdings' mirrors are rebuilt.
+    void Wczytaj(plat::CzytnikBajtow& s);
+    void Zapisz(plat::PisarzBajtow& s, const TPublikacja* katalog = nullptr) const;
+    // The largest card number (at least 0) plus 1.
+    int32_t NowyNumerKarty() const;
+    // Appends a default reader (i = -1) or a copy of reader i without its
+    // loans; false at 50000 readers.
+    bool Dodaj(int i);
+    // Deletes reader r and renumbers the holdings' mirrors.
+    bool Usun(size_t r);
+};
+
+// One entry of the reminder list: a reader and the index of one of its loans.
+class TUpo {
+public:
+    TUpo() = default;
+    TUpo(uint32_t czytelnik, uint32_t wypozyczenie) : czytelnik(czytelnik), wypozyczenie(wypozyczenie) {}
+
+    // False when the reader, the loan or its holding no longer exists.
+    bool Wypozyczenie(int32_t& ksiazka, int32_t& czytelnikPoz) const;
+    // Sets the loan's reminder date to today and rebuilds its holding's mirror.
+    void Upomnij() const;
+    // The order of the reminder list by the sort column of the general state.
+    bool operator<(const TUpo& b) const;
+
+    uint32_t czytelnik = 0xFFFFFFFF;
+    uint32_t wypozyczenie = 0xFFFFFFFF;
+};
+
+class TUpomnienia {
+public:
+    size_t size() const { return el_.size(); }
+    bool empty() const { return el_.empty(); }
+    const TUpo& operator[](size_t i) const { return el_[i]; }
+    void Wyczysc() { el_.clear(); }
+    // False at 50000 entries.
+    bool Dodaj(uint32_t czytelnik, uint32_t wypozyczenie);
+    bool Usun(size_t i);
+    void UpomnijWszystkich() const;
+
+private:
+    std::vector<TUpo> el_;
+};
+
+extern TCzytelnicy* Czytelnicy;
+extern TUpomnienia* Upomnienia;

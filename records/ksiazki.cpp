@@ -1,0 +1,267 @@
+#include "ksiazki.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "collation.h"
+#include "cursor.h"
+#include "czytelnicy.h"
+#include "days.h"
+#include "ogolne.h"
+#include "sortowanie.h"
+#include "strumien.h"
+#include "wersja.h"
+
+TKsiazki* Ksiazki = nullptr;
+
+namespace {
+
+void UstawZmieniony() {
+    if (Ogolne) Ogolne->Zmieniony = true;
+}
+
+// A single reference of an older file as a list: a value below 32000 is a
+// list of that one reference, anything else an empty list.
+void CzytajJakoListe(plat::CzytnikBajtow& s, TWektor<unsigned short>& lista) {
+    unsigned short ref = s.U16();
+    lista.Wyczysc();
+    if (ref < 32000) lista.Dodaj(ref);
+}
+
+// A loss number writes the holding off when it sorts after "0".
+bool PoZerze(const std::string& numer) {
+    if (numer.empty() || numer == "0") return false;
+    static const std::string kZero = plat::KluczSortowania("0");
+    return plat::KluczSortowania(numer) > kZero;
+}
+
+}  // namespace
+
+int64_t WiodacaLiczba(const std::string& tekst) {
+    size_t p = 0;
+    while (p < tekst.size() && (tekst[p] == ' ' || tekst[p] == '\t')) ++p;
+    bool ujemna = false;
+    if (p < tekst.size() && (tekst[p] == '-' || tekst[p] == '+')) ujemna = tekst[p++] == '-';
+    int64_t v = 0;
+    const int64_t granica = std::numeric_limits<int64_t>::max() / 10;
+    for (; p < tekst.size() && tekst[p] >= '0' && tekst[p] <= '9'; ++p) {
+        const int cyfra = tekst[p] - '0';
+        if (v > granica || (v == granica && cyfra > 7)) {
+            v = std::numeric_limits<int64_t>::max();
+            break;
+        }
+        v = v * 10 + cyfra;
+    }
+    return ujemna ? -v : v;
+}
+
+bool TWypKsi::operator<(const TWypKsi& b) const {
+    const TKontekstSortu c = BiezacyKontekstSortu();
+    return KluczWypKsi(*this, c) < KluczWypKsi(b, c);
+}
+
+TKsiazka::TKsiazka() : data_wpis(plat::Dzisiaj()) {}
+
+double TKsiazka::Cena() const { return denom ? cena * 0.0001 : cena; }
+
+double TKsiazka::Wartosc() const { return denom ? wart * 0.0001 : wart; }
+
+bool TKsiazka::Skasowana() const { return PoZerze(num_ubyt) || data_kas > 0; }
+
+bool TKsiazka::Obecna(bool ignorujWypozyczenia) const {
+    if (Skasowana()) return false;
+    if (!ignorujWypozyczenia)
+        for (const TWypKsi& w : wypozyczenia)
+            if (w.Otwarta()) return false;
+    return true;
+}
+
+bool TKsiazka::WEwidencji(double d, bool& brakDatyWpisu, bool& ubytekBezDaty) const {
+    brakDatyWpisu = data_wpis == 0;
+    ubytekBezDaty = data_kas == 0 && PoZerze(num_ubyt);
+    return (data_wpis == 0 || data_wpis <= d) && (data_kas == 0 || data_kas > d);
+}
+
+int32_t TKsiazka::Czytelnik() const {
+    for (const TWypKsi& w : wypozyczenia)
+        if (w.Otwarta()) return w.czytelnik;
+    return -1;
+}
+
+bool TKsiazka::UsunWypozyczenie(size_t i) {
+    if (i >= wypozyczenia.size()) return false;
+    wypozyczenia.erase(wypozyczenia.begin() + static_cast<std::ptrdiff_t>(i));
+    UstawZmieniony();
+    return true;
+}
+
+bool TKsiazka::operator<(const TKsiazka& b) const {
+    const TKontekstSortu c = BiezacyKontekstSortu();
+    return KluczKsiazki(*this, c) < KluczKsiazki(b, c);
+}
+
+void TKsiazka::Wczytaj(plat::CzytnikBajtow& s) {
+    const char w = WersjaCzytanegoPliku();
+    const bool listy = WersjaOd(w, 'S');
+    CzytajKrotkiTekst(s, tyt);
+    seria_wyd = s.U16();
+    aut = s.U16();
+    if (listy) rodz.Wczytaj(s);
+    else CzytajJakoListe(s, rodz);
+    wyd = s.U16();
+    rok_wyd = s.U16();
+    tom = listy ? s.I16() : static_cast<int16_t>(s.I8());
+    CzytajKrotkiTekst(s, sygn);
+    CzytajKrotkiTekst(s, num_inw);
+    CzytajKrotkiTekst(s, isbn);
+    if (listy) klucz.Wczytaj(s);
+    else CzytajJakoListe(s, klucz);
+    CzytajKrotkiTekst(s, ukd);
+    CzytajDlugiTekst(s, opis);
+    if (WersjaOd(w, 'V')) {
+        cena = s.F64();
+        wart = s.F64();
+    } else {
+        cena = s.F32();
+        wart = s.F32();
+    }
+    if (WersjaOd(w, 'A')) denom = s.U8();
+    odpow = s.U16();
+    CzytajKrotkiTekst(s, dow_nab);
+    form_nab = s.U16();
+    data_wpis = s.F64();
+    if (WersjaOd(w, 'B')) {
+        CzytajKrotkiTekst(s, num_ubyt);
+        CzytajKrotkiTekst(s, dow_kas);
+    }
+    pow_kas = s.U16();
+    data_kas = s.F64();
+    CzytajKrotkiTekst(s, uwagi);
+    kolor = s.U32();
+}
+
+void TKsiazka::Zapisz(plat::PisarzBajtow& s, const TPublikacja* katalog) const {
+    // In catalogue mode an attribute whose column is not published is blank.
+    auto jest = [katalog](int kolumna) { return !katalog || katalog->kolumna[kolumna]; };
+    static const std::string pusty;
+    static const TWektor<unsigned short> pustaLista;
+    auto tekst = [&](int k, const std::string& t) -> const std::string& { return jest(k) ? t : pusty; };
+    auto ref = [&](int k, unsigned short r) -> unsigned short { return jest(k) ? r : 32000; };
+    auto lista = [&](int k, const TWektor<unsigned short>& l) -> const TWektor<unsigned short>& {
+        return jest(k) ? l : pustaLista;
+    };
+    PiszKrotkiTekst(s, tekst(0, tyt));
+    s.U16(ref(1, seria_wyd));
+    s.U16(ref(2, aut));
+    lista(3, rodz).Zapisz(s);
+    s.U16(ref(4, wyd));
+    s.U16(rok_wyd);
+    s.I16(tom);
+    PiszKrotkiTekst(s, tekst(7, sygn));
+    PiszKrotkiTekst(s, tekst(8, num_inw));
+    PiszKrotkiTekst(s, tekst(9, isbn));
+    lista(10, klucz).Zapisz(s);
+    PiszKrotkiTekst(s, tekst(11, ukd));
+    PiszDlugiTekst(s, tekst(12, opis));
+    s.F64(cena);
+    s.F64(wart);
+    s.U8(denom);
+    s.U16(ref(16, odpow));
+    PiszKrotkiTekst(s, tekst(17, dow_nab));
+    s.U16(ref(18, form_nab));
+    s.F64(data_wpis);
+    PiszKrotkiTekst(s, tekst(20, num_ubyt));
+    PiszKrotkiTekst(s, tekst(21, dow_kas));
+    s.U16(ref(22, pow_kas));
+    s.F64(data_kas);
+    PiszKrotkiTekst(s, tekst(25, uwagi));
+    s.U32(kolor);
+}
+
+void TKsiazki::Wczytaj(plat::CzytnikBajtow& s) {
+    const uint32_t n = s.U32();
+    // The smallest holding of the oldest layout takes 49 bytes.
+    s.WymagajElementow(n, 49);
+    const TKsiazka wzor;
+    std::vector<TKsiazka> nowe(n, wzor);
+    for (TKsiazka& k : nowe) k.Wczytaj(s);
+    el_.swap(nowe);
+}
+
+void TKsiazki::Zapisz(plat::PisarzBajtow& s, const TPublikacja* katalog) const {
+    s.U32(static_cast<uint32_t>(el_.size()));
+    for (const TKsiazka& k : el_) k.Zapisz(s, katalog);
+}
+
+void TKsiazki::OdbudujWypozyczenia(size_t b) {
+    if (b >= el_.size()) return;
+    std::vector<TWypKsi>& lustro = el_[b].wypozyczenia;
+    lustro.clear();
+    if (!Czytelnicy) return;
+    for (size_t r = 0; r < Czytelnicy->size(); ++r)
+        for (const TWypCzy& w : (*Czytelnicy)[r].wypozyczenia)
+            if (w.ksiazka >= 0 && static_cast<size_t>(w.ksiazka) == b)
+                lustro.emplace_back(static_cast<int32_t>(r), w.data_wypozyczenia, w.data_zwrotu, w.data_upomnienia);
+}
+
+void TKsiazki::OdbudujWszystkieWypozyczenia() {
+    for (TKsiazka& k : el_) k.wypozyczenia.clear();
+    if (!Czytelnicy) return;
+    for (size_t r = 0; r < Czytelnicy->size(); ++r)
+        for (const TWypCzy& w : (*Czytelnicy)[r].wypozyczenia)
+            if (w.ksiazka >= 0 && static_cast<size_t>(w.ksiazka) < el_.size())
+                el_[static_cast<size_t>(w.ksiazka)].wypozyczenia.emplace_back(
+                    static_cast<int32_t>(r), w.data_wypozyczenia, w.data_zwrotu, w.data_upomnienia);
+}
+
+int64_t TKsiazki::WolnyNumer(int ktory, int64_t n) const {
+    KlepsydrKursor klepsydra;
+    if (n == std::numeric_limits<int64_t>::max()) return n;
+    std::vector<int64_t> numery;
+    numery.reserve(el_.size());
+    for (const TKsiazka& k : el_) {
+        const int64_t v = WiodacaLiczba(ktory == 0 ? k.num_inw : k.num_ubyt);
+        if (v > n) numery.push_back(v);
+    }
+    std::sort(numery.begin(), numery.end());
+    const int64_t m = numery.empty() ? 0 : numery.back();
+    int64_t wolny = n + 1;
+    for (int64_t v : numery) {
+        if (v > wolny) break;
+        if (v == wolny) {
+            if (wolny == std::numeric_limits<int64_t>::max()) return wolny;
+            ++wolny;
+        }
+    }
+    if (wolny < m) return wolny;
+    const int64_t wiekszy = std::max(n, m);
+    return wiekszy == std::numeric_limits<int64_t>::max() ? wiekszy : wiekszy + 1;
+}
+
+bool TKsiazki::Dodaj(int i) {
+    if (i < 0) {
+        el_.emplace_back();
+    } else {
+        TKsiazka kopia = el_[static_cast<size_t>(i)];
+        kopia.wypozyczenia.clear();  // nobody has lent the copy
+        el_.push_back(std::move(kopia));
+    }
+    UstawZmieniony();
+    return true;
+}
+
+bool TKsiazki::Usun(size_t i) {
+    if (i >= el_.size()) return false;
+    el_.erase(el_.begin() + static_cast<std::ptrdiff_t>(i));
+    UstawZmieniony();
+    if (!Czytelnicy) return true;
+    const int32_t usunieta = static_cast<int32_t>(i);
+    for (TCzytelnik& c : *Czytelnicy) {
+        for (size_t j = c.wypozyczenia.size(); j-- > 0;) {
+            int32_t& b = c.wypozyczenia[j].ksiazka;
+            if (b == usunieta) c.UsunWypozyczenie(j, false);
+            else if (b > usunieta) --b;
+        }
+    }
+    return true;
+}
