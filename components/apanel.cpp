@@ -59,13 +59,13 @@ void TAPanel::paintEvent(QPaintEvent*) {
         // From Color at (0, 0) to AKolorGrad at (Width, Height), one line per
         // row (per column when horizontal).
         const QColor od = plat::QKolor(Color());
-        const QColor dO = plat::QKolor(kolorGrad_);
+        const QColor koniec = plat::QKolor(kolorGrad_);
         const int dlugosc = horGrad_ ? width() : height();
         const int linie = horGrad_ ? ClientWidth() : ClientHeight();
         auto posrednia = [dlugosc](int a, int b, int i) { return a + (b - a) * i / dlugosc; };
         for (int i = 0; i < linie; ++i) {
-            const QColor c(posrednia(od.red(), dO.red(), i), posrednia(od.green(), dO.green(), i),
-                           posrednia(od.blue(), dO.blue(), i));
+            const QColor c(posrednia(od.red(), koniec.red(), i), posrednia(od.green(), koniec.green(), i),
+                           posrednia(od.blue(), koniec.blue(), i));
             p.fillRect(horGrad_ ? QRect(i, 0, 1, ClientHeight()) : QRect(0, i, ClientWidth(), 1), c);
         }
     }
