@@ -350,6 +350,18 @@ TEST(OptionsStream, AShortStreamThrowsAndLeavesTheVisibleColumns) {
         ASSERT_EQ(o.LiczbaKolumn(TAB_KSIAZKI), 21) << n;
         ASSERT_EQ(o.Kolumna(TAB_KSIAZKI, 0), KK_TYTUL) << n;
     }
+    // An announcement longer than the stream is an error, not an allocation.
+    {
+        TOpcje plik;
+        plik.Ogloszenie = "abcd";
+        std::string stare = Koder('W').Koduj(plik);
+        const size_t dlugosc = stare.find(std::string("\x04\0\0\0abcd", 8));
+        ASSERT_NE(dlugosc, std::string::npos);
+        stare.replace(dlugosc, 4, std::string("\xFF\xFF\xFF\x7F", 4));
+        TOpcje o;
+        plat::CzytnikBajtow r(stare);
+        EXPECT_THROW(o.Wczytaj(r, 'W'), plat::BladOdczytu);
+    }
     // What was read before the error stays.
     TOpcje o;
     plat::CzytnikBajtow r(std::string_view(dane).substr(0, dane.size() - 1));

@@ -122,6 +122,20 @@ TEST(Columns, VisibleColumnsOfAFreshObject) {
     EXPECT_EQ(karta, (std::vector<int>{KK_TYTUL, KK_AUTOR, KK_TOM, KK_NUMER_INW, KK_DATA_WYP, KK_DATA_ZWROTU,
                                        KK_DATA_UPO}));
 
+    // What the catalogue file withholds with fresh options.
+    auto ukryte = [](std::span<const TOpcja> t) {
+        std::vector<int> w;
+        for (size_t i = 0; i < t.size(); ++i)
+            if (!t[i].Widoczna()) w.push_back(static_cast<int>(i));
+        return w;
+    };
+    EXPECT_EQ(ukryte(o.KatalogKsiazki),
+              (std::vector<int>{KK_SERIA, KK_ISBN, KK_KLUCZE, KK_UKD, KK_OPIS, KK_CENA, KK_WARTOSC, KK_DENOMINACJA,
+                                KK_ODPOWIADA, KK_DOWOD_NABYCIA, KK_FORMA_NABYCIA, KK_DATA_WPISU, KK_NUMER_UBYTKU,
+                                KK_DOWOD_KASACJI, KK_POWOD_KASACJI, KK_DATA_KASACJI, KK_UWAGI}));
+    EXPECT_EQ(ukryte(o.KatalogCzytelnicy), (std::vector<int>{KC_PLACOWKA, KC_POZIOM, KC_TYP, KC_ADRES, KC_OPIS,
+                                                             KC_DATA_ZAPISANIA, KC_DATA_WYPISANIA, KC_UWAGI}));
+
     // Codes that name no column table.
     for (int kod : {-1, 9, 30, 33}) EXPECT_EQ(o.LiczbaKolumn(kod), 0) << kod;
     EXPECT_THROW(o.Kolumna(9, 0), std::out_of_range);
