@@ -29,8 +29,9 @@ constexpr const char* kRozszerzenia[] = {".tbk", ".skv", ".mst", ".drv"};
 
 constexpr uint32_t kKolorMemo = 0x80FFFF;  // light yellow
 
-// The name ends with the extension; letter case does not matter, as in a
-// search of a Windows folder, where the copies of the other programs come from.
+// The name ends with the extension. Letter case does not matter, as in the
+// case-blind folder searches the suite was first written for, so "MA0.SKV"
+// is listed too.
 bool PasujeDoMaski(const std::string& nazwa, const std::string& rozszerzenie) {
     if (nazwa.size() < rozszerzenie.size()) return false;
     const size_t od = nazwa.size() - rozszerzenie.size();
