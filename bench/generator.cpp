@@ -4,6 +4,7 @@
 #include <string>
 
 #include "cp1250.h"
+#include "dane.h"
 #include "days.h"
 
 namespace {
@@ -35,21 +36,15 @@ TWektor<unsigned short> Lista(std::mt19937& los, size_t rozmiar) {
 
 TGenerowanaBiblioteka::TGenerowanaBiblioteka(const TRozmiarBiblioteki& r) {
     std::mt19937 los(2025);
-    opcje_ = std::make_unique<TOpcje>();
-    opcje_->UstalKolejnoscKolumn();
-    Opcje = opcje_.get();
-    ogolne_ = std::make_unique<TOgolne>(TParametryUruchomieniowe());
-    Ogolne = ogolne_.get();
+    UtworzDane(false);
+    Opcje->UstalKolejnoscKolumn();
     Ogolne->Wersja = 'g';
-    UtworzSlowniki(false);
     for (const TOpisSlownika& o : kSlowniki) {
         TStrItemy& s = *Slownik(o.id);
         for (size_t i = 0; i < r.wpisowSlownika; ++i)
             s.Dopisz(Tekst(los, 2) + " " + std::to_string(i), static_cast<uint32_t>(los() & 0xFFFFFF));
     }
     const size_t n = r.wpisowSlownika;
-    ksiazki_ = std::make_unique<TKsiazki>();
-    Ksiazki = ksiazki_.get();
     const double dzis = plat::Dzisiaj();
     for (size_t i = 0; i < r.ksiazek; ++i) {
         Ksiazki->Dodaj(-1);
@@ -77,8 +72,6 @@ TGenerowanaBiblioteka::TGenerowanaBiblioteka(const TRozmiarBiblioteki& r) {
             k.pow_kas = static_cast<unsigned short>(los() % n);
         }
     }
-    czytelnicy_ = std::make_unique<TCzytelnicy>();
-    Czytelnicy = czytelnicy_.get();
     const size_t naCzytelnika = r.czytelnikow ? r.wypozyczen / r.czytelnikow : 0;
     for (size_t i = 0; i < r.czytelnikow; ++i) {
         Czytelnicy->Dodaj(-1);
@@ -99,16 +92,7 @@ TGenerowanaBiblioteka::TGenerowanaBiblioteka(const TRozmiarBiblioteki& r) {
         }
     }
     Ksiazki->OdbudujWszystkieWypozyczenia();
-    upomnienia_ = std::make_unique<TUpomnienia>();
-    Upomnienia = upomnienia_.get();
     Ogolne->Zmieniony = false;
 }
 
-TGenerowanaBiblioteka::~TGenerowanaBiblioteka() {
-    Upomnienia = nullptr;
-    Czytelnicy = nullptr;
-    Ksiazki = nullptr;
-    UsunSlowniki();
-    Ogolne = nullptr;
-    Opcje = nullptr;
-}
+TGenerowanaBiblioteka::~TGenerowanaBiblioteka() { UsunDane(); }

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstddef>
-#include <memory>
 
 #include "czytelnicy.h"
 #include "ksiazki.h"
@@ -19,19 +18,11 @@ struct TRozmiarBiblioteki {
     size_t wpisowSlownika = 31999;
 };
 
-// Owns the program-wide instances while it lives (Opcje, Ogolne, the
-// dictionaries, Ksiazki, Czytelnicy, Upomnienia) and fills them.
+// Creates the program-wide data objects while it lives and fills them.
 class TGenerowanaBiblioteka {
 public:
     explicit TGenerowanaBiblioteka(const TRozmiarBiblioteki& rozmiar = {});
     ~TGenerowanaBiblioteka();
     TGenerowanaBiblioteka(const TGenerowanaBiblioteka&) = delete;
     TGenerowanaBiblioteka& operator=(const TGenerowanaBiblioteka&) = delete;
-
-private:
-    std::unique_ptr<TOpcje> opcje_;
-    std::unique_ptr<TOgolne> ogolne_;
-    std::unique_ptr<TKsiazki> ksiazki_;
-    std::unique_ptr<TCzytelnicy> czytelnicy_;
-    std::unique_ptr<TUpomnienia> upomnienia_;
 };

@@ -4,7 +4,9 @@
 // malformed file is an error and never a read outside the buffer.
 #pragma once
 
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -58,7 +60,11 @@ private:
     uint64_t Liczba(size_t n) {
         Wymagaj(n);
         uint64_t v = 0;
-        for (size_t i = 0; i < n; ++i) v |= static_cast<uint64_t>(static_cast<uint8_t>(dane_[poz_ + i])) << (8 * i);
+        if constexpr (std::endian::native == std::endian::little) {
+            std::memcpy(&v, dane_.data() + poz_, n);
+        } else {
+            for (size_t i = 0; i < n; ++i) v |= static_cast<uint64_t>(static_cast<uint8_t>(dane_[poz_ + i])) << (8 * i);
+        }
         poz_ += n;
         return v;
     }
@@ -84,10 +90,15 @@ public:
     const std::string& Dane() const { return dane_; }
     std::string Zabierz() { return std::move(dane_); }
     size_t Rozmiar() const { return dane_.size(); }
+    void Zarezerwuj(size_t n) { dane_.reserve(n); }
 
 private:
     void Liczba(uint64_t v, size_t n) {
-        for (size_t i = 0; i < n; ++i) dane_ += static_cast<char>((v >> (8 * i)) & 0xFF);
+        if constexpr (std::endian::native == std::endian::little) {
+            dane_.append(reinterpret_cast<const char*>(&v), n);
+        } else {
+            for (size_t i = 0; i < n; ++i) dane_ += static_cast<char>((v >> (8 * i)) & 0xFF);
+        }
     }
 
     std::string dane_;

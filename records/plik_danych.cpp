@@ -74,6 +74,10 @@ bool SlownikWstrzymany(const TOpisSlownika& slownik) {
 
 std::string ZapiszDane(bool katalog) {
     plat::PisarzBajtow s;
+    // Room for the loans and a guess for the rest, so the buffer grows seldom.
+    size_t wypozyczen = 0;
+    for (const TCzytelnik& c : *Czytelnicy) wypozyczen += c.wypozyczenia.size();
+    s.Zarezerwuj(28 * wypozyczen + 160 * (Ksiazki->size() + Czytelnicy->size()) + (1 << 20));
     s.U8(static_cast<uint8_t>(kBiezacaWersja));
     const TPublikacja ksiazki = PublikacjaKsiazek(), czytelnicy = PublikacjaCzytelnikow();
     Ksiazki->Zapisz(s, katalog ? &ksiazki : nullptr);
