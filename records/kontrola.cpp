@@ -1,5 +1,8 @@
 #include "kontrola.h"
 
+#include <algorithm>
+#include <compare>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -37,6 +40,68 @@ bool MaBlizniakaWKsiazce(size_t r, const TWypCzy& w) {
     return false;
 }
 
+// The mirrors of all holdings as rebuilding them would make them, in one
+// flat array, from one pass over all loans. A mirror entry of holding b has
+// a twin exactly when the mirror made here holds an entry of the same
+// reader with the same dates, and a loan of b has a twin exactly when the
+// holding's mirror holds its entry made here. So the data check compares
+// each mirror with its pattern and never looks into the readers again.
+class TLustraZWypozyczen {
+public:
+    // ileNaKsiazke[b + 1] holds the number of loans of holding b (the first
+    // element is not used); every loan names a holding below ksiazek.
+    TLustraZWypozyczen(std::vector<size_t> ileNaKsiazke, size_t ksiazek) : poczatek_(std::move(ileNaKsiazke)) {
+        for (size_t b = 0; b < ksiazek; ++b) poczatek_[b + 1] += poczatek_[b];
+        wpisy_.resize(poczatek_[ksiazek]);
+        std::vector<size_t> dalej(poczatek_.begin(), poczatek_.end() - 1);
+        for (size_t r = 0; r < Czytelnicy->size(); ++r)
+            for (const TWypCzy& w : (*Czytelnicy)[r].wypozyczenia)
+                wpisy_[dalej[static_cast<size_t>(w.ksiazka)]++] =
+                    TWypKsi(static_cast<int32_t>(r), w.data_wypozyczenia, w.data_zwrotu, w.data_upomnienia);
+    }
+    std::span<const TWypKsi> Ksiazki(size_t b) const {
+        return std::span<const TWypKsi>(wpisy_).subspan(poczatek_[b], poczatek_[b + 1] - poczatek_[b]);
+    }
+
+private:
+    std::vector<size_t> poczatek_;
+    std::vector<TWypKsi> wpisy_;
+};
+
+// Twins among entries of the mirror form: the same reader, equal loan and
+// return dates.
+bool Rowne(const TWypKsi& a, const TWypKsi& b) {
+    return a.czytelnik == b.czytelnik && a.data_wypozyczenia == b.data_wypozyczenia && a.data_zwrotu == b.data_zwrotu;
+}
+
+bool TeSameWypozyczenia(std::span<const TWypKsi> a, std::span<const TWypKsi> b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), Rowne);
+}
+
+// A total order of the entries that keeps twins together: reader, then the
+// two dates (-0 taken as 0; any bit pattern has its place).
+bool Przed(const TWypKsi& a, const TWypKsi& b) {
+    if (a.czytelnik != b.czytelnik) return a.czytelnik < b.czytelnik;
+    if (auto c = std::strong_order(a.data_wypozyczenia + 0.0, b.data_wypozyczenia + 0.0); c != 0) return c < 0;
+    return std::strong_order(a.data_zwrotu + 0.0, b.data_zwrotu + 0.0) < 0;
+}
+
+// True when every entry of a has a twin in b.
+bool KazdyMaBlizniaka(std::span<const TWypKsi> a, std::span<const TWypKsi> b) {
+    if (a.size() * b.size() <= 4096) {
+        for (const TWypKsi& e : a)
+            if (std::none_of(b.begin(), b.end(), [&](const TWypKsi& x) { return Rowne(x, e); })) return false;
+        return true;
+    }
+    std::vector<TWypKsi> posortowane(b.begin(), b.end());
+    std::sort(posortowane.begin(), posortowane.end(), Przed);
+    for (const TWypKsi& e : a) {
+        auto it = std::lower_bound(posortowane.begin(), posortowane.end(), e, Przed);
+        if (it == posortowane.end() || !Rowne(*it, e)) return false;
+    }
+    return true;
+}
+
 // A single reference that names no entry becomes 32000.
 bool NaprawReferencje(unsigned short& ref, size_t rozmiar) {
     if (ref < rozmiar || ref == kBrakWpisu) return false;
@@ -44,15 +109,12 @@ bool NaprawReferencje(unsigned short& ref, size_t rozmiar) {
     return true;
 }
 
-// Entries of a list that name no entry, and entries 32000, are removed.
+// Entries of a list that name no entry become 32000, then every 32000 is
+// removed; a repair whenever anything was removed.
 bool NaprawListe(TWektor<unsigned short>& lista, size_t rozmiar) {
-    bool zla = false;
     for (unsigned short& ref : lista)
-        if (ref >= rozmiar) {
-            ref = kBrakWpisu;
-            zla = true;
-        }
-    return lista.UsunWszystkie(kBrakWpisu) > 0 || zla;
+        if (ref >= rozmiar) ref = kBrakWpisu;
+    return lista.UsunWszystkie(kBrakWpisu) > 0;
 }
 
 // One attribute of a record checked against one dictionary, with the
@@ -175,47 +237,40 @@ TWynikKontroli KontrolaDanych() {
     if (!Ksiazki || !Czytelnicy) return w;
     const size_t B = Ksiazki->size(), R = Czytelnicy->size();
 
-    // Mirror entries of readers outside the collection, and loans of
-    // holdings outside it, are removed.
-    for (TKsiazka& k : *Ksiazki) {
-        std::vector<TWypKsi>& lustro = k.wypozyczenia;
-        w.wypozyczenKsiazek += static_cast<int>(lustro.size());
-        const size_t przed = lustro.size();
-        std::erase_if(lustro, [R](const TWypKsi& e) { return e.czytelnik < 0 || static_cast<size_t>(e.czytelnik) >= R; });
-        w.pustychKsiazek += static_cast<int>(przed - lustro.size());
-    }
+    // Loans of holdings outside the collection are removed; the others are
+    // counted holding by holding for the pattern mirrors.
+    std::vector<size_t> ileNaKsiazke(B + 1, 0);
     for (TCzytelnik& c : *Czytelnicy) {
         std::vector<TWypCzy>& wyp = c.wypozyczenia;
         w.wypozyczenCzytelnikow += static_cast<int>(wyp.size());
-        const size_t przed = wyp.size();
-        std::erase_if(wyp, [B](const TWypCzy& x) { return x.ksiazka < 0 || static_cast<size_t>(x.ksiazka) >= B; });
-        w.pustychCzytelnikow += static_cast<int>(przed - wyp.size());
-    }
-
-    // Asymmetric loans. Rebuilding one holding's mirror touches no other
-    // mirror and no reader, and leaves every entry of it with a twin, so the
-    // holdings to rebuild are collected first and rebuilt in one pass.
-    std::vector<bool> odbudowa(B, false);
-    for (size_t b = 0; b < B; ++b)
-        for (const TWypKsi& e : (*Ksiazki)[b].wypozyczenia)
-            if (!MaBlizniakaUCzytelnika(b, e)) {
-                odbudowa[b] = true;
-                ++w.niesymetrycznychKsiazek;
-                break;
+        size_t zostaje = 0;
+        for (const TWypCzy& x : wyp)
+            if (x.ksiazka >= 0 && static_cast<size_t>(x.ksiazka) < B) {
+                ++ileNaKsiazke[static_cast<size_t>(x.ksiazka) + 1];
+                wyp[zostaje++] = x;
             }
-    if (w.niesymetrycznychKsiazek > 0) Ksiazki->OdbudujWypozyczenia(odbudowa);
+        w.pustychCzytelnikow += static_cast<int>(wyp.size() - zostaje);
+        wyp.resize(zostaje);
+    }
+    const TLustraZWypozyczen wzor(std::move(ileNaKsiazke), B);
 
-    // A rebuilt mirror holds a twin of every loan of its holding, so only
-    // the first loan without one counts for each holding.
-    std::vector<bool> odbudowaCzytelnikow(B, false);
-    for (size_t r = 0; r < R; ++r)
-        for (const TWypCzy& x : (*Czytelnicy)[r].wypozyczenia) {
-            const size_t b = static_cast<size_t>(x.ksiazka);
-            if (odbudowaCzytelnikow[b] || MaBlizniakaWKsiazce(r, x)) continue;
-            odbudowaCzytelnikow[b] = true;
-            ++w.niesymetrycznychCzytelnikow;
-        }
-    if (w.niesymetrycznychCzytelnikow > 0) Ksiazki->OdbudujWypozyczenia(odbudowaCzytelnikow);
+    for (size_t b = 0; b < B; ++b) {
+        // Mirror entries of readers outside the collection are removed.
+        std::vector<TWypKsi>& lustro = (*Ksiazki)[b].wypozyczenia;
+        w.wypozyczenKsiazek += static_cast<int>(lustro.size());
+        w.pustychKsiazek += static_cast<int>(
+            std::erase_if(lustro, [R](const TWypKsi& e) { return e.czytelnik < 0 || static_cast<size_t>(e.czytelnik) >= R; }));
+
+        // Asymmetric loans: against the mirror that a rebuild would make
+        // (see TLustraZWypozyczen), once for the holding, else once for
+        // the readers' side.
+        const std::span<const TWypKsi> wzorB = wzor.Ksiazki(b);
+        if (TeSameWypozyczenia(lustro, wzorB)) continue;
+        if (!KazdyMaBlizniaka(lustro, wzorB)) ++w.niesymetrycznychKsiazek;
+        else if (!KazdyMaBlizniaka(wzorB, lustro)) ++w.niesymetrycznychCzytelnikow;
+        else continue;
+        lustro.assign(wzorB.begin(), wzorB.end());
+    }
 
     SprawdzSlownikiKsiazek(w.slownikiKsiazek);
     SprawdzSlownikiCzytelnikow(w.slownikiCzytelnikow);

@@ -33,8 +33,12 @@ struct TWynikKontroli {
     int pustychKsiazek = 0;                 // ... removed: their reader is outside the collection
     int wypozyczenCzytelnikow = 0;          // readers' loans examined
     int pustychCzytelnikow = 0;             // ... removed: their holding is outside the collection
-    int niesymetrycznychKsiazek = 0;        // holdings whose mirror held an entry without a twin
-    int niesymetrycznychCzytelnikow = 0;    // loans without a twin in their holding's mirror
+    // Mirrors with an entry without a twin: each counts once, as the
+    // rebuild at the first such entry gives the rest their twins.
+    int niesymetrycznychKsiazek = 0;
+    // Loans without a twin in their holding's mirror: the first of each
+    // holding counts, as the rebuild it causes gives the others theirs.
+    int niesymetrycznychCzytelnikow = 0;
     std::string slownikiKsiazek;            // the last repair message of the holdings, or empty
     std::string slownikiCzytelnikow;        // the last repair message of the readers, or empty
 
@@ -44,7 +48,8 @@ struct TWynikKontroli {
 };
 
 // Runs the data check over all records: removes the mirror entries and the
-// loans that point outside the collections, repairs the asymmetric loans
-// (rebuilding the mirrors concerned in one pass) and the dictionary
-// references. Sets the modified flag when it repaired anything.
+// loans that point outside the collections, repairs the asymmetric loans as
+// the two loan checks above do with repair, holding by holding and then
+// reader by reader, and the dictionary references. Sets the modified flag
+// when it repaired anything.
 TWynikKontroli KontrolaDanych();

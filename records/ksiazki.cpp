@@ -204,19 +204,15 @@ void TKsiazki::OdbudujWypozyczenia(size_t b) {
                 lustro.emplace_back(static_cast<int32_t>(r), w.data_wypozyczenia, w.data_zwrotu, w.data_upomnienia);
 }
 
-void TKsiazki::OdbudujWypozyczenia(const std::vector<bool>& ktore) {
-    const size_t n = std::min(ktore.size(), el_.size());
-    for (size_t b = 0; b < n; ++b)
-        if (ktore[b]) el_[b].wypozyczenia.clear();
+void TKsiazki::OdbudujWszystkieWypozyczenia() {
+    for (TKsiazka& k : el_) k.wypozyczenia.clear();
     if (!Czytelnicy) return;
     for (size_t r = 0; r < Czytelnicy->size(); ++r)
         for (const TWypCzy& w : (*Czytelnicy)[r].wypozyczenia)
-            if (w.ksiazka >= 0 && static_cast<size_t>(w.ksiazka) < n && ktore[static_cast<size_t>(w.ksiazka)])
+            if (w.ksiazka >= 0 && static_cast<size_t>(w.ksiazka) < el_.size())
                 el_[static_cast<size_t>(w.ksiazka)].wypozyczenia.emplace_back(
                     static_cast<int32_t>(r), w.data_wypozyczenia, w.data_zwrotu, w.data_upomnienia);
 }
-
-void TKsiazki::OdbudujWszystkieWypozyczenia() { OdbudujWypozyczenia(std::vector<bool>(el_.size(), true)); }
 
 int64_t TKsiazki::WolnyNumer(int ktory, int64_t n) const {
     KlepsydrKursor klepsydra;

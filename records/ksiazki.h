@@ -105,9 +105,6 @@ public:
 
     // Rebuilds the mirror of holding b from all readers' loans.
     void OdbudujWypozyczenia(size_t b);
-    // Rebuilds the mirrors of the holdings marked in ktore (indexed by
-    // position) in one pass over all loans.
-    void OdbudujWypozyczenia(const std::vector<bool>& ktore);
     // Rebuilds every mirror in one pass over all loans; a loan naming a
     // position outside the collection is left out.
     void OdbudujWszystkieWypozyczenia();

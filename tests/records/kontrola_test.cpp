@@ -1,5 +1,6 @@
 #include "kontrola.h"
 
+#include <algorithm>
 #include <functional>
 #include <random>
 #include <vector>
@@ -254,15 +255,32 @@ TEST_F(Kontrola, WholeCheckRemovesRepairsAndReports) {
     EXPECT_TRUE(Ogolne->Zmieniony);
 }
 
+TEST_F(Kontrola, DatesAreComparedAsNumbers) {
+    // A return date of -0 in the mirror equals the reader's 0, for few loans
+    // of a holding and for many, in another order too.
+    for (int ile : {3, 100}) {
+        SetUp();
+        for (int i = 0; i < ile; ++i) Wypozycz(1, 0, 45000 + i);
+        Ksiazki->OdbudujWszystkieWypozyczenia();
+        for (TWypKsi& e : Lustro(0)) e.data_zwrotu = -0.0;
+        std::reverse(Lustro(0).begin(), Lustro(0).end());
+        const TWynikKontroli w = KontrolaDanych();
+        EXPECT_EQ(w.niesymetrycznychKsiazek + w.niesymetrycznychCzytelnikow, 0) << ile;
+        EXPECT_FALSE(Ogolne->Zmieniony) << ile;
+    }
+}
+
 TEST_F(Kontrola, WholeCheckCountsAsTheChecksOneByOne) {
     // Random libraries with scrambled mirrors: the whole check gives the
     // counts and the mirrors that the checks give called holding by holding
     // and reader by reader with repair.
     std::mt19937 los(7);
-    for (int proba = 0; proba < 20; ++proba) {
+    for (int proba = 0; proba < 24; ++proba) {
         SetUp();
         Dodaj(12, 8);
-        for (int i = 0; i < 80; ++i)
+        // Some libraries lend each holding a hundred times and more.
+        const int wypozyczen = proba % 4 == 3 ? 1500 : 80;
+        for (int i = 0; i < wypozyczen; ++i)
             Wypozycz(los() % 11, static_cast<int32_t>(los() % 15), 45000 + los() % 5, los() % 2 ? 0 : 45010, 0);
         Ksiazki->OdbudujWszystkieWypozyczenia();
         for (TKsiazka& k : *Ksiazki)
@@ -271,6 +289,7 @@ TEST_F(Kontrola, WholeCheckCountsAsTheChecksOneByOne) {
                     case 1: k.wypozyczenia[i].czytelnik = static_cast<int32_t>(los() % 11); break;
                     case 2: k.wypozyczenia.erase(k.wypozyczenia.begin() + static_cast<std::ptrdiff_t>(i)); break;
                     case 3: std::swap(k.wypozyczenia[i], k.wypozyczenia[los() % k.wypozyczenia.size()]); break;
+                    case 4: k.wypozyczenia[i].data_zwrotu = -k.wypozyczenia[i].data_zwrotu; break;  // -0 is 0
                     default: break;
                 }
         const TKsiazki ksiazki = *Ksiazki;
