@@ -1,11 +1,16 @@
 #include "collation.h"
 
+#include <algorithm>
+#include <array>
 #include <memory>
+#include <unordered_map>
+#include <numeric>
 #include <stdexcept>
 
-#include <unicode/coll.h>
-#include <unicode/locid.h>
-#include <unicode/unistr.h>
+#include <unicode/coleitr.h>
+#include <unicode/tblcoll.h>
+#include <unicode/ucol.h>
+#include <unicode/uset.h>
 
 #include "cp1250.h"
 
@@ -13,49 +18,195 @@ namespace plat {
 
 namespace {
 
-icu::Collator& Collator() {
-    static std::unique_ptr<icu::Collator> collator = [] {
+UCollator* Collator() {
+    static UCollator* collator = [] {
         UErrorCode status = U_ZERO_ERROR;
-        std::unique_ptr<icu::Collator> c(icu::Collator::createInstance(icu::Locale("pl", "PL"), status));
+        UCollator* c = ucol_open("pl_PL", &status);
         if (U_FAILURE(status) || !c) throw std::runtime_error("Brak porządku sortowania dla języka polskiego");
         // Secondary strength: letters and accents count, case does not.
-        c->setStrength(icu::Collator::SECONDARY);
+        ucol_setStrength(c, UCOL_SECONDARY);
         return c;
     }();
-    return *collator;
+    return collator;
+}
+
+// The text without hyphens and apostrophes, which a word sort leaves out, in
+// UTF-16; true in pominiete when something was left out.
+const std::u16string& BezLacznikow(std::string_view tekst, bool& pominiete) {
+    static thread_local std::u16string bez;
+    bez.clear();
+    pominiete = false;
+    for (unsigned char b : tekst) {
+        if (b == '-' || b == '\'') pominiete = true;
+        else bez += ZnakCp1250(b);
+    }
+    return bez;
 }
 
 void DopiszKlucz(std::string& out, const char16_t* tekst, size_t dlugosc) {
-    icu::UnicodeString u(false, tekst, static_cast<int32_t>(dlugosc));
-    icu::Collator& c = Collator();
+    UCollator* c = Collator();
+    const UChar* u = reinterpret_cast<const UChar*>(tekst);
+    const int32_t n16 = static_cast<int32_t>(dlugosc);
     uint8_t bufor[512];
-    int32_t n = c.getSortKey(u, bufor, sizeof bufor);
+    int32_t n = ucol_getSortKey(c, u, n16, bufor, sizeof bufor);
     if (n <= static_cast<int32_t>(sizeof bufor)) {
         out.append(reinterpret_cast<const char*>(bufor), static_cast<size_t>(n > 0 ? n - 1 : 0));
         return;
     }
     std::string duzy(static_cast<size_t>(n), '\0');
-    c.getSortKey(u, reinterpret_cast<uint8_t*>(duzy.data()), n);
+    ucol_getSortKey(c, u, n16, reinterpret_cast<uint8_t*>(duzy.data()), n);
     out.append(duzy.data(), static_cast<size_t>(n - 1));  // without the closing zero
+}
+
+// Keys built from a table of the code page's characters. The collation has
+// no contractions among these characters, so the key of a text is the
+// primary weights of its characters one after another, a level separator,
+// then their secondary weights: the same order as ICU's own keys (which only
+// compress these bytes), at a fraction of the cost. When the collation does
+// have contractions here, every key comes from ICU instead.
+struct TTablicaWag {
+    bool dziala = false;
+    // The weight bytes of one character at one level.
+    struct TWaga {
+        std::array<char, 15> bajty{};
+        uint8_t dlugosc = 0;
+        bool Ustaw(const std::string& b) {
+            if (b.size() > bajty.size()) return false;
+            std::copy(b.begin(), b.end(), bajty.begin());
+            dlugosc = static_cast<uint8_t>(b.size());
+            return true;
+        }
+    };
+    std::array<TWaga, 256> pierwsze;  // primary weights
+    std::array<TWaga, 256> drugie;    // secondary weights
+    // Pairs of characters that the collation weighs as one (such as "l·"),
+    // by their two bytes.
+    std::unordered_map<uint16_t, std::pair<std::string, std::string>> pary;
+    std::array<bool, 256> zaczynaPare{};
+
+    TTablicaWag() {
+        auto* rb = dynamic_cast<icu::RuleBasedCollator*>(icu::Collator::fromUCollator(Collator()));
+        if (!rb) return;
+        UErrorCode status = U_ZERO_ERROR;
+        USet* skurczenia = uset_openEmpty();
+        ucol_getContractionsAndExpansions(Collator(), skurczenia, nullptr, true, &status);
+        bool dobrze = U_SUCCESS(status);
+        for (int32_t i = 0; dobrze && i < uset_getItemCount(skurczenia); ++i) {
+            UChar32 od, do_;
+            UChar tekst[64];
+            UErrorCode e = U_ZERO_ERROR;
+            const int32_t n = uset_getItem(skurczenia, i, &od, &do_, tekst, 64, &e);
+            if (n <= 0 || U_FAILURE(e)) continue;  // a range of single characters
+            std::string bajty;
+            for (int32_t k = 0; k < n; ++k) {
+                const char b = BajtCp1250(tekst[k]);
+                if (b == '?' && tekst[k] != u'?') break;  // leaves the code page: never met in our texts
+                bajty += b;
+            }
+            if (bajty.size() != static_cast<size_t>(n)) continue;
+            if (n != 2) dobrze = false;  // longer contractions are not handled by the table
+            else dobrze = Wazenie(rb, icu::UnicodeString(tekst, n), pary[Para(bajty[0], bajty[1])]);
+            if (n == 2) {
+                const auto& w = pary[Para(bajty[0], bajty[1])];
+                dobrze = dobrze && w.first.size() <= 30 && w.second.size() <= 30;
+                zaczynaPare[static_cast<unsigned char>(bajty[0])] = true;
+            }
+        }
+        uset_close(skurczenia);
+        if (!dobrze) return;
+        for (int b = 0; b < 256; ++b) {
+            std::pair<std::string, std::string> w;
+            if (!Wazenie(rb, icu::UnicodeString(static_cast<UChar>(ZnakCp1250(static_cast<unsigned char>(b)))), w)) return;
+            if (!pierwsze[b].Ustaw(w.first) || !drugie[b].Ustaw(w.second)) return;
+        }
+        dziala = true;
+    }
+
+    static uint16_t Para(char a, char b) {
+        return static_cast<uint16_t>(static_cast<unsigned char>(a) << 8 | static_cast<unsigned char>(b));
+    }
+
+    // The primary and secondary weight bytes of a short text, from its
+    // collation elements as ICU writes them into keys before compressing.
+    static bool Wazenie(icu::RuleBasedCollator* rb, const icu::UnicodeString& u, std::pair<std::string, std::string>& w) {
+        std::unique_ptr<icu::CollationElementIterator> it(rb->createCollationElementIterator(u));
+        if (!it) return false;
+        UErrorCode e = U_ZERO_ERROR;
+        for (int32_t ce; (ce = it->next(e)) != icu::CollationElementIterator::NULLORDER && U_SUCCESS(e);) {
+            const uint32_t v = static_cast<uint32_t>(ce);
+            for (uint32_t bajt : {v >> 24, (v >> 16) & 0xFF})
+                if (bajt) w.first += static_cast<char>(bajt);
+            // A continuation of a long primary weight has no secondary weight.
+            if (const uint32_t drugi = (v >> 8) & 0xFF) w.second += static_cast<char>(drugi);
+        }
+        return U_SUCCESS(e);
+    }
+
+    // Appends the primary (poziom 0) or secondary (poziom 1) weights of the
+    // text, leaving out hyphens and apostrophes unless wszystko is set.
+    void Dopisz(std::string& out, std::string_view t, int poziom, bool wszystko) const {
+        const auto& tablica = poziom == 0 ? pierwsze : drugie;
+        const size_t start = out.size();
+        out.resize(start + t.size() * 15);
+        char* w = out.data() + start;
+        auto pomin = [&](size_t k) { return !wszystko && (t[k] == '-' || t[k] == '\''); };
+        for (size_t i = 0; i < t.size();) {
+            const unsigned char b = static_cast<unsigned char>(t[i]);
+            if (pomin(i)) {
+                ++i;
+                continue;
+            }
+            if (zaczynaPare[b]) {
+                size_t j = i + 1;
+                while (j < t.size() && pomin(j)) ++j;
+                auto p = j < t.size() ? pary.find(Para(t[i], t[j])) : pary.end();
+                if (p != pary.end()) {
+                    // a pair's weights fit in the room of its two characters
+                    const std::string& wagi = poziom == 0 ? p->second.first : p->second.second;
+                    w = std::copy(wagi.begin(), wagi.end(), w);
+                    i = j + 1;
+                    continue;
+                }
+            }
+            const TWaga& waga = tablica[b];
+            w = std::copy(waga.bajty.begin(), waga.bajty.begin() + waga.dlugosc, w);
+            ++i;
+        }
+        out.resize(static_cast<size_t>(w - out.data()));
+    }
+};
+
+const TTablicaWag& Wagi() {
+    static const TTablicaWag t;
+    return t;
+}
+
+// A key by the table: primary weights, the level separator, secondary weights.
+void DopiszKluczZTablicy(std::string& out, std::string_view tekst, bool wszystko) {
+    const TTablicaWag& w = Wagi();
+    w.Dopisz(out, tekst, 0, wszystko);
+    out += '\x01';
+    w.Dopisz(out, tekst, 1, wszystko);
 }
 
 }  // namespace
 
 std::string KluczSortowania(std::string_view tekst) {
-    // One buffer for the text without hyphens and apostrophes, reused.
-    static thread_local std::u16string bez;
-    bez.clear();
-    bool pominiete = false;
-    for (unsigned char b : tekst) {
-        if (b == '-' || b == '\'') pominiete = true;
-        else bez += ZnakCp1250(b);
-    }
-    // ICU keys hold no zero byte, so a zero after the first part keeps a
-    // shorter first part in front of a longer one. The key of the whole text
-    // follows only when something was left out; a text without hyphens then
-    // comes before the same text with them.
+    // Keys hold no zero byte, so a zero after the first part keeps a shorter
+    // first part in front of a longer one. The key of the whole text follows
+    // only when something was left out; a text without hyphens then comes
+    // before the same text with them.
     std::string klucz;
-    klucz.reserve(2 * tekst.size() + 8);
+    klucz.reserve(3 * tekst.size() + 8);
+    bool pominiete;
+    if (Wagi().dziala) {
+        DopiszKluczZTablicy(klucz, tekst, false);
+        klucz += '\0';
+        if (tekst.find('-') != std::string_view::npos || tekst.find('\'') != std::string_view::npos)
+            DopiszKluczZTablicy(klucz, tekst, true);
+        return klucz;
+    }
+    const std::u16string& bez = BezLacznikow(tekst, pominiete);
     DopiszKlucz(klucz, bez.data(), bez.size());
     klucz += '\0';
     if (pominiete) {
@@ -72,6 +223,18 @@ int PorownajKlucze(const std::string& a, const std::string& b) {
 
 int PorownajTeksty(std::string_view a, std::string_view b) {
     return PorownajKlucze(KluczSortowania(a), KluczSortowania(b));
+}
+
+std::vector<size_t> PorzadekTekstow(const std::vector<std::string>& teksty, bool malejaco) {
+    std::vector<std::string> klucze;
+    klucze.reserve(teksty.size());
+    for (const std::string& t : teksty) klucze.push_back(KluczSortowania(t));
+    std::vector<size_t> porzadek(teksty.size());
+    std::iota(porzadek.begin(), porzadek.end(), size_t{0});
+    std::stable_sort(porzadek.begin(), porzadek.end(), [&](size_t a, size_t b) {
+        return malejaco ? klucze[b] < klucze[a] : klucze[a] < klucze[b];
+    });
+    return porzadek;
 }
 
 }  // namespace plat

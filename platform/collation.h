@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace plat {
 
@@ -19,5 +20,10 @@ int PorownajKlucze(const std::string& a, const std::string& b);
 // -1, 0 or 1: the order of two code page 1250 texts. For single comparisons;
 // a sort builds keys instead.
 int PorownajTeksty(std::string_view a, std::string_view b);
+
+// The order of a list of code page 1250 texts: positions 0 to n-1 sorted by
+// their texts, stably, so equal texts keep their order; descending reverses
+// the order of different texts only. Much cheaper than keys for every text.
+std::vector<size_t> PorzadekTekstow(const std::vector<std::string>& teksty, bool malejaco);
 
 }  // namespace plat

@@ -15,8 +15,8 @@
 
 namespace {
 
-TKluczSortu Tekst(const std::string& t) { return TKluczSortu{plat::KluczSortowania(t), 0}; }
-TKluczSortu Liczba(double v) { return TKluczSortu{std::string(), v}; }
+TKluczSortu Tekst(std::string t) { return TKluczSortu{true, std::move(t), 0}; }
+TKluczSortu Liczba(double v) { return TKluczSortu{false, std::string(), v}; }
 
 // The text of a reference, "?" when it names no entry (32000 included).
 TKluczSortu Wpis(const TStrItemy* slownik, unsigned short ref) {
@@ -160,16 +160,32 @@ TKluczSortu KluczWpisu(const TStrItem& w, const TKontekstSortu& c) {
     }
 }
 
+bool TKluczSortu::operator<(const TKluczSortu& b) const {
+    if (tekstowy || b.tekstowy) return plat::PorownajTeksty(tekst, b.tekst) < 0;
+    return liczba < b.liczba;
+}
+
 void SortujPozycje(std::vector<int>& pozycje, const std::function<TKluczSortu(int)>& klucz, bool malejaco) {
     std::vector<TKluczSortu> klucze;
     klucze.reserve(pozycje.size());
-    for (int p : pozycje) klucze.push_back(klucz(p));
-    std::vector<size_t> kolejnosc(pozycje.size());
-    std::iota(kolejnosc.begin(), kolejnosc.end(), size_t{0});
-    if (malejaco)
-        std::stable_sort(kolejnosc.begin(), kolejnosc.end(), [&](size_t a, size_t b) { return klucze[b] < klucze[a]; });
-    else
-        std::stable_sort(kolejnosc.begin(), kolejnosc.end(), [&](size_t a, size_t b) { return klucze[a] < klucze[b]; });
+    bool teksty = false;
+    for (int p : pozycje) {
+        klucze.push_back(klucz(p));
+        teksty = teksty || klucze.back().tekstowy;
+    }
+    std::vector<size_t> kolejnosc;
+    if (teksty) {
+        std::vector<std::string> t;
+        t.reserve(klucze.size());
+        for (TKluczSortu& k : klucze) t.push_back(std::move(k.tekst));
+        kolejnosc = plat::PorzadekTekstow(t, malejaco);
+    } else {
+        kolejnosc.resize(pozycje.size());
+        std::iota(kolejnosc.begin(), kolejnosc.end(), size_t{0});
+        std::stable_sort(kolejnosc.begin(), kolejnosc.end(), [&](size_t a, size_t b) {
+            return malejaco ? klucze[b].liczba < klucze[a].liczba : klucze[a].liczba < klucze[b].liczba;
+        });
+    }
     std::vector<int> wynik;
     wynik.reserve(pozycje.size());
     for (size_t i : kolejnosc) wynik.push_back(pozycje[i]);

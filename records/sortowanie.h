@@ -1,6 +1,6 @@
 // Sorting of the record lists. A key is computed once per record before a
-// sort (collation keys of texts, counts, "today"), never inside a comparison;
-// the sort is stable, so equal records keep their order in both directions.
+// sort (texts, counts, "today"), never inside a comparison; the sort is
+// stable, so equal records keep their order in both directions.
 #pragma once
 
 #include <functional>
@@ -14,14 +14,14 @@ class TWypKsi;
 class TUpo;
 class TStrItem;
 
-// A sort key: a collation key or a number (the other part stays empty).
+// A sort key: the text of a text column, or a number.
 struct TKluczSortu {
+    bool tekstowy = false;
     std::string tekst;
     double liczba = 0;
-    bool operator<(const TKluczSortu& b) const {
-        int r = tekst.compare(b.tekst);
-        return r != 0 ? r < 0 : liczba < b.liczba;
-    }
+    // A single comparison (texts by collation). Sorts compare many keys at
+    // once through SortujPozycje instead.
+    bool operator<(const TKluczSortu& b) const;
 };
 
 // What a sort needs besides the records, read once per sort.

@@ -1,11 +1,14 @@
 #include "collation.h"
 
 #include <algorithm>
+#include <random>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "cp1250.h"
+
+#include <unicode/ucol.h>
 
 namespace {
 
@@ -58,6 +61,51 @@ TEST(Collation, SortByKeysMatchesPairwiseOrder) {
                                  [](const auto& p) { return plat::Cp1250DoUtf8(p.second) == "Żaba"; });
     ASSERT_NE(pierwsza, zKluczami.end());
     EXPECT_EQ(plat::Cp1250DoUtf8((pierwsza + 1)->second), "żaba");
+}
+
+}  // namespace
+
+namespace {
+
+// The keys must order any texts of the code page exactly as ICU's collator
+// compares them (Polish, case ignored), hyphens and apostrophes aside.
+TEST(Collation, KeysAgreeWithTheCollatorOnRandomTexts) {
+    UErrorCode status = U_ZERO_ERROR;
+    UCollator* c = ucol_open("pl_PL", &status);
+    ASSERT_TRUE(U_SUCCESS(status));
+    ucol_setStrength(c, UCOL_SECONDARY);
+    std::mt19937 los(7);
+    std::string alfabet;
+    for (int b = 0; b < 256; ++b)
+        if (b != '-' && b != '\'') alfabet += static_cast<char>(b);
+    const std::string male = plat::Utf8DoCp1250("aAąĄeęEĘlłLŁzźżZŹŻsśSŚoóOÓ ,.0129áÁäßÜü·lL");
+    auto losuj = [&](const std::string& z, size_t maks) {
+        std::string t;
+        for (size_t n = los() % (maks + 1); n > 0; --n) t += z[los() % z.size()];
+        return t;
+    };
+    int niezgodne = 0;
+    for (int i = 0; i < 200000 && niezgodne < 5; ++i) {
+        const std::string& z = i % 2 ? alfabet : male;
+        std::string a = losuj(z, 6), b = i % 3 ? losuj(z, 6) : a + losuj(z, 2);
+        std::u16string ua = plat::Cp1250DoUtf16(a), ub = plat::Cp1250DoUtf16(b);
+        const int icu = ucol_strcoll(c, reinterpret_cast<const UChar*>(ua.data()), static_cast<int32_t>(ua.size()),
+                                     reinterpret_cast<const UChar*>(ub.data()), static_cast<int32_t>(ub.size()));
+        const int nasz = plat::PorownajTeksty(a, b);
+        if (nasz != icu) {
+            ++niezgodne;
+            ADD_FAILURE() << "'" << plat::Cp1250DoUtf8(a) << "' vs '" << plat::Cp1250DoUtf8(b) << "': ICU " << icu
+                          << ", key " << nasz;
+        }
+    }
+    ucol_close(c);
+}
+
+TEST(Collation, OrderOfAListIsStableInBothDirections) {
+    std::vector<std::string> t;
+    for (const char* s : {"b", "A", "a", "c", "B"}) t.push_back(s);
+    EXPECT_EQ(plat::PorzadekTekstow(t, false), (std::vector<size_t>{1, 2, 0, 4, 3}));
+    EXPECT_EQ(plat::PorzadekTekstow(t, true), (std::vector<size_t>{3, 0, 4, 1, 2}));
 }
 
 }  // namespace

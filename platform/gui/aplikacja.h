@@ -1,0 +1,27 @@
+// The application object of every program of the suite: an exception that
+// leaves an event handler is caught before it can cross Qt's event loop and
+// is shown in the standard exception box, and the program carries on.
+#pragma once
+
+#include <exception>
+
+#include <QApplication>
+
+class TAplikacja : public QApplication {
+public:
+    TAplikacja(int& argc, char** argv);
+
+    bool notify(QObject* odbiorca, QEvent* zdarzenie) override;
+};
+
+namespace plat {
+
+// The message an exception carries: what() of a standard exception, an empty
+// text for anything else.
+QString TekstWyjatku(const std::exception_ptr& wyjatek);
+
+// The standard exception box: the message of the exception under the
+// application's name, with one "OK" button; waits for the user.
+void PokazWyjatek(const std::exception_ptr& wyjatek);
+
+}  // namespace plat

@@ -1,0 +1,27 @@
+#include "aplikacja.h"
+
+#include <stdexcept>
+
+#include <QPushButton>
+#include <QDialogButtonBox>
+
+#include <gtest/gtest.h>
+
+#include "tlumaczenie.h"
+
+namespace {
+
+TEST(Aplikacja, QtButtonsArePolish) {
+    ASSERT_TRUE(plat::ZaladujTlumaczenieQt(*QCoreApplication::instance()));
+    QDialogButtonBox przyciski(QDialogButtonBox::Yes | QDialogButtonBox::No | QDialogButtonBox::Cancel);
+    EXPECT_EQ(przyciski.button(QDialogButtonBox::Yes)->text().remove(QLatin1Char('&')), QStringLiteral("Tak"));
+    EXPECT_EQ(przyciski.button(QDialogButtonBox::No)->text().remove(QLatin1Char('&')), QStringLiteral("Nie"));
+    EXPECT_EQ(przyciski.button(QDialogButtonBox::Cancel)->text().remove(QLatin1Char('&')), QStringLiteral("Anuluj"));
+}
+
+TEST(Aplikacja, MessageOfAnException) {
+    EXPECT_EQ(plat::TekstWyjatku(std::make_exception_ptr(std::runtime_error("Zły plik"))), QStringLiteral("Zły plik"));
+    EXPECT_EQ(plat::TekstWyjatku(std::make_exception_ptr(42)), QString());
+}
+
+}  // namespace
