@@ -168,9 +168,7 @@ TStrItemy* Poziomy = nullptr;
 TStrItemy* Oddzialy = nullptr;
 TStrItemy* TypyCzytelnikow = nullptr;
 
-namespace {
-
-TStrItemy** Wskaznik(int id) {
+TStrItemy** WskaznikSlownika(int id) {
     switch (id) {
         case SlAutorzy: return &Autorzy;
         case SlWydawnictwa: return &Wydawnictwa;
@@ -188,6 +186,8 @@ TStrItemy** Wskaznik(int id) {
     }
 }
 
+namespace {
+
 void Zasiej(TStrItemy& s, std::initializer_list<const char*> teksty) {
     for (const char* t : teksty) s.ZnajdzLubDodaj(plat::Utf8DoCp1250(t), kKolorWpisu);
 }
@@ -195,13 +195,13 @@ void Zasiej(TStrItemy& s, std::initializer_list<const char*> teksty) {
 }  // namespace
 
 TStrItemy* Slownik(int id) {
-    TStrItemy** w = Wskaznik(id);
+    TStrItemy** w = WskaznikSlownika(id);
     return w ? *w : nullptr;
 }
 
 void UsunSlowniki() {
     for (const TOpisSlownika& o : kSlowniki) {
-        TStrItemy** w = Wskaznik(o.id);
+        TStrItemy** w = WskaznikSlownika(o.id);
         delete *w;
         *w = nullptr;
     }
@@ -209,7 +209,7 @@ void UsunSlowniki() {
 
 void UtworzSlowniki(bool zasiej) {
     UsunSlowniki();
-    for (const TOpisSlownika& o : kSlowniki) *Wskaznik(o.id) = new TStrItemy;
+    for (const TOpisSlownika& o : kSlowniki) *WskaznikSlownika(o.id) = new TStrItemy;
     if (!zasiej) return;
     Zasiej(*Rodzaje, {"Książka", "Encyklopedia", "Czasopismo"});
     Zasiej(*FormyNabycia, {"Zakup", "Przejęcie bezpłatne", "Dar"});

@@ -144,6 +144,9 @@ extern TStrItemy* TypyCzytelnikow;
 
 // The instance of an identifier; nullptr for any other number.
 TStrItemy* Slownik(int id);
+// The program-wide pointer of an identifier, for code that installs
+// dictionaries of its own (the data-file reader); nullptr for any other number.
+TStrItemy** WskaznikSlownika(int id);
 // Creates the twelve dictionaries (freeing earlier ones); the main program
 // seeds four of them with their default entries.
 void UtworzSlowniki(bool zasiej);

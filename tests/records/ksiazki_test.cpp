@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "biblioteka.h"
+#include "koder.h"
 #include "cp1250.h"
 #include "sortowanie.h"
 #include "strumien.h"
@@ -10,37 +11,6 @@
 namespace {
 
 using Ksiazki_ = Biblioteka;
-
-// Writes a holding in the layout of an older version letter, field by field.
-std::string Koduj(const TKsiazka& k, char w) {
-    plat::PisarzBajtow s;
-    auto jedna = [&](const TWektor<unsigned short>& l) { s.U16(l.empty() ? 32000 : l[0]); };
-    PiszKrotkiTekst(s, k.tyt);
-    s.U16(k.seria_wyd);
-    s.U16(k.aut);
-    if (w >= 'S') k.rodz.Zapisz(s); else jedna(k.rodz);
-    s.U16(k.wyd);
-    s.U16(k.rok_wyd);
-    if (w >= 'S') s.I16(k.tom); else s.I8(static_cast<int8_t>(k.tom));
-    PiszKrotkiTekst(s, k.sygn);
-    PiszKrotkiTekst(s, k.num_inw);
-    PiszKrotkiTekst(s, k.isbn);
-    if (w >= 'S') k.klucz.Zapisz(s); else jedna(k.klucz);
-    PiszKrotkiTekst(s, k.ukd);
-    PiszDlugiTekst(s, k.opis);
-    if (w >= 'V') { s.F64(k.cena); s.F64(k.wart); } else { s.F32(k.cena); s.F32(k.wart); }
-    if (w >= 'A') s.U8(k.denom);
-    s.U16(k.odpow);
-    PiszKrotkiTekst(s, k.dow_nab);
-    s.U16(k.form_nab);
-    s.F64(k.data_wpis);
-    if (w >= 'B') { PiszKrotkiTekst(s, k.num_ubyt); PiszKrotkiTekst(s, k.dow_kas); }
-    s.U16(k.pow_kas);
-    s.F64(k.data_kas);
-    PiszKrotkiTekst(s, k.uwagi);
-    s.U32(k.kolor);
-    return s.Zabierz();
-}
 
 TWektor<unsigned short> L(std::initializer_list<unsigned short> v) {
     TWektor<unsigned short> w;
@@ -215,7 +185,7 @@ TEST_F(Ksiazki_, StreamRoundTripAndOlderLayouts) {
     const TKsiazka k = Pelna();
     plat::PisarzBajtow s;
     k.Zapisz(s);
-    EXPECT_EQ(s.Dane(), Koduj(k, 'g'));
+    EXPECT_EQ(s.Dane(), KodujKsiazke(k, 'g'));
     plat::CzytnikBajtow r(s.Dane());
     TKsiazka b;
     b.Wczytaj(r);
@@ -229,7 +199,7 @@ TEST_F(Ksiazki_, StreamRoundTripAndOlderLayouts) {
         if (w < 'A') oczekiwana.denom = 0;
         if (w < 'B') { oczekiwana.num_ubyt.clear(); oczekiwana.dow_kas.clear(); }
         if (w < 'S') { oczekiwana.rodz = L({0}); oczekiwana.klucz = L({4}); }
-        const std::string bajty = Koduj(k, w);
+        const std::string bajty = KodujKsiazke(k, w);
         plat::CzytnikBajtow rw(bajty);
         TKsiazka c;
         c.Wczytaj(rw);
@@ -243,7 +213,7 @@ TEST_F(Ksiazki_, VersionRSingleReferencesAndVolumeByte) {
     TKsiazka k;
     k.rodz = L({5});
     k.tom = -1;
-    std::string bajty = Koduj(k, 'R');
+    std::string bajty = KodujKsiazke(k, 'R');
     plat::CzytnikBajtow r(bajty);
     TKsiazka a;
     a.Wczytaj(r);
@@ -268,7 +238,7 @@ TEST_F(Ksiazki_, CatalogueModeWithholdsUnpublishedAttributes) {
     oczekiwana.aut = 32000;
     oczekiwana.rodz.Wyczysc();
     oczekiwana.opis.clear();
-    EXPECT_EQ(s.Dane(), Koduj(oczekiwana, 'g'));
+    EXPECT_EQ(s.Dane(), KodujKsiazke(oczekiwana, 'g'));
 }
 
 TEST_F(Ksiazki_, SectionReadIsBoundedAndAllOrNothing) {

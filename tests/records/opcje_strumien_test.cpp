@@ -8,10 +8,10 @@
 #include "cp1250.h"
 #include "ogolne.h"
 #include "opcje.h"
+#include "koder.h"
 
 namespace {
 
-bool Od(char l, char litera) { return static_cast<unsigned char>(l) >= static_cast<unsigned char>(litera); }
 
 std::span<TOpcja> Tabele(TOpcje& o, int t) {
     switch (t) {
@@ -73,76 +73,6 @@ TOpcje Znaczone() {
     return o;
 }
 
-// The encoder of the tests: the options section as a file of letter l holds it.
-class Koder {
-public:
-    explicit Koder(char l) : l_(l) {}
-
-    std::string Koduj(TOpcje o) {
-        for (int i = 0; i < KOLUMN_KSIAZKI; ++i) {
-            if ((!Od(l_, 'A') && i == 15) || (!Od(l_, 'B') && (i == 20 || i == 21))) continue;
-            for (std::span<TOpcja> t : {std::span<TOpcja>(o.Ksiazki), std::span<TOpcja>(o.SzukajKsiazki),
-                                        std::span<TOpcja>(o.WypCzytelnika), std::span<TOpcja>(o.Inwentarz),
-                                        std::span<TOpcja>(o.Ubytki)})
-                Kolumna(t[i]);
-            if (Od(l_, 'A')) Kolumna(o.KatalogKsiazki[i]);
-        }
-        for (int i = 26; i < 29; ++i) Kolumna(o.WypCzytelnika[i]);
-        for (int i = 0; i < KOLUMN_CZYTELNIKA; ++i) {
-            Kolumna(o.Czytelnicy[i]);
-            Kolumna(o.SzukajCzytelnika[i]);
-            Kolumna(o.WypKsiazki[i]);
-            if (Od(l_, 'A')) Kolumna(o.KatalogCzytelnicy[i]);
-        }
-        for (int i = 14; i < 17; ++i) Kolumna(o.WypKsiazki[i]);
-        for (const TOpcja& k : o.Slownik) Kolumna(k);
-        for (const TOpcja& k : o.Zestawienie) Kolumna(k);
-
-        w_.I32(o.OkresWypozyczenia);
-        if (Od(l_, 'A')) w_.U8(o.NumeryJakLiczby);
-        if (Od(l_, 'D')) w_.U8(o.KolorujBledy);
-        for (uint32_t k : o.Kolory) w_.U32(k);
-        if (Od(l_, 'A')) {
-            w_.U8(o.Skaner);
-            w_.U8(o.ZlozonePytania);
-            w_.U16(o.Rezerwa);
-        }
-        if (Od(l_, 'B')) w_.I32(o.TrybKolorow);
-        if (Od(l_, 'W')) {
-            Krotki(o.FtpSerwer);
-            Krotki(o.FtpUzytkownik);
-            Krotki(o.FtpHaslo);
-            w_.I32(static_cast<int32_t>(o.Ogloszenie.size()));
-            w_.Bajty(o.Ogloszenie);
-            Krotki(o.NazwaStrony);
-            w_.U8(o.Kodowanie);
-            w_.U8(o.Szablon);
-            w_.U8(o.Pasywny);
-            Krotki(o.FtpFolder);
-            Krotki(o.RezerwaTekst);
-        }
-        if (Od(l_, 'Z'))
-            for (int32_t r : o.RezerwaLiczby) w_.I32(r);
-        return w_.Zabierz();
-    }
-
-private:
-    void Krotki(const std::string& t) {
-        w_.U8(static_cast<uint8_t>(t.size()));
-        w_.Bajty(t);
-    }
-    void Kolumna(const TOpcja& k) {
-        if (Od(l_, 'S')) Krotki(k.Naglowek);
-        if (Od(l_, '[')) Krotki(k.Klucz);
-        w_.I8(k.Pozycja);
-        if (Od(l_, 'S')) w_.U8(k.Wielowartosciowa);
-        if (Od(l_, 'H')) w_.U32(k.Kolor);
-    }
-
-    char l_;
-    plat::PisarzBajtow w_;
-};
-
 std::string Zapisane(const TOpcje& o, bool katalog = false) {
     plat::PisarzBajtow w;
     o.Zapisz(w, katalog);
@@ -163,7 +93,7 @@ TEST(OptionsStream, FreshObjectRoundTripsByteForByte) {
     ASSERT_GE(dane.size(), koniec.size());
     EXPECT_EQ(dane.substr(dane.size() - koniec.size()), koniec);
     // It is exactly what the encoder of the tests makes for "g".
-    EXPECT_EQ(dane, Koder('g').Koduj(swieze));
+    EXPECT_EQ(dane, KoderOpcji('g').Koduj(swieze));
 
     // Read into options that differ everywhere, they become the fresh ones.
     TOpcje odczytane = Znaczone();
@@ -214,7 +144,7 @@ TEST(OptionsStream, PasswordAndCatalogueMode) {
 
     // A password that an older file still carries is kept for this run.
     TOpcje stare = Znaczone();
-    const std::string dane = Koder('W').Koduj(stare);
+    const std::string dane = KoderOpcji('W').Koduj(stare);
     TOpcje odczytane;
     plat::CzytnikBajtow r(dane);
     odczytane.Wczytaj(r, 'W');
@@ -250,7 +180,7 @@ TEST(OptionsStream, OlderLayoutsReadWhatTheyHoldAndKeepTheRest) {
     TOpcje plik = Znaczone();
     for (const Krok& k : kKroki) {
         SCOPED_TRACE(std::string("letter ") + k.litera);
-        const std::string dane = Koder(k.litera).Koduj(plik) + "#";
+        const std::string dane = KoderOpcji(k.litera).Koduj(plik) + "#";
         TOpcje przed;
         TOpcje o = przed;
         plat::CzytnikBajtow r(dane);
@@ -331,7 +261,7 @@ TEST(OptionsStream, TableColourModeOutOfRange) {
              {'H', 7, 0}, {'g', -1, 0}, {'g', 3, 0}, {'g', 2, 2}, {'B', 7, 7}, {'G', 1, 1}}) {
         TOpcje plik;
         plik.TrybKolorow = p.zapisany;
-        const std::string dane = Koder(p.litera).Koduj(plik);
+        const std::string dane = KoderOpcji(p.litera).Koduj(plik);
         TOpcje o;
         plat::CzytnikBajtow r(dane);
         o.Wczytaj(r, p.litera);
@@ -354,7 +284,7 @@ TEST(OptionsStream, AShortStreamThrowsAndLeavesTheVisibleColumns) {
     {
         TOpcje plik;
         plik.Ogloszenie = "abcd";
-        std::string stare = Koder('W').Koduj(plik);
+        std::string stare = KoderOpcji('W').Koduj(plik);
         const size_t dlugosc = stare.find(std::string("\x04\0\0\0abcd", 8));
         ASSERT_NE(dlugosc, std::string::npos);
         stare.replace(dlugosc, 4, std::string("\xFF\xFF\xFF\x7F", 4));
@@ -375,7 +305,7 @@ TEST(OptionsStream, ReadsInTheLayoutOfTheFileBeingRead) {
     ogolne.Wersja = 'D';
     TOgolne* poprzednie = Ogolne;
     Ogolne = &ogolne;
-    const std::string dane = Koder('D').Koduj(Znaczone());
+    const std::string dane = KoderOpcji('D').Koduj(Znaczone());
     TOpcje o;
     plat::CzytnikBajtow r(dane);
     o.Wczytaj(r);

@@ -1,0 +1,52 @@
+#include "dane.h"
+
+#include "czytelnicy.h"
+#include "ksiazki.h"
+#include "ogolne.h"
+#include "opcje.h"
+#include "slowniki.h"
+#include "stany_okien.h"
+
+namespace {
+
+void UtworzZbiory(bool zasiej) {
+    Ksiazki = new TKsiazki;
+    Czytelnicy = new TCzytelnicy;
+    Upomnienia = new TUpomnienia;
+    UtworzSlowniki(zasiej);
+}
+
+void UsunZbiory() {
+    UsunSlowniki();
+    delete Upomnienia;
+    Upomnienia = nullptr;
+    delete Czytelnicy;
+    Czytelnicy = nullptr;
+    delete Ksiazki;
+    Ksiazki = nullptr;
+}
+
+}  // namespace
+
+void UtworzDane(bool zasiej) {
+    UsunDane();
+    Opcje = new TOpcje;
+    Ogolne = new TOgolne;
+    UtworzZbiory(zasiej);
+    StanyOkien = new TStanyOkien;
+}
+
+void UsunDane() {
+    delete StanyOkien;
+    StanyOkien = nullptr;
+    UsunZbiory();
+    delete Ogolne;
+    Ogolne = nullptr;
+    delete Opcje;
+    Opcje = nullptr;
+}
+
+void OdnowDane(bool zasiej) {
+    UsunZbiory();
+    UtworzZbiory(zasiej);
+}

@@ -1,0 +1,217 @@
+#include "plik_danych.h"
+
+#include <array>
+#include <new>
+#include <stdexcept>
+
+#include "blad.h"
+#include "czytelnicy.h"
+#include "cursor.h"
+#include "files.h"
+#include "ogolne.h"
+#include "opcje.h"
+#include "stany_okien.h"
+#include "strumien.h"
+
+namespace {
+
+// While a file is read, the program-wide pointers name fresh objects, so
+// that the records' readers fill them; leaving the block puts the live
+// objects back, however it is left.
+class TPodmiana {
+public:
+    TPodmiana(TKsiazki* k, TCzytelnicy* c, std::array<TStrItemy, 12>& slowniki, TOpcje* o, TStanyOkien* st)
+        : ksiazki_(Ksiazki), czytelnicy_(Czytelnicy), opcje_(Opcje), stany_(StanyOkien), wersja_(Ogolne->Wersja) {
+        for (size_t i = 0; i < 12; ++i) slowniki_[i] = Slownik(kSlowniki[i].id);
+        Ksiazki = k;
+        Czytelnicy = c;
+        Opcje = o;
+        StanyOkien = st;
+        UstawSlowniki(slowniki);
+    }
+    ~TPodmiana() {
+        Ksiazki = ksiazki_;
+        Czytelnicy = czytelnicy_;
+        Opcje = opcje_;
+        StanyOkien = stany_;
+        for (size_t i = 0; i < 12; ++i) *WskaznikSlownika(kSlowniki[i].id) = slowniki_[i];
+        Ogolne->Wersja = wersja_;
+    }
+    TPodmiana(const TPodmiana&) = delete;
+    TPodmiana& operator=(const TPodmiana&) = delete;
+
+    TKsiazki* ksiazki_;
+    TCzytelnicy* czytelnicy_;
+    TOpcje* opcje_;
+    TStanyOkien* stany_;
+    std::array<TStrItemy*, 12> slowniki_{};
+    char wersja_;
+
+private:
+    static void UstawSlowniki(std::array<TStrItemy, 12>& slowniki) {
+        for (size_t i = 0; i < 12; ++i) *WskaznikSlownika(kSlowniki[i].id) = &slowniki[i];
+    }
+};
+
+}  // namespace
+
+TPublikacja PublikacjaKsiazek() {
+    TPublikacja p;
+    for (size_t i = 0; i < Opcje->KatalogKsiazki.size(); ++i) p.kolumna[i] = Opcje->KatalogKsiazki[i].Pozycja != 0;
+    return p;
+}
+
+TPublikacja PublikacjaCzytelnikow() {
+    TPublikacja p;
+    for (size_t i = 0; i < Opcje->KatalogCzytelnicy.size(); ++i) p.kolumna[i] = Opcje->KatalogCzytelnicy[i].Pozycja != 0;
+    return p;
+}
+
+bool SlownikWstrzymany(const TOpisSlownika& slownik) {
+    const auto& tabela = slownik.tabelaKatalogu == 0 ? Opcje->Tabela(TAB_KATALOG_KSIAZKI) : Opcje->Tabela(TAB_KATALOG_CZYTELNICY);
+    return static_cast<size_t>(slownik.kolumnaKatalogu) < tabela.size() && tabela[static_cast<size_t>(slownik.kolumnaKatalogu)].Pozycja == 0;
+}
+
+std::string ZapiszDane(bool katalog) {
+    plat::PisarzBajtow s;
+    s.U8(static_cast<uint8_t>(kBiezacaWersja));
+    const TPublikacja ksiazki = PublikacjaKsiazek(), czytelnicy = PublikacjaCzytelnikow();
+    Ksiazki->Zapisz(s, katalog ? &ksiazki : nullptr);
+    Czytelnicy->Zapisz(s, katalog ? &czytelnicy : nullptr);
+    for (const TOpisSlownika& o : kSlowniki) Slownik(o.id)->Zapisz(s, katalog && SlownikWstrzymany(o));
+    Opcje->Zapisz(s, katalog);
+    if (!katalog) StanyOkien->Zapisz(s, Ogolne ? Ogolne->Wersja : kBiezacaWersja);
+    return s.Zabierz();
+}
+
+void CzytajDane(std::string_view dane, bool katalog) {
+    plat::CzytnikBajtow s(dane);
+    const char litera = static_cast<char>(s.U8());
+    const bool znana = katalog ? litera == kBiezacaWersja : (litera >= kNajstarszaWersja && litera <= kBiezacaWersja);
+    if (!znana) throw EQuendraError(3);
+
+    TKsiazki ksiazki;
+    TCzytelnicy czytelnicy;
+    std::array<TStrItemy, 12> slowniki;
+    TOpcje opcje = *Opcje;  // fields an older file lacks keep the running program's values
+    TStanyOkien stany = *StanyOkien;
+    {
+        TPodmiana podmiana(&ksiazki, &czytelnicy, slowniki, &opcje, &stany);
+        Ogolne->Wersja = litera;
+        ksiazki.Wczytaj(s);
+        czytelnicy.Wczytaj(s);  // rebuilds the mirrors of the holdings just read
+        for (TStrItemy& slownik : slowniki) slownik.Wczytaj(s);
+        opcje.Wczytaj(s, litera);
+        if (!katalog) stany.Wczytaj(s, litera);
+    }
+    // The whole file was read: its contents replace the live data.
+    std::swap(*Ksiazki, ksiazki);
+    std::swap(*Czytelnicy, czytelnicy);
+    for (size_t i = 0; i < 12; ++i) std::swap(*Slownik(kSlowniki[i].id), slowniki[i]);
+    std::swap(*Opcje, opcje);
+    std::swap(*StanyOkien, stany);
+    Ogolne->Wersja = litera;
+    Ogolne->Zmieniony = false;
+}
+
+bool WczytajPlikDanych(const std::string& nazwa, bool katalog) {
+    KlepsydrKursor klepsydra;
+    try {
+        std::string dane;
+        if (!plat::CzytajCalyPlik(nazwa, dane)) throw plat::BladOdczytu("nie można odczytać pliku");
+        CzytajDane(dane, katalog);
+        return true;
+    } catch (const EQuendraError&) {
+    } catch (const plat::BladOdczytu&) {
+    } catch (const std::bad_alloc&) {
+    } catch (const std::length_error&) {
+    }
+    EQuendraError(1);
+    return false;
+}
+
+bool ZapiszPlikDanych(const std::string& nazwa, bool katalog, unsigned tryb) {
+    KlepsydrKursor klepsydra;
+    bool dobrze = false;
+    try {
+        dobrze = plat::ZapiszPlikAtomowo(nazwa, ZapiszDane(katalog), tryb);
+    } catch (const std::bad_alloc&) {
+    }
+    if (!dobrze) {
+        EQuendraError(2);
+        return false;
+    }
+    if (!katalog && Ogolne) Ogolne->Zmieniony = false;
+    return true;
+}
+
+std::string NazwaKonfiguracji() {
+    const std::string folder = Ogolne ? Ogolne->Parametry.FolderDokumentow : TParametryUruchomieniowe().FolderDokumentow;
+    return folder + "vrel2025.cfg";
+}
+
+bool CzytajKonfiguracje(const std::string& nazwa, std::string& plikDanych, bool& nieInfo) {
+    KlepsydrKursor klepsydra;
+    std::string dane;
+    if (!plat::CzytajCalyPlik(nazwa, dane)) return false;
+    try {
+        plat::CzytnikBajtow s(dane);
+        if (s.U8() != static_cast<uint8_t>(kBiezacaWersja)) {
+            EQuendraError(3);
+            return false;
+        }
+        std::string plik;
+        CzytajDlugiTekst(s, plik);
+        if (!s.Koniec()) nieInfo = s.U8() != 0;
+        plikDanych = plik;
+        return true;
+    } catch (const plat::BladOdczytu&) {
+        return false;
+    }
+}
+
+bool ZapiszKonfiguracje(const std::string& nazwa, const std::string& plikDanych, bool nieInfo) {
+    plat::PisarzBajtow s;
+    s.U8(static_cast<uint8_t>(kBiezacaWersja));
+    PiszDlugiTekst(s, plikDanych);
+    s.U8(nieInfo ? 1 : 0);
+    return plat::ZapiszPlikAtomowo(nazwa, s.Dane());
+}
+
+const char* PlikSlownika(int id) {
+    switch (id) {
+        case SlAutorzy: return "autorzy";
+        case SlWydawnictwa: return "wydawnictwa";
+        case SlSerie: return "serie";
+        case SlRodzaje: return "rodzaje_wyd";
+        case SlKlucze: return "klucze";
+        case SlOdpowiedzialni: return "odpowiedzialni";
+        case SlFormyNabycia: return "formy_nabycia";
+        case SlPowodyKasacji: return "formy_kasacji";
+        case SlPlacowki: return "placowki";
+        case SlPoziomy: return "poziomy";
+        case SlOddzialy: return "oddzialy";
+        case SlTypyCzytelnikow: return "rodzaje_czyt";
+        default: return "";
+    }
+}
+
+bool EksportujSlownik(const std::string& nazwa, const TStrItemy& slownik) {
+    std::string dane;
+    for (size_t i = 0; i < slownik.size(); ++i) {
+        dane += slownik[i].Tekst;
+        dane += '\r';
+    }
+    return plat::ZapiszPlikAtomowo(nazwa, dane);
+}
+
+bool ImportujSlownik(const std::string& nazwa, TStrItemy& slownik) {
+    std::string dane;
+    if (!plat::CzytajCalyPlik(nazwa, dane)) return false;
+    size_t start = 0;
+    for (size_t p = dane.find('\r'); p != std::string::npos; p = dane.find('\r', start)) {
+        slownik.ZnajdzLubDodaj(std::string_view(dane).substr(start, p - start), kKolorWpisu);
+        start = p + 1;
+    }
+    return true;
+}

@@ -1,0 +1,56 @@
+// The data file of the library (*.skv) and the catalogue file made from it,
+// the configuration file vrel2025.cfg and the dictionary exchange files
+// (*.slo). Loading is all or nothing and saving is atomic.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "ksiazki.h"
+#include "slowniki.h"
+
+// The letters a data file may start with; every writer writes the newest.
+constexpr char kNajstarszaWersja = '<';
+constexpr char kBiezacaWersja = 'g';
+
+// The whole data file of the program-wide data, or the catalogue file
+// (unpublished attributes and dictionaries withheld, no window states).
+std::string ZapiszDane(bool katalog);
+// Reads a data file (or a catalogue file: letter "g" only, no window states)
+// into the program-wide data. On success every collection, dictionary, the
+// options and the window states hold the file's contents, the version letter
+// is the file's and the modified flag is clear. On failure nothing changes:
+// a letter outside "<" to "g" reports error 3 and throws EQuendraError; a
+// short or damaged file throws plat::BladOdczytu.
+void CzytajDane(std::string_view dane, bool katalog = false);
+
+// Reads a data file; a failure reports error 1 (after error 3 for a wrong
+// letter) and returns false with the data as they were.
+bool WczytajPlikDanych(const std::string& nazwa, bool katalog = false);
+// Writes the data or catalogue file; a failure reports error 2 and returns
+// false, leaving the file on disk as it was. A data file written clears the
+// modified flag. tryb is the access mode of a new file.
+bool ZapiszPlikDanych(const std::string& nazwa, bool katalog, unsigned tryb = 0666);
+
+// What the catalogue file publishes, from the options' catalogue tables.
+TPublikacja PublikacjaKsiazek();
+TPublikacja PublikacjaCzytelnikow();
+bool SlownikWstrzymany(const TOpisSlownika& slownik);
+
+// The configuration file: its name in the documents folder, and its contents
+// (the current data file and the info window's "do not show" switch).
+std::string NazwaKonfiguracji();
+// False without a message when the file is missing or short; a first byte
+// other than "g" reports error 3. A file that ends after the data file's
+// name leaves nieInfo as it was.
+bool CzytajKonfiguracje(const std::string& nazwa, std::string& plikDanych, bool& nieInfo);
+bool ZapiszKonfiguracje(const std::string& nazwa, const std::string& plikDanych, bool nieInfo);
+
+// The file name stem of a dictionary's exchange file ("autorzy", ...).
+const char* PlikSlownika(int id);
+// The entries' texts each followed by CR.
+bool EksportujSlownik(const std::string& nazwa, const TStrItemy& slownik);
+// Every text ended by CR is found or added (trimmed; empty texts add
+// nothing); text after the last CR is dropped. Entries added stay when
+// reading fails.
+bool ImportujSlownik(const std::string& nazwa, TStrItemy& slownik);

@@ -1,0 +1,56 @@
+// vrelcheck: reads and writes data files the way the library program does,
+// for tests and benchmarks.
+//   vrelcheck info FILE          one line describing the file, or "blad <code>"
+//   vrelcheck zapisz FILE OUT    reads FILE and saves it as OUT
+//   vrelcheck katalog FILE OUT   reads FILE and writes its catalogue file to OUT
+#include <cstdio>
+#include <string>
+
+#include "blad.h"
+#include "czytelnicy.h"
+#include "dane.h"
+#include "ogolne.h"
+#include "plik_danych.h"
+#include "slowniki.h"
+
+namespace {
+
+int ostatniBlad = -1;
+
+int Uzycie() {
+    std::fprintf(stderr, "użycie: vrelcheck info PLIK | zapisz PLIK WYNIK | katalog PLIK WYNIK\n");
+    return 2;
+}
+
+int Blad() {
+    std::printf("blad %d\n", ostatniBlad);
+    return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3) return Uzycie();
+    const std::string polecenie = argv[1];
+    const bool zapis = polecenie == "zapisz" || polecenie == "katalog";
+    if ((polecenie != "info" && !zapis) || (zapis && argc != 4) || (!zapis && argc != 3)) return Uzycie();
+
+    UstawZglaszanieBledu([](int kod) { ostatniBlad = kod; });
+    UtworzDane(true);
+    int wynik = 0;
+    if (!WczytajPlikDanych(argv[2])) {
+        wynik = Blad();
+    } else if (polecenie == "info") {
+        size_t wypozyczen = 0;
+        for (const TCzytelnik& c : *Czytelnicy) wypozyczen += c.wypozyczenia.size();
+        std::string slowniki;
+        for (const TOpisSlownika& o : kSlowniki)
+            slowniki += (slowniki.empty() ? "" : ",") + std::to_string(Slownik(o.id)->size());
+        std::printf("wersja=%c ksiazki=%zu czytelnicy=%zu wypozyczenia=%zu slowniki=%s\n", Ogolne->Wersja,
+                    Ksiazki->size(), Czytelnicy->size(), wypozyczen, slowniki.c_str());
+    } else if (!ZapiszPlikDanych(argv[3], polecenie == "katalog")) {
+        wynik = Blad();
+    }
+    UsunDane();
+    return wynik;
+}
