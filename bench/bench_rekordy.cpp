@@ -1,15 +1,21 @@
 // What a librarian waits for on a library at the limits: sorting, filtering,
-// rebuilding the loan mirrors, filling a dictionary.
+// rebuilding the loan mirrors, filling a dictionary, the statistics of a
+// summary and the data check.
 #include <numeric>
+#include <random>
+#include <utility>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
 #include "cp1250.h"
+#include "days.h"
 #include "filtr.h"
 #include "generator.h"
 #include "kolumny.h"
+#include "kontrola.h"
 #include "sortowanie.h"
+#include "statystyka.h"
 
 namespace {
 
@@ -75,11 +81,54 @@ void BM_Import31999Hasel(benchmark::State& state) {
     }
 }
 
+// The summary of publishers: counts, prices and values over all holdings.
+void BM_StatystykaWydawnictw(benchmark::State& state) {
+    Biblioteka();
+    for (auto _ : state) LiczStatystyke(LISTA_ZEST_WYDAWNICTWA, 0, 0);
+}
+
+// The summary of branches: loans of the last year of every reader.
+void BM_StatystykaPlacowek(benchmark::State& state) {
+    Biblioteka();
+    const double dzis = plat::Dzisiaj();
+    for (auto _ : state) LiczStatystyke(LISTA_ZEST_PLACOWKI, dzis - 365, dzis);
+}
+
+// Every mirror scrambled: entries with a date one day off, entries missing,
+// entries out of order.
+void PomieszajLustra(std::mt19937& los) {
+    for (TKsiazka& k : *Ksiazki) {
+        std::vector<TWypKsi>& l = k.wypozyczenia;
+        for (size_t i = 0; i < l.size(); ++i) switch (los() % 20) {
+                case 0: l[i].data_wypozyczenia += 1; break;
+                case 1: l.erase(l.begin() + static_cast<std::ptrdiff_t>(i)); break;
+                case 2:
+                case 3: std::swap(l[i], l[los() % l.size()]); break;
+                default: break;
+            }
+    }
+}
+
+void BM_KontrolaDanych(benchmark::State& state) {
+    Biblioteka();
+    std::mt19937 los(11);
+    for (auto _ : state) {
+        state.PauseTiming();
+        PomieszajLustra(los);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(KontrolaDanych());
+    }
+    Ogolne->Zmieniony = false;
+}
+
 BENCHMARK(BM_SortujKsiazkiPoTytule)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SortujKsiazkiPoKluczach)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SortujCzytelnikowPoZaleglosciach)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FiltrujKsiazki)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OdbudujWszystkieLustra)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Import31999Hasel)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StatystykaWydawnictw)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StatystykaPlacowek)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KontrolaDanych)->Unit(benchmark::kMillisecond);
 
 }  // namespace

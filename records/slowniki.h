@@ -53,6 +53,14 @@ public:
     std::string TekstLubPytajnik(unsigned short ref) const;
 
     void ZerujStatystyke(bool zSumami);
+    // Counts one occurrence of entry i and adds to its two sums; the text
+    // and its index stay as they are.
+    void Policz(size_t i, double cena = 0, double wartosc = 0) {
+        TStrItem& w = wpisy_[i];
+        ++w.Liczba;
+        w.SumaCen += cena;
+        w.SumaWartosci += wartosc;
+    }
     // The first entry whose text equals the given (trimmed) text, upper case
     // ignored; 32000 when there is none.
     unsigned short Znajdz(std::string_view tekst) const;

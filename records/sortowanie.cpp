@@ -11,6 +11,7 @@
 #include "ogolne.h"
 #include "opcje.h"
 #include "slowniki.h"
+#include "statystyka.h"
 
 namespace {
 
@@ -236,12 +237,8 @@ void SortujWiersze(std::vector<int>& wiersze) {
             };
             break;
         default: {
-            // Summaries list the entries of one dictionary each.
-            static const int kSlownikZestawienia[8] = {SlWydawnictwa, SlRodzaje,  SlOdpowiedzialni, SlFormyNabycia,
-                                                       SlPowodyKasacji, SlPlacowki, SlOddzialy, SlTypyCzytelnikow};
-            const TStrItemy* s = JestListaSlownika(rodzaj)  ? Slownik(rodzaj)
-                                 : JestZestawieniem(rodzaj) ? Slownik(kSlownikZestawienia[rodzaj - LISTA_ZEST_WYDAWNICTWA])
-                                                            : nullptr;
+            // Dictionary lists and summaries list the entries of one dictionary each.
+            const TStrItemy* s = Slownik(SlownikStatystyki(rodzaj));
             if (!s) return;
             klucz = [&, s](int p) {
                 return p >= 0 && static_cast<size_t>(p) < s->size() ? KluczWpisu((*s)[static_cast<size_t>(p)], c) : TKluczSortu{};

@@ -3,7 +3,9 @@
 // as the program-wide instances and freed afterwards.
 #pragma once
 
+#include <initializer_list>
 #include <memory>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -47,6 +49,17 @@ protected:
         for (size_t i = 0; i < ksiazek; ++i) Ksiazki->Dodaj(-1);
         for (size_t i = 0; i < czytelnikow; ++i) Czytelnicy->Dodaj(-1);
         Ogolne->Zmieniony = false;
+    }
+    // An index list of dictionary references.
+    static TWektor<unsigned short> L(std::initializer_list<unsigned short> v) {
+        TWektor<unsigned short> w;
+        for (auto x : v) w.Dodaj(x);
+        return w;
+    }
+    // Appends entries "w0", "w1", ... until the dictionary holds n.
+    static void Wypelnij(int id, size_t n) {
+        TStrItemy& s = *Slownik(id);
+        while (s.size() < n) s.Dopisz("w" + std::to_string(s.size()), kKolorWpisu);
     }
     // A loan of holding b by reader r.
     void Wypozycz(size_t r, int32_t b, double od, double zwrot = 0, double upomnienie = 0) {

@@ -10,12 +10,6 @@ namespace {
 
 using Czytelnicy_ = Biblioteka;
 
-TWektor<unsigned short> L(std::initializer_list<unsigned short> v) {
-    TWektor<unsigned short> w;
-    for (auto x : v) w.Dodaj(x);
-    return w;
-}
-
 TEST_F(Czytelnicy_, OverdueLoans) {
     const double dzien15 = D(2024, 3, 15), dzien16 = D(2024, 3, 16);
     const TWypCzy otwarta(0, D(2024, 3, 1), 0, 0);
