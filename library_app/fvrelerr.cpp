@@ -1,0 +1,128 @@
+#include "fvrelerr.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QStyle>
+#include <QToolButton>
+
+#include "blad.h"
+#include "pomoc.h"
+#include "qtekst.h"
+
+Tffvrelerr* ffvrelerr = nullptr;
+
+namespace {
+
+constexpr int kSzerokosc = 567;
+constexpr int kWysokosc = 42;
+constexpr int kPrzycisk = 25;
+constexpr int kOdstep = 4;
+
+QToolButton* PrzyciskOkna(QWidget* okno, QStyle::StandardPixmap ikona, const QString& podpowiedz, int x) {
+    auto* p = new QToolButton(okno);
+    p->setIcon(okno->style()->standardIcon(ikona));
+    p->setToolTip(podpowiedz);
+    p->setAutoRaise(true);
+    // Like the flat buttons of the suite it never takes the focus: every key
+    // reaches the window.
+    p->setFocusPolicy(Qt::NoFocus);
+    p->setGeometry(x, (kWysokosc - kPrzycisk) / 2, kPrzycisk, kPrzycisk);
+    return p;
+}
+
+// A key that types a character (the keys the window answers by closing).
+bool KlawiszZnaku(const QKeyEvent* e) {
+    switch (e->key()) {
+        case Qt::Key_Escape:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Backspace:
+        case Qt::Key_Tab:
+        case Qt::Key_Space:
+            return true;
+        default:
+            return !e->text().isEmpty();
+    }
+}
+
+}  // namespace
+
+Tffvrelerr::Tffvrelerr(QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint) {
+    setWindowTitle(QStringLiteral("Błąd w programie"));
+    setFixedSize(kSzerokosc, kWysokosc);
+    QPalette czerwona = palette();
+    czerwona.setColor(QPalette::Window, Qt::red);
+    czerwona.setColor(QPalette::WindowText, Qt::white);
+    setPalette(czerwona);
+    setAutoFillBackground(true);
+
+    const int x1 = kSzerokosc - kOdstep - kPrzycisk;
+    const int x2 = x1 - kOdstep - kPrzycisk;
+    tekst = new QLabel(this);
+    QFont pogrubiona = tekst->font();
+    pogrubiona.setBold(true);
+    pogrubiona.setPixelSize(16);
+    tekst->setFont(pogrubiona);
+    tekst->setAutoFillBackground(true);
+    tekst->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    tekst->setGeometry(0, 0, x2 - kOdstep, kWysokosc);
+    // A click on the message is a click on the window.
+    tekst->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    SpeedButton1 = PrzyciskOkna(this, QStyle::SP_DialogCloseButton, QStringLiteral("Zamknij"), x1);
+    SpeedButton2 = PrzyciskOkna(this, QStyle::SP_DialogHelpButton, QStringLiteral("Skomentuj"), x2);
+    connect(SpeedButton1, &QToolButton::clicked, this, [this] { FormClick(SpeedButton1); });
+    connect(SpeedButton2, &QToolButton::clicked, this, [this] { SpeedButton2Click(SpeedButton2); });
+
+    UstawZglaszanieBledu([this](int kod) { Pokaz(kod); });
+}
+
+Tffvrelerr::~Tffvrelerr() {
+    UstawZglaszanieBledu(nullptr);
+    if (ffvrelerr == this) ffvrelerr = nullptr;
+}
+
+void Tffvrelerr::Pokaz(int kod) {
+    kontekstPomocy_ = KontekstPomocyBledu(kod);
+    tekst->setText(plat::QTekst(KomunikatBledu(kod)));
+    if (!isVisible()) exec();
+}
+
+void Tffvrelerr::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (const QScreen* ekran = screen() ? screen() : QGuiApplication::primaryScreen()) {
+        QRect okno = frameGeometry();
+        okno.moveCenter(ekran->availableGeometry().center());
+        move(okno.topLeft());
+    }
+}
+
+void Tffvrelerr::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_F1) {
+        // the window's help context
+        plat::PokazPomoc(kontekstPomocy_);
+        return;
+    }
+    if (KlawiszZnaku(e)) FormKeyPress(this);
+}
+
+void Tffvrelerr::mousePressEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton) wcisniety_ = true;
+}
+
+void Tffvrelerr::mouseReleaseEvent(QMouseEvent* e) {
+    if (e->button() != Qt::LeftButton) return;
+    const bool klik = wcisniety_ && rect().contains(e->position().toPoint());
+    wcisniety_ = false;
+    if (klik) FormClick(this);
+}
+
+void Tffvrelerr::FormClick(QObject*) { reject(); }
+
+void Tffvrelerr::FormKeyPress(QObject*) { reject(); }
+
+void Tffvrelerr::SpeedButton2Click(QObject*) { plat::PokazPomoc(kontekstPomocy_); }
