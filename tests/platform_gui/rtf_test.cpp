@@ -11,29 +11,30 @@ namespace {
 
 const std::string kFixtury = VELMORA_FIXTURES;
 
-// The format of the text at the first place where fragment stands in the block.
-QTextCharFormat FormatTekstu(const QTextBlock& blok, const QString& fragment) {
-    const int p = blok.text().indexOf(fragment);
-    EXPECT_GE(p, 0) << fragment.toStdString();
+// The run of equally formatted text that holds character p of the block.
+QTextFragment Odcinek(const QTextBlock& blok, int p) {
     for (auto it = blok.begin(); !it.atEnd(); ++it) {
         const QTextFragment f = it.fragment();
         const int poczatek = f.position() - blok.position();
-        if (p >= poczatek && p + fragment.size() <= poczatek + f.length()) return f.charFormat();
+        if (p >= poczatek && p < poczatek + f.length()) return f;
     }
-    ADD_FAILURE() << "no single run holds " << fragment.toStdString();
     return {};
+}
+
+// The format of the text where fragment first stands in the block (one run).
+QTextCharFormat FormatTekstu(const QTextBlock& blok, const QString& fragment) {
+    const int p = blok.text().indexOf(fragment);
+    const QTextFragment f = Odcinek(blok, p);
+    EXPECT_TRUE(p >= 0 && f.isValid() && f.position() - blok.position() + f.length() >= p + fragment.size())
+        << "no single run holds " << fragment.toStdString();
+    return f.charFormat();
 }
 
 // The format of the character right after the fragment.
 QTextCharFormat FormatPo(const QTextBlock& blok, const QString& fragment) {
-    const int p = blok.text().indexOf(fragment) + fragment.size();
-    for (auto it = blok.begin(); !it.atEnd(); ++it) {
-        const QTextFragment f = it.fragment();
-        const int poczatek = f.position() - blok.position();
-        if (p >= poczatek && p < poczatek + f.length()) return f.charFormat();
-    }
-    ADD_FAILURE() << "nothing after " << fragment.toStdString();
-    return {};
+    const QTextFragment f = Odcinek(blok, blok.text().indexOf(fragment) + fragment.size());
+    EXPECT_TRUE(f.isValid()) << "nothing after " << fragment.toStdString();
+    return f.charFormat();
 }
 
 QTextBlock Blok(const QTextDocument& d, int n) { return d.findBlockByNumber(n); }
