@@ -1,0 +1,77 @@
+#include "fquendra.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+
+#include "folders.h"
+#include "kontakt.h"
+#include "okna.h"
+#include "powloka.h"
+
+Tffquendra* ffquendra = nullptr;
+
+namespace {
+
+QLabel* Wiersz(QWidget* okno, int y, bool podkreslony) {
+    auto* l = new QLabel(okno);
+    plat::UstawKolor(*l, QPalette::WindowText, QColor(0, 255, 255));
+    QFont f = l->font();
+    f.setUnderline(podkreslony);
+    l->setFont(f);
+    l->setGeometry(12, y, 224, 18);
+    return l;
+}
+
+}  // namespace
+
+Tffquendra::Tffquendra(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint) {
+    setWindowTitle(QStringLiteral("Velmora 2025"));
+    setFixedSize(248, 110);
+    plat::UstawKolor(*this, QPalette::Window, Qt::black);
+    setAutoFillBackground(true);
+    for (int i = 0; i < 4; ++i) Linia[i] = Wiersz(this, 6 + 19 * i, false);
+    Link = Wiersz(this, 84, true);
+    Link->setCursor(Qt::PointingHandCursor);
+    Link->installEventFilter(this);
+    Wypelnij(0);
+}
+
+Tffquendra::~Tffquendra() {
+    if (ffquendra == this) ffquendra = nullptr;
+}
+
+void Tffquendra::Wypelnij(int indeks) {
+    indeks_ = indeks;
+    const TKontakt& k = Kontakt(indeks);
+    for (int i = 0; i < 4; ++i) Linia[i]->setText(k.linie[i]);
+    Link->setText(k.napisLinku);
+}
+
+void Tffquendra::Pokaz(int indeks) {
+    Wypelnij(indeks);
+    exec();
+}
+
+void Tffquendra::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    plat::WysrodkujNaEkranie(*this);
+}
+
+void Tffquendra::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape) {
+        reject();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+// A click on the link line opens the suite's pages.
+bool Tffquendra::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
+    if (obiekt == Link && zdarzenie->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(zdarzenie)->button() == Qt::LeftButton) {
+        plat::OtworzAdres(Adres(indeks_, plat::FolderProgramu()));
+        return true;
+    }
+    return QDialog::eventFilter(obiekt, zdarzenie);
+}

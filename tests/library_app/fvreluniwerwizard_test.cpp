@@ -1,0 +1,151 @@
+#include "fvreluniwerwizard.h"
+
+#include <vector>
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include "modalne.h"
+#include "qtekst.h"
+
+namespace {
+
+// A wizard whose steps only record that they ran.
+class TKreatorTestowy : public Tffvreluniwerwizard {
+public:
+    explicit TKreatorTestowy(bool ukryjCzwarty = false) {
+        UstawKrok(3, QStringLiteral("Krok trzeci"), QStringLiteral("Tekst trzeci"), QStringLiteral("Wykonaj"));
+        if (ukryjCzwarty) UkryjCzwartyKrok();
+    }
+    std::vector<int> wykonane;
+    bool wyniki[5] = {true, true, true, true, true};
+
+protected:
+    bool Krok1() override { return Zapisz(1); }
+    bool Krok2() override { return Zapisz(2); }
+    bool Krok3() override { return Zapisz(3); }
+    bool Krok4() override { return Zapisz(4); }
+    bool Krok5() override { return Zapisz(5); }
+
+private:
+    bool Zapisz(int n) {
+        wykonane.push_back(n);
+        return wyniki[n - 1];
+    }
+};
+
+// The boxes that are lime, as a text of five "x" or ".".
+std::string Stan(const Tffvreluniwerwizard& k) {
+    std::string s;
+    for (int n = 1; n <= 5; ++n) {
+        const bool limonka = k.GroupBox[n - 1]->palette().color(QPalette::Window) == plat::QKolor(0x00FF00);
+        EXPECT_EQ(limonka, k.KrokZrobiony(n));
+        s += limonka ? 'x' : '.';
+    }
+    return s;
+}
+
+void Klik(Tffvreluniwerwizard& k, int n) { QTest::mouseClick(k.Button[n - 1], Qt::LeftButton); }
+
+TEST(Fvreluniwerwizard, AStepRunsOnlyAfterAllBeforeIt) {
+    TKreatorTestowy k;
+    // step 3 before step 2 is done: it does not run and its box stays undone
+    Klik(k, 1);
+    Klik(k, 3);
+    EXPECT_EQ(k.wykonane, std::vector<int>{1});
+    EXPECT_EQ(Stan(k), "x....");
+
+    for (int n = 2; n <= 5; ++n) Klik(k, n);
+    EXPECT_EQ(k.wykonane, (std::vector<int>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(Stan(k), "xxxxx");
+
+    // step 1 again undoes every later step
+    Klik(k, 1);
+    EXPECT_EQ(Stan(k), "x....");
+    Klik(k, 5);
+    EXPECT_EQ(k.wykonane.back(), 1);
+
+    // a step that fails leaves its box and the later ones undone
+    Klik(k, 2);
+    Klik(k, 3);
+    k.wyniki[2] = false;
+    Klik(k, 3);
+    EXPECT_EQ(Stan(k), "xx...");
+    Klik(k, 4);
+    EXPECT_EQ(k.wykonane.back(), 3);
+}
+
+TEST(Fvreluniwerwizard, AHiddenFourthStepIsDoneWithTheThird) {
+    TKreatorTestowy ukryty(true);
+    for (int n : {1, 2, 3, 5}) Klik(ukryty, n);
+    EXPECT_EQ(ukryty.wykonane, (std::vector<int>{1, 2, 3, 5}));
+    EXPECT_TRUE(ukryty.KrokZrobiony(5));
+    EXPECT_TRUE(ukryty.GroupBox[3]->isHidden());
+
+    // shown, the fourth step must be done first
+    TKreatorTestowy widoczny;
+    for (int n : {1, 2, 3, 5}) Klik(widoczny, n);
+    EXPECT_EQ(widoczny.wykonane, (std::vector<int>{1, 2, 3}));
+    EXPECT_FALSE(widoczny.KrokZrobiony(5));
+}
+
+TEST(Fvreluniwerwizard, BaseStepsSaveAndShowingStartsAnew) {
+    std::vector<std::string> zapisy;
+    bool zapisUdany = true;
+    Tffvreluniwerwizard::ZapiszDane = [&] {
+        zapisy.push_back("zapisz");
+        return zapisUdany;
+    };
+    Tffvreluniwerwizard::ZapiszDaneJako = [&] {
+        zapisy.push_back("jako");
+        return true;
+    };
+    Tffvreluniwerwizard k;
+    EXPECT_EQ(k.windowTitle(), QStringLiteral("wizard"));
+    EXPECT_EQ(k.size(), QSize(462, 414));
+    EXPECT_EQ(k.GroupBox[0]->title(), QStringLiteral("Zapisanie dotychczasowych danych"));
+    EXPECT_EQ(k.Tekst[1]->text(), QStringLiteral("Utwórz nowy plik, w którym za chwilę pojawią się zmiany."));
+    EXPECT_EQ(k.Button[1]->text(), QStringLiteral("Nowy plik ..."));
+    EXPECT_EQ(k.GroupBox[4]->title(), QStringLiteral("Ostateczne zapisanie zmian"));
+    EXPECT_EQ(k.Numer[2]->text(), QStringLiteral("3."));
+    for (int n = 1; n <= 5; ++n) Klik(k, n);
+    EXPECT_EQ(zapisy, (std::vector<std::string>{"zapisz", "jako", "zapisz"}));
+    EXPECT_EQ(Stan(k), "xxxxx");
+    zapisUdany = false;
+    Klik(k, 5);
+    EXPECT_EQ(Stan(k), "xxxx.");
+
+    // showing starts with every step undone; "Koniec" closes
+    EXPECT_TRUE(WModalnym([&] { k.Pokaz(); }, [&] {
+        EXPECT_EQ(Stan(k), ".....");
+        EXPECT_EQ(k.SpeedButton1->toolTip(), QStringLiteral("Koniec"));
+        QTest::mouseClick(k.SpeedButton1, Qt::LeftButton);
+        EXPECT_FALSE(k.isVisible());
+    }));
+
+    // without a way to save the saving steps fail
+    Tffvreluniwerwizard::ZapiszDane = nullptr;
+    Tffvreluniwerwizard::ZapiszDaneJako = nullptr;
+    Klik(k, 1);
+    EXPECT_EQ(Stan(k), ".....");
+}
+
+TEST(Fvreluniwerwizard, TheRectangleGoesThroughTheDataFile) {
+    Tffvreluniwerwizard k;
+    k.move(30, 40);
+    plat::PisarzBajtow pisarz;
+    k.ZapiszStan(pisarz);
+    ASSERT_EQ(pisarz.Dane().size(), 16u);
+    Tffvreluniwerwizard drugi;
+    plat::CzytnikBajtow s(pisarz.Dane());
+    drugi.WczytajStan(s);
+    EXPECT_EQ(drugi.pos(), QPoint(30, 40));
+    EXPECT_EQ(s.Zostalo(), 0u);
+}
+
+}  // namespace
