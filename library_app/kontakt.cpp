@@ -8,7 +8,7 @@ namespace {
 
 const TKontakt kKontakty[] = {
     {{QStringLiteral("Velmora 2025"), QStringLiteral("Programy dla bibliotek szkolnych"),
-      QStringLiteral("Opis programów i odpowiedzi na pytania"), QStringLiteral("są w pomocy, w folderze programu.")},
+      QStringLiteral("Opis programów znajdziesz"), QStringLiteral("w pomocy, w folderze programu.")},
      QStringLiteral("Pomoc programu Velmora 2025"),
      QStringLiteral("pomoc/index.html")},
 };
