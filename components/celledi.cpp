@@ -96,22 +96,19 @@ int PierwszyDo(const std::vector<int>& rozmiary, int stale, int ostatni, int mie
 
 int Ogranicz(int v, int od, int dol) { return std::max(od, std::min(v, dol)); }
 
-// The default heading of data column x: a blank or the letter of x div 26,
-// then the letter of x mod 26; past "Z" the first character runs on through
-// the code page.
-std::string NaglowekKolumny(int x) {
+}  // namespace
+
+void TTekstOczka::UstawTekst(int i, const std::string& tekst) {
+    if (i == 0) Podoczko.tekst = tekst;
+}
+
+std::string TCellEdi::NaglowekKolumny(int x) {
     const int q = x / 26;
     const int m = x % 26;
     std::string t;
     t += q == 0 ? ' ' : static_cast<char>(static_cast<unsigned char>((64 + q) & 0xFF));
     t += static_cast<char>('A' + m);
     return t;
-}
-
-}  // namespace
-
-void TTekstOczka::UstawTekst(int i, const std::string& tekst) {
-    if (i == 0) Podoczko.tekst = tekst;
 }
 
 std::string TTekstOczka::DajTekst(int i) const { return i == 0 ? Podoczko.tekst : std::string(); }
@@ -221,6 +218,7 @@ int TCellEdi::MaxTopRow() const {
 void TCellEdi::UstawPaski() {
     QScrollBar* h = horizontalScrollBar();
     QScrollBar* v = verticalScrollBar();
+    ustawiaPaski_ = true;
     h->setRange(fixedCols_, std::max(fixedCols_, MaxLeftCol()));
     h->setPageStep(std::max(1, VisibleColCount()));
     h->setSingleStep(1);
@@ -229,11 +227,13 @@ void TCellEdi::UstawPaski() {
     v->setPageStep(std::max(1, VisibleRowCount()));
     v->setSingleStep(1);
     v->setValue(topRow_);
+    ustawiaPaski_ = false;
     leftCol_ = h->value();
     topRow_ = v->value();
 }
 
 void TCellEdi::scrollContentsBy(int, int) {
+    if (ustawiaPaski_) return;
     leftCol_ = horizontalScrollBar()->value();
     topRow_ = verticalScrollBar()->value();
     viewport()->update();

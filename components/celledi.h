@@ -263,6 +263,10 @@ public:
     // header is dragged.
     void kresl_oczko(QPainter& canvas, bool printing, int c, int r, const QRect& rect, TGridDrawState state,
                      int colourMode, double scale);
+    // The heading of data column x when the owner gives none: " A" to " Z",
+    // "AA" to "ZZ", and past "Z" the first character runs on through the
+    // code page.
+    static std::string NaglowekKolumny(int x);
 
     // --- Keys, mouse, refresh, selection iterator, clipboard.
     void KeyDown(uint16_t& Key, TShiftState Shift) override;
@@ -404,6 +408,7 @@ private:
     int rozmiarPoczatek_ = 0;
     bool zaznaczanie_ = false;
     bool podMysza_ = false;
+    bool ustawiaPaski_ = false;
 
     // Own state.
     int ostX_ = 0;  // last reported cursor cell
