@@ -4,6 +4,7 @@
 #include <climits>
 #include <string>
 
+#include <QGlyphRun>
 #include <QLinearGradient>
 #include <QPaintEvent>
 #include <QPainter>
@@ -568,7 +569,19 @@ void TCellEdi::kresl_oczko(QPainter& canvas, bool printing, int c, int r, const 
             OnOczko(this, x, y, oczko);
         }
     }
-    if (czcionka) canvas.setFont(QCzcionka(*czcionka, scale));
+    if (czcionka) {
+        // The Qt fonts of the last descriptions and scales, so that a paint
+        // does not build the same font for every cell.
+        const QFont* f = nullptr;
+        for (const GotowaCzcionka& g : gotowe_)
+            if (g.skala == scale && g.opis == *czcionka) f = &g.font;
+        if (!f) {
+            if (gotowe_.size() >= 8) gotowe_.erase(gotowe_.begin());
+            gotowe_.push_back({*czcionka, scale, QCzcionka(*czcionka, scale)});
+            f = &gotowe_.back().font;
+        }
+        canvas.setFont(*f);
+    }
     const QColor kolorCzcionki = czcionka ? KolorNaEkranie(czcionka->Kolor) : pioro.color();
 
     // Brush and text colour.
@@ -633,7 +646,9 @@ void TCellEdi::kresl_oczko(QPainter& canvas, bool printing, int c, int r, const 
             default: flagi |= Qt::AlignLeft; break;
         }
         canvas.setPen(tekst);
-        canvas.drawText(rect.adjusted(1, 1, -1, -1), flagi, plat::QTekst(p.tekst));
+        const QRect obszar = rect.adjusted(1, 1, -1, -1);
+        const QString t = plat::QTekst(p.tekst);
+        if (printing || !RysujWprost(canvas, obszar, flagi, t)) canvas.drawText(obszar, flagi, t);
         canvas.setPen(pioro);
     }
 
@@ -660,6 +675,63 @@ void TCellEdi::kresl_oczko(QPainter& canvas, bool printing, int c, int r, const 
     canvas.setBrush(pedzel);
 }
 
+// A plain one-line text on the screen is drawn from its glyphs straight
+// away, without Qt's general text layout, which costs most of a repaint.
+// Texts with line breaks, tabs or "&", decorated fonts and characters the
+// font lacks take the general way (false).
+bool TCellEdi::RysujWprost(QPainter& canvas, const QRect& r, int flagi, const QString& t) {
+    for (QChar z : t)
+        if (z == u'&' || z == u'\n' || z == u'\r' || z == u'\t' || z.isSurrogate()) return false;
+    const QFont& f = canvas.font();
+    if (f.underline() || f.strikeOut()) return false;
+    const int dpi = canvas.device()->logicalDpiY();
+    const QRawFont* surowa = nullptr;
+    for (const SurowaCzcionka& s : surowe_)
+        if (s.dpi == dpi && s.font == f) surowa = &s.surowa;
+    if (!surowa) {
+        if (surowe_.size() >= 8) surowe_.erase(surowe_.begin());
+        surowe_.push_back({f, dpi, QRawFont::fromFont(QFont(f, canvas.device()))});
+        surowa = &surowe_.back().surowa;
+    }
+    if (!surowa->isValid()) return false;
+
+    const QList<quint32> znaki = surowa->glyphIndexesForString(t);
+    if (znaki.size() != t.size()) return false;
+    for (quint32 z : znaki)
+        if (z == 0) return false;
+    const QList<QPointF> kroki = surowa->advancesForGlyphIndexes(znaki, QRawFont::KernedAdvances);
+    QList<QPointF> pozycje(znaki.size());
+    qreal szerokosc = 0;
+    for (qsizetype i = 0; i < znaki.size(); ++i) {
+        pozycje[i] = QPointF(szerokosc, 0);
+        szerokosc += kroki[i].x();
+    }
+    const qreal wysokosc = surowa->ascent() + surowa->descent();
+    qreal x = r.left();
+    if (flagi & Qt::AlignHCenter)
+        x += (r.width() - szerokosc) / 2;
+    else if (flagi & Qt::AlignRight)
+        x += r.width() - szerokosc;
+    qreal y = r.top();
+    if (flagi & Qt::AlignVCenter)
+        y += (r.height() - wysokosc) / 2;
+    else if (flagi & Qt::AlignBottom)
+        y += r.height() - wysokosc;
+
+    QGlyphRun run;
+    run.setRawFont(*surowa);
+    run.setGlyphIndexes(znaki);
+    run.setPositions(pozycje);
+    const bool przycinaj = szerokosc > r.width() || wysokosc > r.height();
+    if (przycinaj) {
+        canvas.save();
+        canvas.setClipRect(r, Qt::IntersectClip);
+    }
+    canvas.drawGlyphRun(QPointF(x, y + surowa->ascent()), run);
+    if (przycinaj) canvas.restore();
+    return true;
+}
+
 void TCellEdi::paintEvent(QPaintEvent* e) {
     QPainter p(viewport());
     plotno_ = &p;
@@ -677,19 +749,40 @@ void TCellEdi::paintEvent(QPaintEvent* e) {
     Widoczne(szer_, fixedCols_, leftCol_, W, lx, kol, xs);
     Widoczne(wys_, fixedRows_, topRow_, H, ly, wie, ys);
 
-    p.fillRect(obszar, KolorNaEkranie(color_));
-    if (kol.empty() || wie.empty()) return;
+    const QColor tlo = KolorNaEkranie(color_);
+    if (kol.empty() || wie.empty()) {
+        p.fillRect(obszar, tlo);
+        return;
+    }
 
-    // Grid lines: the cells are painted over a ground of line colour.
+    // Outside the cells: the background colour.
     const int szer = std::min(W, xs.back() + szer_[static_cast<size_t>(kol.back())] + lx);
     const int wys = std::min(H, ys.back() + wys_[static_cast<size_t>(wie.back())] + ly);
-    const int stalaSzer = Dlugosc(szer_, fixedCols_, lx);
-    const int stalaWys = Dlugosc(wys_, fixedRows_, ly);
-    if (options_ & (goVertLine | goHorzLine)) p.fillRect(QRect(0, 0, szer, wys), KolorLiniiDanych);
-    if (options_ & (goFixedVertLine | goFixedHorzLine)) {
-        p.fillRect(QRect(0, 0, std::min(szer, stalaSzer), wys), KolorLiniiStalych);
-        p.fillRect(QRect(0, 0, szer, std::min(wys, stalaWys)), KolorLiniiStalych);
-    }
+    if (szer < W) p.fillRect(QRect(szer, 0, W - szer, H), tlo);
+    if (wys < H) p.fillRect(QRect(0, wys, szer, H - wys), tlo);
+
+    // Grid lines after each cell; the lines of the fixed part and those of
+    // the data each shown by their own option.
+    const int stalaSzer = std::min(szer, Dlugosc(szer_, fixedCols_, lx));
+    const int stalaWys = std::min(wys, Dlugosc(wys_, fixedRows_, ly));
+    const QColor staleV = (options_ & goFixedVertLine) ? KolorLiniiStalych : tlo;
+    const QColor staleH = (options_ & goFixedHorzLine) ? KolorLiniiStalych : tlo;
+    const QColor daneV = (options_ & goVertLine) ? KolorLiniiDanych : tlo;
+    const QColor daneH = (options_ & goHorzLine) ? KolorLiniiDanych : tlo;
+    if (lx > 0)
+        for (size_t i = 0; i < kol.size(); ++i) {
+            const int x = xs[i] + szer_[static_cast<size_t>(kol[i])];
+            const bool stala = kol[i] < fixedCols_;
+            p.fillRect(QRect(x, 0, lx, stalaWys), staleV);
+            p.fillRect(QRect(x, stalaWys, lx, wys - stalaWys), stala ? staleV : daneV);
+        }
+    if (ly > 0)
+        for (size_t j = 0; j < wie.size(); ++j) {
+            const int y = ys[j] + wys_[static_cast<size_t>(wie[j])];
+            const bool stala = wie[j] < fixedRows_;
+            p.fillRect(QRect(0, y, stalaSzer, ly), staleH);
+            p.fillRect(QRect(stalaSzer, y, szer - stalaSzer, ly), stala ? staleH : daneH);
+        }
 
     // The hover highlight of the header cells under the mouse.
     const bool podswietl = turboMyszRuch_ && podMysza_;

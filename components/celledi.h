@@ -19,6 +19,7 @@
 #include <QAbstractScrollArea>
 #include <QCursor>
 #include <QFont>
+#include <QRawFont>
 
 #include "bytes.h"
 #include "klawisze.h"
@@ -375,6 +376,7 @@ private:
     void BazaMouseUp();
     int KrawedzKolumny(int X, int Y) const;
     int KrawedzWiersza(int X, int Y) const;
+    bool RysujWprost(QPainter& canvas, const QRect& r, int flagi, const QString& t);
     void Kopiuj();
     void Wklej();
     bool ZnakTekstuWSchowku() const;
@@ -409,6 +411,19 @@ private:
     bool zaznaczanie_ = false;
     bool podMysza_ = false;
     bool ustawiaPaski_ = false;
+    // Fonts of the screen ready for drawing glyphs, the last few used.
+    struct SurowaCzcionka {
+        QFont font;
+        int dpi;
+        QRawFont surowa;
+    };
+    std::vector<SurowaCzcionka> surowe_;
+    struct GotowaCzcionka {
+        uklad::TOpisCzcionki opis;
+        double skala;
+        QFont font;
+    };
+    std::vector<GotowaCzcionka> gotowe_;
 
     // Own state.
     int ostX_ = 0;  // last reported cursor cell

@@ -81,29 +81,32 @@ TEST_F(Rysunek, AmpersandUnderlinesTheNextCharacter) {
         };
         return Obraz(grid).copy(grid->CellRect(1, 2));
     };
-    const QImage zwykly = rysuj("AB");
-    const QImage podkreslony = rysuj("A&B");
-    // The two differ only on a thin band under the B.
-    int lewyTekstu = zwykly.width(), prawyTekstu = 0;
-    for (int y = 0; y < zwykly.height(); ++y)
-        for (int x = 0; x < zwykly.width(); ++x)
-            if (qGray(zwykly.pixel(x, y)) < 128) {
+    // "&A" underlines the A, "A&B" the B; the ampersand itself is not drawn,
+    // so the two pictures differ only on a thin band under the letters.
+    const QImage podA = rysuj("&AB");
+    const QImage podB = rysuj("A&B");
+    int lewyTekstu = podA.width(), prawyTekstu = 0;
+    for (int y = 0; y < podA.height(); ++y)
+        for (int x = 0; x < podA.width(); ++x)
+            if (qGray(podA.pixel(x, y)) < 128) {
                 lewyTekstu = std::min(lewyTekstu, x);
                 prawyTekstu = std::max(prawyTekstu, x);
             }
     ASSERT_LT(lewyTekstu, prawyTekstu);
-    int ile = 0, gora = zwykly.height(), dol = 0, lewy = zwykly.width();
-    for (int y = 0; y < zwykly.height(); ++y)
-        for (int x = 0; x < zwykly.width(); ++x)
-            if (zwykly.pixel(x, y) != podkreslony.pixel(x, y)) {
-                ++ile;
+    const int srodek = (lewyTekstu + prawyTekstu) / 2;
+    int gora = podA.height(), dol = 0, tylkoA = 0, tylkoB = 0;
+    for (int y = 0; y < podA.height(); ++y)
+        for (int x = 0; x < podA.width(); ++x)
+            if (podA.pixel(x, y) != podB.pixel(x, y)) {
                 gora = std::min(gora, y);
                 dol = std::max(dol, y);
-                lewy = std::min(lewy, x);
+                const bool ciemnyA = qGray(podA.pixel(x, y)) < 128;
+                if (ciemnyA && x < srodek) ++tylkoA;
+                if (!ciemnyA && x > srodek) ++tylkoB;
             }
-    EXPECT_GT(ile, 5);
     EXPECT_LE(dol - gora, 2);
-    EXPECT_GT(lewy, lewyTekstu + (prawyTekstu - lewyTekstu) / 3);
+    EXPECT_GT(tylkoA, 3);
+    EXPECT_GT(tylkoB, 3);
 }
 
 TEST_F(Rysunek, HeadersUnderTheMouseAreHighlighted) {
