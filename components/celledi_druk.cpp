@@ -49,10 +49,12 @@ int TCellEdi::IniStrony(const plat::TDrukarka& printer, int previewWidth, int pr
     u.trybKoloru = colourMode;
     const int ekranX = logicalDpiX();
     const int ekranY = logicalDpiY();
-    const int dpiX = printer.DpiX();
-    const int dpiY = printer.DpiY();
-    const int W = printer.Szerokosc();
-    const int H = printer.Wysokosc();
+    // A target that reports no size or resolution (a printer that failed)
+    // gets one pixel and one pixel per inch rather than a division by zero.
+    const int dpiX = std::max(1, printer.DpiX());
+    const int dpiY = std::max(1, printer.DpiY());
+    const int W = std::max(1, printer.Szerokosc());
+    const int H = std::max(1, printer.Wysokosc());
 
     u.lewy = Obetnij(leftMm * dpiX / 25.4);
     const int prawy = Obetnij(rightMm * dpiX / 25.4);
@@ -105,6 +107,8 @@ void TCellEdi::OpisStrony(int page, int& px, int& py, int& x1, int& y1, int& x2,
                           bool& headerColumn, bool& headerRow) const {
     const UkladStron& u = strony_;
     const int wierszePasow = static_cast<int>(u.wiersze.size()) - 1;
+    const int strony = wierszePasow * (static_cast<int>(u.kolumny.size()) - 1);
+    page = std::clamp(page, 0, strony - 1);  // a page beyond the layout describes the nearest one
     px = page / wierszePasow;
     py = page % wierszePasow;
     x1 = u.kolumny[static_cast<size_t>(px)];

@@ -1,4 +1,5 @@
 #include <QClipboard>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
@@ -110,6 +111,23 @@ TEST_F(Klawisze, ConsumedKeyLosesOnlyItsOwnCharacter) {
     Klawisz(Qt::Key_Insert, Qt::ControlModifier);
     QTest::keyClick(grid, Qt::Key_B);
     EXPECT_EQ(dziennik, (Dz{"Akcja 0 0 66 0 0", "AkcjaEdit 0 0 98 0"}));
+}
+
+// Keys nobody consumed go on to the dialog around the grid: Esc closes it.
+TEST_F(Klawisze, UnconsumedKeysReachTheDialogAroundTheGrid) {
+    QDialog dialog;
+    TCellEdi* wDialogu = new TCellEdi(&dialog);
+    int akcje = 0;
+    wDialogu->OnAkcja = [&](TCellEdi*, int, int, uint16_t& k, int, TShiftState) {
+        ++akcje;
+        if (k == 'Q') k = 0;
+    };
+    dialog.show();
+    QTest::keyClick(wDialogu, Qt::Key_Q);
+    EXPECT_TRUE(dialog.isVisible());
+    QTest::keyClick(wDialogu, Qt::Key_Escape);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(akcje, 2);
 }
 
 TEST_F(Klawisze, CursorOperationsClampAndReportOnce) {
