@@ -393,25 +393,25 @@ void TCellEdi::UstawKursor(int x, int y) {
     ZglosKursor();
 }
 
-void TCellEdi::SetIlx(int v) {
-    v = Ogranicz(v, 1, NajwiecejKolumn);
-    if (v < fixedCols_) fixedCols_ = v;
-    const int w = szer_.back();
-    const size_t bylo = szer_.size();
-    SetColCount(v + 1);
-    for (size_t i = bylo; i < szer_.size(); ++i) szer_[i] = w;
+// Sets the number of data columns (rows): new ones take the size of the
+// last one there was.
+void TCellEdi::UstawIlosc(bool kolumny, int v) {
+    std::vector<int>& rozmiary = kolumny ? szer_ : wys_;
+    int& stale = kolumny ? fixedCols_ : fixedRows_;
+    v = Ogranicz(v, 1, kolumny ? NajwiecejKolumn : NajwiecejWierszy);
+    if (v < stale) stale = v;
+    const int ostatni = rozmiary.back();
+    const size_t bylo = rozmiary.size();
+    if (kolumny)
+        SetColCount(v + 1);
+    else
+        SetRowCount(v + 1);
+    for (size_t i = bylo; i < rozmiary.size(); ++i) rozmiary[i] = ostatni;
     UstawPaski();
 }
 
-void TCellEdi::SetIly(int v) {
-    v = Ogranicz(v, 1, NajwiecejWierszy);
-    if (v < fixedRows_) fixedRows_ = v;
-    const int h = wys_.back();
-    const size_t bylo = wys_.size();
-    SetRowCount(v + 1);
-    for (size_t i = bylo; i < wys_.size(); ++i) wys_[i] = h;
-    UstawPaski();
-}
+void TCellEdi::SetIlx(int v) { UstawIlosc(true, v); }
+void TCellEdi::SetIly(int v) { UstawIlosc(false, v); }
 
 void TCellEdi::zainicjuj_grid_szer(bool odPierwszej) {
     for (size_t i = static_cast<size_t>(odPierwszej ? 1 : fixedCols_); i < szer_.size(); ++i)
@@ -472,48 +472,18 @@ void TCellEdi::SetScrollBars(TScrollStyle s) {
     setVerticalScrollBarPolicy(pionowy ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
 }
 
-void TCellEdi::SetColor(uint32_t c) {
-    color_ = c;
-    viewport()->update();
-}
-
-void TCellEdi::SetFont(const uklad::TOpisCzcionki& f) {
-    font_ = f;
-    viewport()->update();
-}
-
-#define VELMORA_KOLOR(nazwa, pole)          \
-    void TCellEdi::nazwa(uint32_t k) {      \
-        pole = k;                           \
-        viewport()->update();               \
-    }
-VELMORA_KOLOR(SetInfoKolor, infoKolor_)
-VELMORA_KOLOR(SetOczkoKolor, oczkoKolor_)
-VELMORA_KOLOR(SetZaznaczKolor, zaznaczKolor_)
-VELMORA_KOLOR(SetKursorKolor, kursorKolor_)
-VELMORA_KOLOR(SetTurboMyszRuchKolor, turboMyszRuchKolor_)
-VELMORA_KOLOR(SetTurboMyszDragKolor, turboMyszDragKolor_)
-#undef VELMORA_KOLOR
-
-void TCellEdi::SetEkstraKolorZmiana(int z) {
-    ekstraKolorZmiana_ = z;
-    viewport()->update();
-}
-
-void TCellEdi::SetEkstraKolorHorGrad(bool h) {
-    ekstraKolorHorGrad_ = h;
-    viewport()->update();
-}
-
-void TCellEdi::SetFontInfo(const uklad::TOpisCzcionki& f) {
-    fontInfo_ = f;
-    viewport()->update();
-}
-
-void TCellEdi::SetFontKursor(const uklad::TOpisCzcionki& f) {
-    fontKursor_ = f;
-    viewport()->update();
-}
+void TCellEdi::SetColor(uint32_t c) { UstawIOdswiez(color_, c); }
+void TCellEdi::SetFont(const uklad::TOpisCzcionki& f) { UstawIOdswiez(font_, f); }
+void TCellEdi::SetInfoKolor(uint32_t k) { UstawIOdswiez(infoKolor_, k); }
+void TCellEdi::SetOczkoKolor(uint32_t k) { UstawIOdswiez(oczkoKolor_, k); }
+void TCellEdi::SetZaznaczKolor(uint32_t k) { UstawIOdswiez(zaznaczKolor_, k); }
+void TCellEdi::SetKursorKolor(uint32_t k) { UstawIOdswiez(kursorKolor_, k); }
+void TCellEdi::SetTurboMyszRuchKolor(uint32_t k) { UstawIOdswiez(turboMyszRuchKolor_, k); }
+void TCellEdi::SetTurboMyszDragKolor(uint32_t k) { UstawIOdswiez(turboMyszDragKolor_, k); }
+void TCellEdi::SetEkstraKolorZmiana(int z) { UstawIOdswiez(ekstraKolorZmiana_, z); }
+void TCellEdi::SetEkstraKolorHorGrad(bool h) { UstawIOdswiez(ekstraKolorHorGrad_, h); }
+void TCellEdi::SetFontInfo(const uklad::TOpisCzcionki& f) { UstawIOdswiez(fontInfo_, f); }
+void TCellEdi::SetFontKursor(const uklad::TOpisCzcionki& f) { UstawIOdswiez(fontKursor_, f); }
 
 void TCellEdi::SetDefaultJust(int j) {
     if (j == defaultJust_) return;
@@ -527,10 +497,7 @@ void TCellEdi::SetDefaultJustVert(int j) {
     viewport()->update();
 }
 
-void TCellEdi::SetTurboMyszRuch(bool t) {
-    turboMyszRuch_ = t;
-    viewport()->update();
-}
+void TCellEdi::SetTurboMyszRuch(bool t) { UstawIOdswiez(turboMyszRuch_, t); }
 
 // --- Painting.
 

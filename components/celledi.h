@@ -353,6 +353,12 @@ private:
         std::vector<int> wiersze{0, 0};
     };
 
+    // Stores a property and repaints.
+    template <typename T>
+    void UstawIOdswiez(T& pole, const T& wartosc) {
+        pole = wartosc;
+        viewport()->update();
+    }
     int LiniaX() const;
     int LiniaY() const;
     std::vector<Odcinek> WidoczneKolumny(int szerokosc) const;
@@ -374,8 +380,9 @@ private:
     void BazaMouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);
     void BazaMouseMove(TShiftState Shift, int X, int Y);
     void BazaMouseUp();
-    int KrawedzKolumny(int X, int Y) const;
-    int KrawedzWiersza(int X, int Y) const;
+    int Krawedz(bool kolumny, int X, int Y) const;
+    void NaglowekWcisniety(bool kolumna, int i, TMouseButton Button, TShiftState Shift, int X, int Y);
+    void UstawIlosc(bool kolumny, int v);
     bool RysujWprost(QPainter& canvas, const QRect& r, int flagi, const QString& t);
     void Kopiuj();
     void Wklej();

@@ -184,31 +184,11 @@ void TCellEdi::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
         return;
     }
     if (c == 0 && r > 0) {
-        if (KrawedzWiersza(X, Y) >= 0 && (options_ & goRowSizing)) {
-            BazaMouseDown(Button, Shift, X, Y);
-        } else if (OnLeftInfoAkcja) {
-            OnLeftInfoAkcja(this, r - 1, przycisk, Shift);
-        } else if (options_ & goRowMoving) {
-            ciagWiersz_ = r;
-            zapisanyKursor_ = viewport()->cursor();
-            viewport()->setCursor(Qt::DragMoveCursor);
-        } else if (options_ & goRangeSelect) {
-            SetSelection({1, r, ColCount() - 1, r});
-        }
+        NaglowekWcisniety(false, r, Button, Shift, X, Y);
         return;
     }
     if (c > 0 && r == 0) {
-        if (KrawedzKolumny(X, Y) >= 0 && (options_ & goColSizing)) {
-            BazaMouseDown(Button, Shift, X, Y);
-        } else if (OnTopInfoAkcja) {
-            OnTopInfoAkcja(this, c - 1, przycisk, Shift);
-        } else if (options_ & goColMoving) {
-            ciagKolumna_ = c;
-            zapisanyKursor_ = viewport()->cursor();
-            viewport()->setCursor(Qt::DragMoveCursor);
-        } else if (options_ & goRangeSelect) {
-            SetSelection({c, 1, c, RowCount() - 1});
-        }
+        NaglowekWcisniety(true, c, Button, Shift, X, Y);
         return;
     }
     if (c == col_ && r == row_) {
@@ -229,6 +209,24 @@ void TCellEdi::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
         return;
     }
     BazaMouseDown(Button, Shift, X, Y);
+}
+
+// A press on column header i (or row header i): at its sizing edge the base
+// sizes it; otherwise its event, else a drag of it, else its whole column
+// (row) is selected.
+void TCellEdi::NaglowekWcisniety(bool kolumna, int i, TMouseButton Button, TShiftState Shift, int X, int Y) {
+    const TInfoAkcjaEvent& akcja = kolumna ? OnTopInfoAkcja : OnLeftInfoAkcja;
+    if (Krawedz(kolumna, X, Y) >= 0 && (options_ & (kolumna ? goColSizing : goRowSizing))) {
+        BazaMouseDown(Button, Shift, X, Y);
+    } else if (akcja) {
+        akcja(this, i - 1, static_cast<int>(Button) + 1, Shift);
+    } else if (options_ & (kolumna ? goColMoving : goRowMoving)) {
+        (kolumna ? ciagKolumna_ : ciagWiersz_) = i;
+        zapisanyKursor_ = viewport()->cursor();
+        viewport()->setCursor(Qt::DragMoveCursor);
+    } else if (options_ & goRangeSelect) {
+        SetSelection(kolumna ? TGridRect{i, 1, i, RowCount() - 1} : TGridRect{1, i, ColCount() - 1, i});
+    }
 }
 
 void TCellEdi::MouseMove(TShiftState Shift, int X, int Y) {
@@ -277,18 +275,25 @@ void TCellEdi::KoniecPrzeciagania() {
     if (w != -1) Uniewaznij(0, goraWiersz_);
 }
 
-// The column whose right grid line lies under the point of a fixed row, or -1.
-int TCellEdi::KrawedzKolumny(int X, int Y) const {
-    if (Y < 0 || fixedRows_ == 0) return -1;
+// The column whose right grid line lies under the point of a fixed row (with
+// kolumny), or the row whose bottom line lies under the point of a fixed
+// column; -1 when there is none.
+int TCellEdi::Krawedz(bool kolumny, int X, int Y) const {
+    const int stale = kolumny ? fixedRows_ : fixedCols_;
+    if (X < 0 || Y < 0 || stale == 0) return -1;
     int c, r;
     MouseToCell(X, Y, c, r);
-    if (r < 0 || r >= fixedRows_) return -1;
+    const int tu = kolumny ? c : r;
+    const int obok = kolumny ? r : c;
+    if (obok < 0 || obok >= stale) return -1;
+    const int wzdluz = kolumny ? X : Y;
+    const int liczba = kolumny ? ColCount() : RowCount();
     int najblizsza = -1;
     int odleglosc = Tolerancja + 1;
-    for (int k = std::max(0, c - 1); k <= c + 1 && k < ColCount(); ++k) {
-        const QRect p = CellRect(k, 0);
+    for (int k = std::max(0, tu - 1); k <= tu + 1 && k < liczba; ++k) {
+        const QRect p = kolumny ? CellRect(k, 0) : CellRect(0, k);
         if (p.isNull()) continue;
-        const int d = std::abs(X - (p.left() + p.width()));
+        const int d = std::abs(wzdluz - (kolumny ? p.left() + p.width() : p.top() + p.height()));
         if (d < odleglosc) {
             odleglosc = d;
             najblizsza = k;
@@ -297,42 +302,15 @@ int TCellEdi::KrawedzKolumny(int X, int Y) const {
     return najblizsza;
 }
 
-int TCellEdi::KrawedzWiersza(int X, int Y) const {
-    if (X < 0 || fixedCols_ == 0) return -1;
-    int c, r;
-    MouseToCell(X, Y, c, r);
-    if (c < 0 || c >= fixedCols_) return -1;
-    int najblizszy = -1;
-    int odleglosc = Tolerancja + 1;
-    for (int k = std::max(0, r - 1); k <= r + 1 && k < RowCount(); ++k) {
-        const QRect p = CellRect(0, k);
-        if (p.isNull()) continue;
-        const int d = std::abs(Y - (p.top() + p.height()));
-        if (d < odleglosc) {
-            odleglosc = d;
-            najblizszy = k;
-        }
-    }
-    return najblizszy;
-}
-
 void TCellEdi::BazaMouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
     if (Button != mbLeft) return;
-    if (options_ & goColSizing) {
-        if (const int k = KrawedzKolumny(X, Y); k >= 0) {
-            rozmiarTryb_ = 1;
+    for (const bool kolumny : {true, false}) {
+        if (!(options_ & (kolumny ? goColSizing : goRowSizing))) continue;
+        if (const int k = Krawedz(kolumny, X, Y); k >= 0) {
+            rozmiarTryb_ = kolumny ? 1 : 2;
             rozmiarIndeks_ = k;
-            rozmiarStart_ = X;
-            rozmiarPoczatek_ = szer_[static_cast<size_t>(k)];
-            return;
-        }
-    }
-    if (options_ & goRowSizing) {
-        if (const int k = KrawedzWiersza(X, Y); k >= 0) {
-            rozmiarTryb_ = 2;
-            rozmiarIndeks_ = k;
-            rozmiarStart_ = Y;
-            rozmiarPoczatek_ = wys_[static_cast<size_t>(k)];
+            rozmiarStart_ = kolumny ? X : Y;
+            rozmiarPoczatek_ = (kolumny ? szer_ : wys_)[static_cast<size_t>(k)];
             return;
         }
     }
@@ -369,9 +347,9 @@ void TCellEdi::BazaMouseMove(TShiftState Shift, int X, int Y) {
         return;
     }
     if (ciagKolumna_ != -1 || ciagWiersz_ != -1) return;
-    if ((options_ & goColSizing) && KrawedzKolumny(X, Y) >= 0)
+    if ((options_ & goColSizing) && Krawedz(true, X, Y) >= 0)
         viewport()->setCursor(Qt::SplitHCursor);
-    else if ((options_ & goRowSizing) && KrawedzWiersza(X, Y) >= 0)
+    else if ((options_ & goRowSizing) && Krawedz(false, X, Y) >= 0)
         viewport()->setCursor(Qt::SplitVCursor);
     else
         viewport()->unsetCursor();
