@@ -40,7 +40,8 @@ void Odrysowanie(benchmark::State& state, int ily, int zmianaKoloru, bool przewi
     g.show();
     g.UstawKursor(3, ily / 2);
     g.SetTopRow(ily / 2);
-    QImage obraz(g.viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+    // The format of an opaque window's backing store.
+    QImage obraz(g.viewport()->size(), QImage::Format_RGB32);
     int krok = 0;
     for (auto _ : state) {
         if (przewijaj) {
