@@ -38,8 +38,8 @@ struct TOpisCzcionki {
     bool operator==(const TOpisCzcionki&) const = default;
 };
 
-// Everything a block holds. ZaznaczKolor is not among it: that colour always
-// comes from the window itself.
+// Everything a block holds, with the values of a new grid. ZaznaczKolor is
+// not among it: that colour always comes from the window itself.
 struct TUkladSiatki {
     TOpisCzcionki Font;
     TOpisCzcionki FontInfo;
@@ -58,8 +58,8 @@ struct TUkladSiatki {
     bool TurboMyszRuch = true;
     int32_t FixedCols = 1;
     int32_t FixedRows = 1;
-    std::vector<int32_t> ColWidths;   // ColCount entries, the header column first
-    std::vector<int32_t> RowHeights;  // RowCount entries, the header row first
+    std::vector<int32_t> ColWidths{50, 100, 100, 100, 100, 100};  // ColCount entries, the header column first
+    std::vector<int32_t> RowHeights{14, 14, 14, 14, 14, 14};      // RowCount entries, the header row first
     bool operator==(const TUkladSiatki&) const = default;
 };
 

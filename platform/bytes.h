@@ -4,6 +4,7 @@
 // malformed file is an error and never a read outside the buffer.
 #pragma once
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -75,7 +76,10 @@ private:
 
 class PisarzBajtow {
 public:
-    void U8(uint8_t v) { dane_ += static_cast<char>(v); }
+    void U8(uint8_t v) {
+        Miejsce(1);
+        bufor_[n_++] = static_cast<char>(v);
+    }
     void I8(int8_t v) { U8(static_cast<uint8_t>(v)); }
     void U16(uint16_t v) { Liczba(v, 2); }
     void I16(int16_t v) { Liczba(static_cast<uint16_t>(v), 2); }
@@ -85,23 +89,40 @@ public:
     void I64(int64_t v) { Liczba(static_cast<uint64_t>(v), 8); }
     void F32(double v);
     void F64(double v);
-    void Bajty(std::string_view b) { dane_.append(b); }
-
-    const std::string& Dane() const { return dane_; }
-    std::string Zabierz() { return std::move(dane_); }
-    size_t Rozmiar() const { return dane_.size(); }
-    void Zarezerwuj(size_t n) { dane_.reserve(n); }
-
-private:
-    void Liczba(uint64_t v, size_t n) {
-        if constexpr (std::endian::native == std::endian::little) {
-            dane_.append(reinterpret_cast<const char*>(&v), n);
-        } else {
-            for (size_t i = 0; i < n; ++i) dane_ += static_cast<char>((v >> (8 * i)) & 0xFF);
-        }
+    void Bajty(std::string_view b) {
+        Miejsce(b.size());
+        if (!b.empty()) std::memcpy(bufor_.data() + n_, b.data(), b.size());
+        n_ += b.size();
     }
 
-    std::string dane_;
+    // The bytes written so far.
+    std::string_view Dane() const { return std::string_view(bufor_.data(), n_); }
+    std::string Zabierz() {
+        bufor_.resize(n_);
+        n_ = 0;
+        return std::move(bufor_);
+    }
+    size_t Rozmiar() const { return n_; }
+    void Zarezerwuj(size_t n) {
+        if (n > bufor_.size()) bufor_.resize(n);
+    }
+
+private:
+    void Miejsce(size_t k) {
+        if (bufor_.size() - n_ < k) bufor_.resize(std::max(2 * bufor_.size(), std::max<size_t>(n_ + k, 256)));
+    }
+    void Liczba(uint64_t v, size_t n) {
+        Miejsce(n);
+        if constexpr (std::endian::native == std::endian::little) {
+            std::memcpy(bufor_.data() + n_, &v, n);
+        } else {
+            for (size_t i = 0; i < n; ++i) bufor_[n_ + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+        }
+        n_ += n;
+    }
+
+    std::string bufor_;  // room written up to n_
+    size_t n_ = 0;
 };
 
 }  // namespace plat

@@ -147,8 +147,11 @@ void TCzytelnik::Wczytaj(plat::CzytnikBajtow& s) {
     kolor = s.U32();
     const uint32_t n = s.U32();
     s.WymagajElementow(n, 28);
+    // The loans are most of a data file: checked once, then taken field by
+    // field straight from the bytes.
+    plat::CzytnikBajtow bajty(s.Bajty(static_cast<size_t>(n) * 28));
     std::vector<TWypCzy> nowe(n);
-    for (TWypCzy& w : nowe) w.Wczytaj(s);
+    for (TWypCzy& w : nowe) w.Wczytaj(bajty);
     wypozyczenia.swap(nowe);
 }
 

@@ -207,6 +207,12 @@ void TKsiazki::OdbudujWypozyczenia(size_t b) {
 void TKsiazki::OdbudujWszystkieWypozyczenia() {
     for (TKsiazka& k : el_) k.wypozyczenia.clear();
     if (!Czytelnicy) return;
+    // Count first, so every mirror is allocated once.
+    std::vector<uint32_t> ile(el_.size(), 0);
+    for (const TCzytelnik& c : *Czytelnicy)
+        for (const TWypCzy& w : c.wypozyczenia)
+            if (w.ksiazka >= 0 && static_cast<size_t>(w.ksiazka) < el_.size()) ++ile[static_cast<size_t>(w.ksiazka)];
+    for (size_t b = 0; b < el_.size(); ++b) el_[b].wypozyczenia.reserve(ile[b]);
     for (size_t r = 0; r < Czytelnicy->size(); ++r)
         for (const TWypCzy& w : (*Czytelnicy)[r].wypozyczenia)
             if (w.ksiazka >= 0 && static_cast<size_t>(w.ksiazka) < el_.size())

@@ -73,6 +73,7 @@ bool SlownikWstrzymany(const TOpisSlownika& slownik) {
 }
 
 std::string ZapiszDane(bool katalog) {
+    if (!katalog) ZbierzStanyOkien();
     plat::PisarzBajtow s;
     // Room for the loans and a guess for the rest, so the buffer grows seldom.
     size_t wypozyczen = 0;
@@ -116,6 +117,7 @@ void CzytajDane(std::string_view dane, bool katalog) {
     std::swap(*StanyOkien, stany);
     Ogolne->Wersja = litera;
     Ogolne->Zmieniony = false;
+    if (!katalog) RozdajStanyOkien();
 }
 
 bool WczytajPlikDanych(const std::string& nazwa, bool katalog) {

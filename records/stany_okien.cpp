@@ -6,6 +6,31 @@ TStanyOkien* StanyOkien = nullptr;
 
 namespace {
 
+std::array<TOknoZeStanem*, TStanyOkien::kOkien>& Okna() {
+    static std::array<TOknoZeStanem*, TStanyOkien::kOkien> okna{};
+    return okna;
+}
+
+}  // namespace
+
+void PowiazOkno(int k, TOknoZeStanem* okno) {
+    if (k >= 0 && k < TStanyOkien::kOkien) Okna()[static_cast<size_t>(k)] = okno;
+}
+
+void ZbierzStanyOkien() {
+    if (!StanyOkien) return;
+    for (int k = 0; k < TStanyOkien::kOkien; ++k)
+        if (TOknoZeStanem* o = Okna()[static_cast<size_t>(k)]) o->OddajStan(StanyOkien->Okno(k));
+}
+
+void RozdajStanyOkien() {
+    if (!StanyOkien) return;
+    for (int k = 0; k < TStanyOkien::kOkien; ++k)
+        if (TOknoZeStanem* o = Okna()[static_cast<size_t>(k)]) o->WezStan(StanyOkien->Okno(k));
+}
+
+namespace {
+
 // How a grid's layout block is read: by the generation that the file's
 // letter calls for, or always as the newest one.
 enum TOdczytSiatki { PoWersji, Zawsze2005 };

@@ -51,3 +51,18 @@ private:
 
 // The program-wide store.
 extern TStanyOkien* StanyOkien;
+
+// A window that keeps its state in the store: before a data file is written
+// it gives its state to the store, after a data file was read it takes it.
+class TOknoZeStanem {
+public:
+    virtual ~TOknoZeStanem() = default;
+    virtual void OddajStan(TStanOkna& stan) = 0;
+    virtual void WezStan(const TStanOkna& stan) = 0;
+};
+
+// Binds window k of the store to a window; nullptr unbinds it.
+void PowiazOkno(int k, TOknoZeStanem* okno);
+// Every bound window gives its state to the store / takes it from there.
+void ZbierzStanyOkien();
+void RozdajStanyOkien();

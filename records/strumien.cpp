@@ -15,9 +15,10 @@ void CzytajKrotkiTekst(plat::CzytnikBajtow& s, std::string& tekst) {
 }
 
 void PiszKrotkiTekst(plat::PisarzBajtow& s, const std::string& tekst) {
-    size_t n = tekst == "0" ? 0 : std::min<size_t>(tekst.size(), 255);
+    size_t n = std::min<size_t>(tekst.size(), 255);
+    if (n == 1 && tekst[0] == '0') n = 0;
     s.U8(static_cast<uint8_t>(n));
-    s.Bajty(std::string_view(tekst).substr(0, n));
+    s.Bajty(std::string_view(tekst.data(), n));
 }
 
 void CzytajDlugiTekst(plat::CzytnikBajtow& s, std::string& tekst) {

@@ -252,7 +252,7 @@ TEST_F(Czytelnicy_, SectionReadRebuildsMirrorsAndRejectsHugeLoanCounts) {
     ASSERT_EQ((*Ksiazki)[1].wypozyczenia.size(), 1u);
     EXPECT_FALSE(Ogolne->Zmieniony);
 
-    std::string zly = s.Dane();
+    std::string zly(s.Dane());
     zly.replace(zly.size() - 32, 4, std::string("\xFF\xFF\xFF\x0F", 4));  // loan count
     plat::CzytnikBajtow rz(zly);
     EXPECT_THROW(Czytelnicy->Wczytaj(rz), plat::BladOdczytu);

@@ -249,7 +249,7 @@ TEST_F(Ksiazki_, SectionReadIsBoundedAndAllOrNothing) {
     nowe.Dodaj(-1);
     plat::PisarzBajtow s;
     nowe.Zapisz(s);
-    const std::string calosc = s.Dane();
+    const std::string calosc(s.Dane());
     for (size_t ciecie : {size_t{0}, size_t{3}, size_t{4}, calosc.size() / 2, calosc.size() - 1}) {
         plat::CzytnikBajtow r(std::string_view(calosc).substr(0, ciecie));
         EXPECT_THROW(Ksiazki->Wczytaj(r), plat::BladOdczytu) << ciecie;

@@ -1,0 +1,112 @@
+// The grid at the size of a full list: a full-HD repaint of 49999 rows of
+// 30 columns scrolled to the middle (goal: one frame, under 16 ms), copying
+// 50000 x 20 cells as clipboard text, and printing 50000 rows to PDF.
+#include <string>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QImage>
+#include <QPrinter>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include "celledi.h"
+#include "drukarka.h"
+#include "klawisze.h"
+
+namespace {
+
+// Texts and colours as a holdings list gives them.
+void Wypelniaj(TCellEdi& g) {
+    g.OnOczko = [](TCellEdi*, int x, int y, TTekstOczka& o) {
+        o.UstawTekst(0, "Ksi\xB9\xBFka " + std::to_string(y) + "/" + std::to_string(x));
+        if (y % 7 == 0) o.UstawKolor(0xC0FFC0);
+    };
+    g.OnOczkoToClipboard = [](TCellEdi*, int x, int y, std::string& t, Celledi::TSchowekStrumien*) {
+        t = "Ksi\xB9\xBFka " + std::to_string(y) + "/" + std::to_string(x);
+    };
+}
+
+// A full-HD grid of the given size scrolled to its middle row; each
+// iteration optionally moves a page down first, then repaints the whole view.
+void Odrysowanie(benchmark::State& state, int ily, int zmianaKoloru, bool przewijaj) {
+    TCellEdi g;
+    g.resize(1920, 1080);
+    g.SetIlx(30);
+    g.SetIly(ily);
+    g.SetEkstraKolorZmiana(zmianaKoloru);
+    Wypelniaj(g);
+    g.show();
+    g.UstawKursor(3, ily / 2);
+    g.SetTopRow(ily / 2);
+    // The format of an opaque window's backing store.
+    QImage obraz(g.viewport()->size(), QImage::Format_RGB32);
+    int krok = 0;
+    for (auto _ : state) {
+        if (przewijaj) {
+            uint16_t klawisz = ++krok % 40 < 20 ? plat::VK_NEXT : plat::VK_PRIOR;
+            g.KeyDown(klawisz, 0);
+        }
+        g.viewport()->render(&obraz);
+        benchmark::DoNotOptimize(obraz.constBits());
+    }
+    state.counters["cells"] = (g.VisibleColCount() + 1) * (g.VisibleRowCount() + 1);
+}
+
+void BM_OdrysowanieFullHD_49999x30_Gradient(benchmark::State& state) { Odrysowanie(state, 49999, 40, false); }
+void BM_OdrysowanieFullHD_49999x30_Plasko(benchmark::State& state) { Odrysowanie(state, 49999, 0, false); }
+void BM_OdrysowanieFullHD_80x30_Gradient(benchmark::State& state) { Odrysowanie(state, 80, 40, false); }
+void BM_PrzewijanieStronamiFullHD_49999x30(benchmark::State& state) { Odrysowanie(state, 49999, 40, true); }
+BENCHMARK(BM_OdrysowanieFullHD_49999x30_Gradient)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OdrysowanieFullHD_49999x30_Plasko)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OdrysowanieFullHD_80x30_Gradient)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrzewijanieStronamiFullHD_49999x30)->Unit(benchmark::kMillisecond);
+
+void BM_KopiaDoSchowka50000x20(benchmark::State& state) {
+    TCellEdi g;
+    g.SetIlx(20);
+    g.SetIly(50000);
+    Wypelniaj(g);
+    g.SetSelection({1, 1, 20, 50000});
+    for (auto _ : state) {
+        g.do_schowka();
+        benchmark::DoNotOptimize(QGuiApplication::clipboard()->text().size());
+    }
+}
+BENCHMARK(BM_KopiaDoSchowka50000x20)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_Druk50000WierszyDoPdf(benchmark::State& state) {
+    TCellEdi g;
+    g.SetIlx(5);
+    g.SetIly(50000);
+    Wypelniaj(g);
+    QTemporaryDir folder;
+    int stron = 0;
+    for (auto _ : state) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(folder.filePath("lista.pdf"));
+        plat::TDrukarka pdf(printer);
+        stron = g.IniStrony(pdf, 400, 566, 0, 1.0f, false, 10, 10, 10, 10, true, true, 1);
+        for (int i = 0; i < stron; ++i) {
+            if (i > 0) pdf.NowaStrona();
+            int y = 0;
+            g.DrukujStrone(*pdf.Plotno(), i, y, "Lista", false, false);
+        }
+        pdf.Koniec();
+    }
+    state.counters["pages"] = stron;
+}
+BENCHMARK(BM_Druk50000WierszyDoPdf)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,40 @@
+#include "barcodec39.h"
+
+bool SkanerAktywny = false;
+int SkanerLicznik = 0;
+char SkanerPrefiks = 0;
+std::string SkanerKod;
+
+namespace {
+
+bool ZnakKodu(char z) {
+    return (z >= 'A' && z <= 'Z') || (z >= 'a' && z <= 'z') || (z >= '0' && z <= '9') || z == '/' || z == '-' ||
+           z == '+' || z == '.';
+}
+
+}  // namespace
+
+int SkanerStart(char& klawisz, const std::string& prefiksy, int maksimum) {
+    if (!SkanerAktywny && klawisz != 0 && prefiksy.find(klawisz) != std::string::npos) {
+        SkanerLicznik = 0;
+        SkanerPrefiks = klawisz;
+        SkanerKod.clear();
+        SkanerAktywny = true;
+        klawisz = 0;
+    }
+    return maksimum;
+}
+
+bool SkanerZnak(int limit, char& klawisz) {
+    if (!SkanerAktywny) return false;
+    bool koniec = false;
+    if (SkanerLicznik < limit && ZnakKodu(klawisz)) {
+        SkanerKod += klawisz;
+        ++SkanerLicznik;
+    } else if (SkanerLicznik >= limit || klawisz == 10 || klawisz == 13) {
+        SkanerAktywny = false;
+        koniec = true;
+    }
+    klawisz = 0;
+    return koniec;
+}

@@ -1,0 +1,21 @@
+// Capture of codes from a barcode scanner that types like a keyboard: a
+// code starts with its prefix character ("$" a holding, "%" a reader), goes
+// on with letters, digits and "/-+." and ends with Enter. One capture state
+// serves the whole program, so a code begun in one window is finished by
+// whichever window gets the next keys. Keys are the code page 1250
+// characters of the key layer; a key set to 0 is consumed.
+#pragma once
+
+#include <string>
+
+extern bool SkanerAktywny;
+extern int SkanerLicznik;
+extern char SkanerPrefiks;
+extern std::string SkanerKod;
+
+// Starts a capture when none runs and the key is one of the prefixes (the
+// key is then consumed). Returns the maximum, the limit for SkanerZnak.
+int SkanerStart(char& klawisz, const std::string& prefiksy, int maksimum);
+// Feeds one key to a running capture; true exactly when the code has just
+// ended. Every key of a running capture is consumed.
+bool SkanerZnak(int limit, char& klawisz);

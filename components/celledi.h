@@ -1,0 +1,472 @@
+// TCellEdi, the grid under every list of both programs. It holds no cell
+// data: it has one header column (grid column 0) and one header row (grid
+// row 0) in front of the data and asks its owner for the content of each
+// cell whenever the cell is painted, printed or copied. Positions handed to
+// the owner are 0-based data indexes: data column x is grid column x + 1,
+// data row y is grid row y + 1, and -1 stands for the header column or row.
+//
+// The grid owns its rows and columns, their sizes, the fixed rows and
+// columns, the current cell, a rectangular selection and scrolling by whole
+// cells. One painting routine, kresl_oczko, paints a cell on the screen, in
+// the print preview and on paper.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <QAbstractScrollArea>
+#include <QCursor>
+#include <QFont>
+#include <QRawFont>
+
+#include "bytes.h"
+#include "klawisze.h"
+#include "ukladsiatki.h"
+
+class QPainter;
+
+namespace plat {
+class TDrukarka;
+}
+
+namespace Celledi {
+
+// One sub-cell of a cell's content.
+class TPodoczko {
+public:
+    TPodoczko() = default;
+    TPodoczko(uint32_t kolor, int just, int justVert) : kolor(kolor), Just(just), JustVert(justVert) {}
+
+    std::string tekst;          // code page 1250; may hold line breaks
+    uint32_t kolor = 0xFFFFFF;  // 0x00BBGGRR: the background, or the text colour when printing coloured text
+    int Just = 0;               // 0 left, 1 centre, 2 right
+    int JustVert = 0;           // 0 top (several lines), 1 centre (one line), 2 bottom (one line)
+};
+
+// The content of one cell, filled by the owner's content events. It holds
+// exactly one sub-cell, number 0; other numbers are ignored.
+class TTekstOczka {
+public:
+    TTekstOczka() = default;
+    TTekstOczka(uint32_t kolor, int just, int justVert) : Podoczko(kolor, just, justVert) {}
+
+    void UstawTekst(int i, const std::string& tekst);
+    std::string DajTekst(int i) const;
+    void UstawKolor(uint32_t kolor) { Podoczko.kolor = kolor; }
+
+    TPodoczko Podoczko;
+};
+
+// A rectangle of grid cells, edges included.
+struct TGridRect {
+    int Left = 0;
+    int Top = 0;
+    int Right = 0;
+    int Bottom = 0;
+    bool operator==(const TGridRect&) const = default;
+};
+
+using TGridOptions = unsigned;
+enum : TGridOptions {
+    goFixedVertLine = 1 << 0,
+    goFixedHorzLine = 1 << 1,
+    goVertLine = 1 << 2,
+    goHorzLine = 1 << 3,
+    goRangeSelect = 1 << 4,
+    goRowSizing = 1 << 5,
+    goColSizing = 1 << 6,
+    goRowMoving = 1 << 7,
+    goColMoving = 1 << 8,
+};
+
+using TGridDrawState = unsigned;
+enum : TGridDrawState { gdSelected = 1, gdFixed = 2 };
+
+enum TMouseButton { mbLeft, mbRight, mbMiddle };
+enum TBorderStyle { bsNone, bsSingle };
+enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
+
+// The in-process record clipboard as the copy and paste handlers see it:
+// copying appends each cell's record through Zapis, pasting reads it back
+// through Odczyt. Text copy and paste pass no stream.
+struct TSchowekStrumien {
+    plat::PisarzBajtow* Zapis = nullptr;
+    plat::CzytnikBajtow* Odczyt = nullptr;
+};
+
+class TCellEdi;
+using plat::TShiftState;
+
+// Events. Button is the mouse button plus one (1 left, 2 right, 3 middle),
+// 0 when a key caused the event.
+using TInfoEvent = std::function<void(TCellEdi* Sender, int poz, TTekstOczka& Ato)>;
+using TOczkoEvent = std::function<void(TCellEdi* Sender, int x, int y, TTekstOczka& Ato)>;
+using TGrafOczkoEvent = std::function<void(TCellEdi* Sender, int x, int y, int x0, int y0)>;
+using TMyszWOczkuAkcjaEvent = std::function<void(TCellEdi* Sender, int x, int y, int xm, int ym, int Button)>;
+using TEdycjaEvent = std::function<void(TCellEdi* Sender, int x, int y, std::string& txt)>;
+using TDozwolonaEdycjaEvent = std::function<void(TCellEdi* Sender, int x, int y, bool& dozwolona)>;
+using TSchowekEvent = std::function<void(TCellEdi* Sender, int x, int y, std::string& txt, TSchowekStrumien* schowek)>;
+using TLeftTopAkcjaEvent = std::function<void(TCellEdi* Sender, int Button, TShiftState Shift)>;
+using TInfoAkcjaEvent = std::function<void(TCellEdi* Sender, int poz, int Button, TShiftState Shift)>;
+using TAkcjaEvent = std::function<void(TCellEdi* Sender, int x, int y, uint16_t& Key, int Button, TShiftState Shift)>;
+using TAkcjaEditEvent = std::function<void(TCellEdi* Sender, int x, int y, uint16_t& Key, int Button)>;
+using TZmianaKomorkiEvent = std::function<void(TCellEdi* Sender, int oldx, int oldy)>;
+using TToTxtFileEvent = std::function<void(TCellEdi* Sender, std::string& file, int& x1, int& y1, int& x2, int& y2)>;
+
+class TCellEdi : public QAbstractScrollArea, public plat::OdbiorcaKlawiszy {
+public:
+    // Widths and heights are kept within 0 to this many pixels.
+    static constexpr int NajwiekszyRozmiar = 32767;
+
+    explicit TCellEdi(QWidget* Owner = nullptr);
+    ~TCellEdi() override;
+
+    // --- The grid base: counts, sizes, current cell, selection, scrolling.
+    int ColCount() const { return static_cast<int>(szer_.size()); }
+    int RowCount() const { return static_cast<int>(wys_.size()); }
+    // 2 to 50001; new columns (rows) get the base default size of 50 (14).
+    void SetColCount(int n);
+    void SetRowCount(int n);
+    int FixedCols() const { return fixedCols_; }
+    int FixedRows() const { return fixedRows_; }
+    // 0 to ColCount - 1 (RowCount - 1).
+    void SetFixedCols(int n);
+    void SetFixedRows(int n);
+    int ColWidths(int c) const;
+    int RowHeights(int r) const;
+    void SetColWidths(int c, int szer);
+    void SetRowHeights(int r, int wys);
+    int Col() const { return col_; }
+    int Row() const { return row_; }
+    TGridRect Selection() const { return sel_; }
+    // Selects the rectangle (kept inside the data area); the current cell stays.
+    void SetSelection(const TGridRect& zaznaczenie);
+    int LeftCol() const { return leftCol_; }
+    int TopRow() const { return topRow_; }
+    void SetLeftCol(int c);
+    void SetTopRow(int r);
+    // Columns (rows) from LeftCol (TopRow) that are wholly visible.
+    int VisibleColCount() const;
+    int VisibleRowCount() const;
+    // The rectangle of a grid cell on the grid's canvas; empty when the cell
+    // is scrolled out of view.
+    QRect CellRect(int c, int r) const;
+    // The grid cell under a point of the canvas; (-1, -1) outside every cell.
+    void MouseToCell(int X, int Y, int& c, int& r) const;
+    // The extent of the cells shown, at most the visible area.
+    int GridWidth() const;
+    int GridHeight() const;
+
+    TGridOptions Options() const { return options_; }
+    void SetOptions(TGridOptions o);
+    int GridLineWidth() const { return gridLineWidth_; }
+    void SetGridLineWidth(int w);
+    TBorderStyle BorderStyle() const { return borderStyle_; }
+    void SetBorderStyle(TBorderStyle s);
+    TScrollStyle ScrollBars() const { return scrollBars_; }
+    void SetScrollBars(TScrollStyle s);
+    // Background outside the cells (0x00BBGGRR or a system colour).
+    uint32_t Color() const { return color_; }
+    void SetColor(uint32_t c);
+    // The grid's own font: data cells not selected.
+    const uklad::TOpisCzcionki& Font() const { return font_; }
+    void SetFont(const uklad::TOpisCzcionki& f);
+    // The canvas being painted on; null outside painting.
+    QPainter* Canvas() const { return plotno_; }
+
+    // --- Own properties.
+    uint32_t InfoKolor() const { return infoKolor_; }
+    uint32_t OczkoKolor() const { return oczkoKolor_; }
+    uint32_t ZaznaczKolor() const { return zaznaczKolor_; }
+    uint32_t KursorKolor() const { return kursorKolor_; }
+    uint32_t TurboMyszRuchKolor() const { return turboMyszRuchKolor_; }
+    uint32_t TurboMyszDragKolor() const { return turboMyszDragKolor_; }
+    int EkstraKolorZmiana() const { return ekstraKolorZmiana_; }
+    bool EkstraKolorHorGrad() const { return ekstraKolorHorGrad_; }
+    void SetInfoKolor(uint32_t k);
+    void SetOczkoKolor(uint32_t k);
+    void SetZaznaczKolor(uint32_t k);
+    void SetKursorKolor(uint32_t k);
+    void SetTurboMyszRuchKolor(uint32_t k);
+    void SetTurboMyszDragKolor(uint32_t k);
+    void SetEkstraKolorZmiana(int z);
+    void SetEkstraKolorHorGrad(bool h);
+    const uklad::TOpisCzcionki& FontInfo() const { return fontInfo_; }
+    const uklad::TOpisCzcionki& FontKursor() const { return fontKursor_; }
+    void SetFontInfo(const uklad::TOpisCzcionki& f);
+    void SetFontKursor(const uklad::TOpisCzcionki& f);
+    int DefaultJust() const { return defaultJust_; }
+    int DefaultJustVert() const { return defaultJustVert_; }
+    void SetDefaultJust(int j);
+    void SetDefaultJustVert(int j);
+    // Data columns (ColCount - 1): 1 to 49999. Data rows (RowCount - 1):
+    // 1 to 50000, so that every record of a full list has its row.
+    int Ilx() const { return ColCount() - 1; }
+    int Ily() const { return RowCount() - 1; }
+    void SetIlx(int v);
+    void SetIly(int v);
+    int SzerInfo() const { return szer_[0]; }
+    int WysInfo() const { return wys_[0]; }
+    void SetSzerInfo(int s) { SetColWidths(0, s); }
+    void SetWysInfo(int w) { SetRowHeights(0, w); }
+    int DefaultSzerIo() const { return defaultSzerIo_; }
+    int DefaultWysIo() const { return defaultWysIo_; }
+    void SetDefaultSzerIo(int s);
+    void SetDefaultWysIo(int w);
+    bool TurboMyszRuch() const { return turboMyszRuch_; }
+    void SetTurboMyszRuch(bool t);
+    bool SchowekExcelStyl() const { return schowekExcelStyl_; }
+    void SetSchowekExcelStyl(bool s) { schowekExcelStyl_ = s; }
+    bool SchowekFile() const { return schowekFile_; }
+    void SetSchowekFile(bool s) { schowekFile_ = s; }
+
+    // Cursor as data indexes; the setters keep it inside the data area.
+    int GetKurx() const { return col_ - 1; }
+    int GetKury() const { return row_ - 1; }
+    void SetKurx(int x);
+    void SetKury(int y);
+    void UstawKursor(int x, int y);
+    // Width of data column i, height of data row i.
+    int GetSzerIo(int i) const { return ColWidths(i + 1); }
+    int GetWysIo(int i) const { return RowHeights(i + 1); }
+    void SetSzerIo(int i, int s);
+    void SetWysIo(int i, int w);
+
+    // --- Events, in published order.
+    TInfoEvent OnLeftInfo;
+    TInfoEvent OnTopInfo;
+    TOczkoEvent OnOczko;
+    TGrafOczkoEvent OnGrafOczko;
+    TMyszWOczkuAkcjaEvent OnMyszWOczkuAkcja;
+    TEdycjaEvent OnMaskaEdycji;  // never fired
+    TEdycjaEvent OnStartEdycji;  // never fired
+    TEdycjaEvent OnEdycja;       // never fired
+    TDozwolonaEdycjaEvent OnDozwolonaEdycja;  // never fired
+    TSchowekEvent OnOczkoToClipboard;
+    TSchowekEvent OnClipboardToOczko;
+    TLeftTopAkcjaEvent OnLeftTopAkcja;
+    TInfoAkcjaEvent OnLeftInfoAkcja;
+    TInfoAkcjaEvent OnTopInfoAkcja;
+    TAkcjaEvent OnAkcja;
+    TAkcjaEditEvent OnAkcjaEdit;
+    TZmianaKomorkiEvent OnZmianaKomorki;
+    TZmianaKomorkiEvent OnPrzeniesionoCol;
+    TZmianaKomorkiEvent OnPrzeniesionoRow;
+    TGrafOczkoEvent OnMyszRuszona;
+    TToTxtFileEvent OnToTxtFile;
+    TZmianaKomorkiEvent OnOdswiezenie;
+
+    // --- Painting one cell (screen, hover, preview and paper).
+    // colourMode: 0 black on white, 1 screen colours, 2 coloured text on
+    // white, 3 header under the mouse, 4 header under the mouse while a
+    // header is dragged.
+    void kresl_oczko(QPainter& canvas, bool printing, int c, int r, const QRect& rect, TGridDrawState state,
+                     int colourMode, double scale);
+    // The heading of data column x when the owner gives none: " A" to " Z",
+    // "AA" to "ZZ", and past "Z" the first character runs on through the
+    // code page.
+    static std::string NaglowekKolumny(int x);
+
+    // --- Keys, mouse, refresh, selection iterator, clipboard.
+    void KeyDown(uint16_t& Key, TShiftState Shift) override;
+    void KeyPress(char& Key) override;
+    void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);
+    void MouseMove(TShiftState Shift, int X, int Y);
+    void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y);
+
+    void OdswiezCell(int x, int y);
+    void OdswiezRow(int y);
+    void OdswiezCol(int x);
+    void OdswiezAll();
+
+    // mode 0 every selected cell column by column, 1 each selected column,
+    // 2 each selected row.
+    void ini_sel_iterator(int mode);
+    bool sel_iterator(int& x, int& y);
+
+    void do_schowka();
+    void ze_schowka();
+    // Clipboard text of the selection, or of data columns x1 to x2 - 1 and
+    // rows y1 to y2 - 1 (x2 and y2 of 0 or less, or beyond the data, stand
+    // for Ilx and Ily).
+    std::string oczka_to_txt(bool zaznaczenie, int x1, int y1, int x2, int y2);
+    bool to_txt_file(const std::string& plik, int x1, int y1, int x2, int y2);
+
+    // --- Printing over pages.
+    int IniStrony(const plat::TDrukarka& printer, int previewWidth, int previewHeight, int startY, float zoom,
+                  bool selectionOnly, int leftMm, int rightMm, int topMm, int bottomMm, bool headerColumn,
+                  bool headerRow, int colourMode);
+    void OpisStrony(int page, int& px, int& py, int& x1, int& y1, int& x2, int& y2, int& left, int& top,
+                    bool& headerColumn, bool& headerRow) const;
+    bool DrukujStrone(QPainter& canvas, int page, int& y, const std::string& title, bool preview,
+                      bool titleOnEveryPage);
+
+    // --- Layout blocks.
+    uklad::TUkladSiatki DajUklad() const;
+    // Takes every field of the layout (counts first, fixed counts last)
+    // without re-applying the default sizes.
+    void UstawUklad(const uklad::TUkladSiatki& u);
+    void zapisz2005(plat::PisarzBajtow& s, char litera) const;
+    void zapisz2004(plat::PisarzBajtow& s) const;
+    void zapisz2002(plat::PisarzBajtow& s) const;
+    // A damaged block throws plat::BladOdczytu and leaves the grid as it was.
+    void odczytaj2005(plat::CzytnikBajtow& s);
+    void odczytaj2004(plat::CzytnikBajtow& s);
+    void odczytaj2002(plat::CzytnikBajtow& s);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    bool viewportEvent(QEvent* e) override;
+
+private:
+    struct Odcinek {  // one visible column or row: index, start, size
+        int i;
+        int od;
+        int dl;
+    };
+    // The page layout of the last IniStrony.
+    struct UkladStron {
+        float zoom = 1.0f;
+        double scaleX = 1.0;
+        double scaleY = 1.0;
+        double podgladX = 1.0;
+        double podgladY = 1.0;
+        double podgladCzcionki = 1.0;
+        bool kolumnaNaglowka = true;
+        bool wierszNaglowka = true;
+        int lewy = 0;
+        int gorny = 0;
+        int pierwszyY = 0;
+        int pasTytulu = 0;
+        bool nastepnyArkusz = false;
+        int trybKoloru = 0;
+        std::vector<int> kolumny{0, 0};  // strip starts, closed by the end of the range
+        std::vector<int> wiersze{0, 0};
+    };
+
+    // Stores a property and repaints.
+    template <typename T>
+    void UstawIOdswiez(T& pole, const T& wartosc) {
+        pole = wartosc;
+        viewport()->update();
+    }
+    int LiniaX() const;
+    int LiniaY() const;
+    std::vector<Odcinek> WidoczneKolumny(int szerokosc) const;
+    std::vector<Odcinek> WidoczneWiersze(int wysokosc) const;
+    int MaxLeftCol() const;
+    int MaxTopRow() const;
+    void UstawPaski();
+    void PokazKomorke(int c, int r);
+    void Uniewaznij(int c, int r);
+    // Moves the current cell; with kotwica the selection shrinks to it,
+    // otherwise it stretches from the anchor.
+    void PrzesunKursor(int c, int r, bool kotwica);
+    void PoprawZaznaczenie();
+    // Reports a current cell that changed since it was last reported.
+    void ZglosKursor();
+    void zainicjuj_grid_szer(bool odPierwszej);
+    void zainicjuj_grid_wys(bool odPierwszego);
+    void BazaKeyDown(uint16_t Key, TShiftState Shift);
+    void BazaMouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);
+    void BazaMouseMove(TShiftState Shift, int X, int Y);
+    void BazaMouseUp();
+    int Krawedz(bool kolumny, int X, int Y) const;
+    void NaglowekWcisniety(bool kolumna, int i, TMouseButton Button, TShiftState Shift, int X, int Y);
+    void UstawIlosc(bool kolumny, int v);
+    bool RysujWprost(QPainter& canvas, const QRect& r, int flagi, const QString& t);
+    void Kopiuj();
+    void Wklej();
+    bool ZnakTekstuWSchowku() const;
+    void Mysz(QMouseEvent* e, int rodzaj);
+    void KoniecPrzeciagania();
+
+    // Base grid.
+    std::vector<int> szer_;
+    std::vector<int> wys_;
+    int fixedCols_ = 1;
+    int fixedRows_ = 1;
+    int col_ = 1;
+    int row_ = 1;
+    int kotwicaCol_ = 1;
+    int kotwicaRow_ = 1;
+    TGridRect sel_{1, 1, 1, 1};
+    int leftCol_ = 1;
+    int topRow_ = 1;
+    TGridOptions options_;
+    int gridLineWidth_ = 1;
+    TBorderStyle borderStyle_ = bsSingle;
+    TScrollStyle scrollBars_ = ssBoth;
+    uint32_t color_ = 0x80000005;
+    uklad::TOpisCzcionki font_;
+    QPainter* plotno_ = nullptr;
+    // Mouse work of the base: sizing a column (1) or a row (2), or
+    // stretching a selection.
+    int rozmiarTryb_ = 0;
+    int rozmiarIndeks_ = 0;
+    int rozmiarStart_ = 0;
+    int rozmiarPoczatek_ = 0;
+    bool zaznaczanie_ = false;
+    bool podMysza_ = false;
+    bool ustawiaPaski_ = false;
+    // Fonts of the screen ready for drawing glyphs, the last few used.
+    struct SurowaCzcionka {
+        QFont font;
+        int dpi;
+        QRawFont surowa;
+    };
+    std::vector<SurowaCzcionka> surowe_;
+    struct GotowaCzcionka {
+        uklad::TOpisCzcionki opis;
+        double skala;
+        QFont font;
+    };
+    std::vector<GotowaCzcionka> gotowe_;
+
+    // Own state.
+    int ostX_ = 0;  // last reported cursor cell
+    int ostY_ = 0;
+    int ciagWiersz_ = -1;  // dragged row and column, grid indexes
+    int ciagKolumna_ = -1;
+    QCursor zapisanyKursor_;
+    int goraKol_ = 0;  // hot cell: the cell last seen under the mouse
+    int goraWiersz_ = 0;
+    uint32_t infoKolor_ = 0xFFB0B0;
+    uint32_t oczkoKolor_ = 0xFFD0D0;
+    uint32_t zaznaczKolor_ = 0xD0A0A0;
+    uint32_t kursorKolor_ = 0xA07070;
+    uint32_t turboMyszRuchKolor_ = 0xFF90F0;
+    uint32_t turboMyszDragKolor_ = 0xFFFFFF;
+    int ekstraKolorZmiana_ = 40;
+    bool ekstraKolorHorGrad_ = false;
+    uklad::TOpisCzcionki fontInfo_;
+    uklad::TOpisCzcionki fontKursor_;
+    int defaultJust_ = 0;
+    int defaultJustVert_ = 0;
+    int defaultSzerIo_ = 100;
+    int defaultWysIo_ = 14;
+    bool klawiszZuzyty_ = false;
+    UkladStron strony_;
+    int itX_ = 0;
+    int itY_ = 0;
+    int itTryb_ = 0;
+    bool schowekExcelStyl_ = true;
+    bool schowekFile_ = false;
+    std::string schowek_;
+    bool turboMyszRuch_ = true;
+};
+
+}  // namespace Celledi
+
+using Celledi::TCellEdi;
+using Celledi::TPodoczko;
+using Celledi::TTekstOczka;

@@ -1,0 +1,115 @@
+#include "fvrellosa.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+
+#include "ogolne.h"
+#include "plik_danych.h"
+#include "qtekst.h"
+
+Tffvrellosa* ffvrellosa = nullptr;
+
+namespace {
+
+Tffvrellosa::TDialog Dialog(const char* tytul, const char* filtr, const char* rozszerzenie) {
+    return Tffvrellosa::TDialog{QString::fromUtf8(tytul), QString::fromUtf8(filtr), QString::fromUtf8(rozszerzenie), {}, {}};
+}
+
+const std::string& FolderProgramu() { return Ogolne->Parametry.FolderProgramu; }
+
+}  // namespace
+
+Tffvrellosa::Tffvrellosa()
+    : OpenDialog1(Dialog("Odczyt danych biblioteki", "Pliki biblioteki (*.skv);;Wszystkie pliki (*)", "skv")),
+      SaveDialog1(Dialog("Zapis danych biblioteki", "Pliki biblioteki (*.skv);;Wszystkie pliki (*)", "skv")),
+      OpenDialog2(Dialog("Importuj dane słownikowe", "Pliki haseł (*.slo);;Wszystkie pliki (*)", "slo")),
+      SaveDialog2(Dialog("Exportuj dane słownikowe", "Pliki haseł (*.slo);;Wszystkie pliki (*)", "slo")) {
+    ffvrellosa = this;
+}
+
+Tffvrellosa::~Tffvrellosa() {
+    if (ffvrellosa == this) ffvrellosa = nullptr;
+}
+
+bool Tffvrellosa::UruchomDialog(TDialog& dialog, bool zapis) {
+    if (Wybierz) return Wybierz(dialog, zapis);
+    QFileDialog d(Rodzic, dialog.tytul);
+    d.setNameFilter(dialog.filtr);
+    d.setDefaultSuffix(dialog.rozszerzenie);
+    d.setAcceptMode(zapis ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    d.setFileMode(zapis ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    const QString nazwa = plat::QSciezka(dialog.nazwaPliku);
+    if (!dialog.folder.empty()) d.setDirectory(plat::QSciezka(dialog.folder));
+    else if (!nazwa.isEmpty()) d.setDirectory(QFileInfo(nazwa).absolutePath());
+    if (!nazwa.isEmpty()) d.selectFile(QFileInfo(nazwa).fileName());
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return false;
+    dialog.nazwaPliku = plat::ZQSciezki(d.selectedFiles().first());
+    return true;
+}
+
+void Tffvrellosa::Pokaz(const std::string& sciezka) {
+    if (PokazSciezke) PokazSciezke(sciezka);
+}
+
+bool Tffvrellosa::WczytajPlik(const std::string& nazwa) {
+    if (nazwa.empty()) {
+        Odczytaj();
+        return true;
+    }
+    OpenDialog1.nazwaPliku = nazwa;
+    return WczytajPlikDanych(nazwa);
+}
+
+bool Tffvrellosa::Odczytaj() {
+    if (!UruchomDialog(OpenDialog1, false)) return false;
+    if (!WczytajPlik(OpenDialog1.nazwaPliku)) return false;
+    Pokaz(OpenDialog1.nazwaPliku);
+    SaveDialog1.nazwaPliku = OpenDialog1.nazwaPliku;
+    return true;
+}
+
+bool Tffvrellosa::ZapiszPlik(const std::string& nazwa, bool katalog) {
+    // A cancelled save-as is not a save.
+    if (nazwa.empty()) return ZapiszJako();
+    return ZapiszPlikDanych(nazwa, katalog);
+}
+
+bool Tffvrellosa::ZapiszJako() {
+    TDialog wybor = SaveDialog1;
+    if (!UruchomDialog(wybor, true)) return false;
+    if (!ZapiszPlik(wybor.nazwaPliku, false)) return false;
+    SaveDialog1.nazwaPliku = wybor.nazwaPliku;
+    Pokaz(SaveDialog1.nazwaPliku);
+    return true;
+}
+
+bool Tffvrellosa::ZapiszKatalog() { return ZapiszPlik(FolderProgramu() + "Katalog.kat", true); }
+
+bool Tffvrellosa::WczytajStart() {
+    std::string zapamietany;
+    if (!CzytajKonfiguracje(NazwaKonfiguracji(), zapamietany, NiePokazujInfo)) return false;
+    OpenDialog1.nazwaPliku = Ogolne->Parametry.PlikStartowy(zapamietany);
+    return true;
+}
+
+bool Tffvrellosa::ZapiszStart() {
+    return ZapiszKonfiguracje(NazwaKonfiguracji(), Ogolne->Parametry.PlikKoncowy(SaveDialog1.nazwaPliku), NiePokazujInfo);
+}
+
+bool Tffvrellosa::EksportujSlownik(const std::string& rdzen, const TStrItemy& slownik) {
+    SaveDialog2.nazwaPliku = rdzen + ".slo";
+    SaveDialog2.folder = FolderProgramu();
+    if (!UruchomDialog(SaveDialog2, true)) return true;
+    return ::EksportujSlownik(SaveDialog2.nazwaPliku, slownik);
+}
+
+bool Tffvrellosa::ImportujSlownik(const std::string& rdzen, TStrItemy& slownik) {
+    OpenDialog2.nazwaPliku = rdzen + ".slo";
+    OpenDialog2.folder = FolderProgramu();
+    if (!UruchomDialog(OpenDialog2, false)) return true;
+    return ::ImportujSlownik(OpenDialog2.nazwaPliku, slownik);
+}
+
+bool Tffvrellosa::WczytajMigawke(const std::string&) { return false; }
+
+bool Tffvrellosa::ZapiszMigawke(const std::string& nazwa) { return ZapiszPlikDanych(nazwa, false, TrybKopii); }

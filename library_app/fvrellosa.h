@@ -1,0 +1,77 @@
+// The load/save form: it owns the file dialogs of the data file and of the
+// dictionary exchange files, reads and writes the data file, the catalogue
+// file and the configuration file, and writes the silent copies of the
+// backup ring. It has no window of its own.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include <QString>
+
+#include "qdundo.h"
+#include "slowniki.h"
+
+class QWidget;
+
+class Tffvrellosa : public Tfqdundointerface {
+public:
+    // A file dialog's settings and the file name it holds.
+    struct TDialog {
+        QString tytul;
+        QString filtr;
+        QString rozszerzenie;    // default extension, without the full stop
+        std::string nazwaPliku;  // UTF-8 path
+        std::string folder;      // initial folder ("" for the dialog's own choice)
+    };
+
+    Tffvrellosa();
+    ~Tffvrellosa() override;
+
+    // Reads the data file of that name (empty: runs the open dialog instead
+    // and reports success). The open dialog keeps the name.
+    bool WczytajPlik(const std::string& nazwa);
+    // The open dialog, then the read; on success the status bar and the
+    // save dialog take the name.
+    bool Odczytaj();
+    // Writes the data file (or the catalogue file) under that name; an empty
+    // name runs the save-as dialog instead.
+    bool ZapiszPlik(const std::string& nazwa, bool katalog);
+    // The save dialog, then the save; on success the name goes to the status bar.
+    bool ZapiszJako();
+    // The catalogue file into the program folder.
+    bool ZapiszKatalog();
+    // The configuration file: read at the first show of the main window
+    // (the open dialog then names the data file to load), written at its close.
+    bool WczytajStart();
+    bool ZapiszStart();
+    // Dictionary exchange files, through their dialogs.
+    bool EksportujSlownik(const std::string& rdzen, const TStrItemy& slownik);
+    bool ImportujSlownik(const std::string& rdzen, TStrItemy& slownik);
+
+    // The backup ring's target: a copy is the whole data file, readable by
+    // the user alone.
+    bool WczytajMigawke(const std::string& nazwa) override;
+    bool ZapiszMigawke(const std::string& nazwa) override;
+
+    TDialog OpenDialog1;
+    TDialog SaveDialog1;
+    TDialog OpenDialog2;
+    TDialog SaveDialog2;
+
+    // The info window's "do not show" switch, as the configuration file keeps it.
+    bool NiePokazujInfo = false;
+
+    // Runs a dialog; false when cancelled, else its file name is the choice.
+    // By default a QFileDialog over the given parent; tests put their choice here.
+    std::function<bool(TDialog& dialog, bool zapis)> Wybierz;
+    // Shows the current data file's path (the main window's status bar).
+    std::function<void(const std::string& sciezka)> PokazSciezke;
+    QWidget* Rodzic = nullptr;
+
+private:
+    bool UruchomDialog(TDialog& dialog, bool zapis);
+    void Pokaz(const std::string& sciezka);
+};
+
+extern Tffvrellosa* ffvrellosa;

@@ -1,0 +1,217 @@
+#include "fvrelmain.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeySequence>
+#include <QLabel>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QStyle>
+#include <QToolBar>
+
+#include "cursor.h"
+#include "dane.h"
+#include "fvrelerr.h"
+#include "fvrellosa.h"
+#include "kontrola.h"
+#include "ogolne.h"
+#include "opcje.h"
+#include "qdundo.h"
+#include "qtekst.h"
+
+Tffvrelmain* ffvrelmain = nullptr;
+
+namespace {
+
+const char* const kWersja = "2025";
+
+TProstokat Pulpit() {
+    QScreen* ekran = QGuiApplication::primaryScreen();
+    const QRect r = ekran ? ekran->virtualGeometry() : QRect(0, 0, 1920, 1080);
+    return TProstokat{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+}
+
+}  // namespace
+
+Tffvrelmain::Tffvrelmain() {
+    ffvrelmain = this;
+    ::UtworzDane(true);
+    PowiazOkno(0, this);
+
+    setWindowTitle(QString::fromUtf8("Skarvik ") + kWersja);
+    resize(520, 300);
+    pasek_ = new QLabel(this);
+    statusBar()->addWidget(pasek_, 1);
+    ZbudujMenu();
+    auto* tlo = new QWidget(this);
+    tlo->setAutoFillBackground(true);
+    setCentralWidget(tlo);
+}
+
+Tffvrelmain::~Tffvrelmain() {
+    PowiazOkno(0, nullptr);
+    ::UsunDane();
+    if (ffvrelmain == this) ffvrelmain = nullptr;
+}
+
+void Tffvrelmain::ZbudujMenu() {
+    QMenu* pliki = menuBar()->addMenu(QString::fromUtf8("&Pliki"));
+    auto dodaj = [this](QMenu* menu, const char* tytul, void (Tffvrelmain::*akcja)(), const QKeySequence& skrot = {}) {
+        QAction* a = menu->addAction(QString::fromUtf8(tytul));
+        a->setShortcut(skrot);
+        connect(a, &QAction::triggered, this, akcja);
+        return a;
+    };
+    dodaj(pliki, "&Nowy (kasuj wszystko!)", &Tffvrelmain::Nowykasujwszystko1Click);
+    pliki->addSeparator();
+    dodaj(pliki, "&Odczytaj", &Tffvrelmain::Odczytaj1Click, QKeySequence(Qt::CTRL | Qt::Key_O));
+    QAction* zapisz = dodaj(pliki, "&Zapisz wszystko", &Tffvrelmain::Zapisz1Click, QKeySequence(Qt::CTRL | Qt::Key_S));
+    dodaj(pliki, "Z&apisz pod nową nazwą", &Tffvrelmain::Zapiszpodnownazw1Click);
+    pliki->addSeparator();
+    QAction* koniec = dodaj(pliki, "&Koniec", &Tffvrelmain::Koniec1Click);
+
+    QMenu* dane = menuBar()->addMenu(QString::fromUtf8("&Dane"));
+    dodaj(dane, "Kontrola danych", &Tffvrelmain::Kontroladanych1Click, QKeySequence(Qt::CTRL | Qt::Key_K));
+
+    QToolBar* pasek = addToolBar(QString());
+    pasek->setMovable(false);
+    pasek->setIconSize(QSize(35, 35));
+    QAction* z = pasek->addAction(style()->standardIcon(QStyle::SP_DialogSaveButton), QString());
+    z->setToolTip(QString::fromUtf8("Zapisz"));
+    connect(z, &QAction::triggered, zapisz, &QAction::trigger);
+    QAction* k = pasek->addAction(style()->standardIcon(QStyle::SP_DialogCloseButton), QString());
+    k->setToolTip(QString::fromUtf8("Koniec"));
+    connect(k, &QAction::triggered, koniec, &QAction::trigger);
+}
+
+void Tffvrelmain::UtworzDane() { OdnowDane(true); }
+
+void Tffvrelmain::UsunDane() { OdnowDane(false); }
+
+void Tffvrelmain::UstawPasek(const std::string& sciezka) { pasek_->setText(plat::QSciezka(sciezka)); }
+
+QString Tffvrelmain::TekstPaska() const { return pasek_->text(); }
+
+void Tffvrelmain::showEvent(QShowEvent* e) {
+    QMainWindow::showEvent(e);
+    if (!pokazane_) {
+        pokazane_ = true;
+        PierwszePokazanie();
+    }
+}
+
+void Tffvrelmain::PierwszePokazanie() {
+    if (ffvrellosa && ffvrellosa->WczytajStart()) {
+        if (ffvrellosa->WczytajPlik(ffvrellosa->OpenDialog1.nazwaPliku) && !ffvrellosa->OpenDialog1.nazwaPliku.empty()) {
+            UstawPasek(ffvrellosa->OpenDialog1.nazwaPliku);
+            ffvrellosa->SaveDialog1.nazwaPliku = ffvrellosa->OpenDialog1.nazwaPliku;
+        }
+    }
+    Opcje->UstalKolejnoscKolumn();
+    setWindowTitle(QString::fromUtf8("Skarvik ") + kWersja);
+    Ogolne->Zmieniony = false;
+    if (fqdundo && ffvrellosa) fqdundo->Ustaw(1, 10, Ogolne->Parametry.FolderTymczasowy, "", "skv", true, ffvrellosa);
+}
+
+bool Tffvrelmain::ZapytajOZapis() {
+    if (!Ogolne->Zmieniony) return true;
+    QMessageBox::StandardButton odpowiedz;
+    if (Pytanie) {
+        odpowiedz = Pytanie();
+    } else {
+        odpowiedz = QMessageBox::warning(this, QString::fromUtf8("Skarvik ") + kWersja,
+                                         QString::fromUtf8("Zapisać zmiany na dysku?"),
+                                         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    }
+    if (odpowiedz == QMessageBox::Yes) {
+        Zapisz1Click();
+        return true;
+    }
+    return odpowiedz == QMessageBox::No;
+}
+
+void Tffvrelmain::closeEvent(QCloseEvent* e) {
+    if (!ZapytajOZapis()) {
+        e->ignore();
+        return;
+    }
+    if (ffvrellosa) ffvrellosa->ZapiszStart();
+    if (fqdundo) fqdundo->CichyZapis();
+    e->accept();
+}
+
+void Tffvrelmain::Nowykasujwszystko1Click() {
+    if (!ZapytajOZapis()) return;
+    ZamknijOkna();
+    UsunDane();
+    UtworzDane();
+    if (ffvrellosa) {
+        ffvrellosa->OpenDialog1.nazwaPliku.clear();
+        ffvrellosa->SaveDialog1.nazwaPliku.clear();
+    }
+    UstawPasek(std::string());
+}
+
+void Tffvrelmain::Odczytaj1Click() {
+    ZamknijOkna();
+    if (ffvrellosa) ffvrellosa->Odczytaj();
+}
+
+void Tffvrelmain::Zapisz1Click() {
+    if (!ffvrellosa || !ffvrellosa->ZapiszPlik(ffvrellosa->SaveDialog1.nazwaPliku, false)) return;
+    UstawPasek(ffvrellosa->SaveDialog1.nazwaPliku);
+    if (fqdundo) fqdundo->CichyZapis();
+}
+
+void Tffvrelmain::Zapiszpodnownazw1Click() {
+    if (ffvrellosa && ffvrellosa->ZapiszJako() && fqdundo) fqdundo->CichyZapis();
+}
+
+void Tffvrelmain::Koniec1Click() { close(); }
+
+void Tffvrelmain::Kontroladanych1Click() {
+    QString tekst;
+    {
+        KlepsydrKursor klepsydra;
+        tekst = QString::fromUtf8(KontrolaDanych().Tekst());
+    }
+    if (PokazPodsumowanie) PokazPodsumowanie(tekst);
+    else QMessageBox::information(this, QString::fromUtf8("Kontrola danych"), tekst);
+}
+
+void Tffvrelmain::OddajStan(TStanOkna& stan) {
+    const QRect g = geometry();
+    stan.prostokat = TProstokat{g.left(), g.top(), g.left() + g.width(), g.top() + g.height()};
+}
+
+void Tffvrelmain::WezStan(const TStanOkna& stan) {
+    if (!stan.prostokat) return;
+    const TProstokat p = DopasujDoPulpitu(*stan.prostokat, Pulpit());
+    setGeometry(p.lewo, p.gora, p.Szerokosc(), p.Wysokosc());
+}
+
+void ZamknijOkna() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != ffvrelmain && w->isVisible() && w->isWindow()) w->close();
+}
+
+void UtworzOknaProgramu() {
+    new Tffvrelmain;
+    new Tffvrelerr;
+    fqdundo = new Tfqdundo;
+    auto* losa = new Tffvrellosa;
+    losa->Rodzic = ffvrelmain;
+    losa->PokazSciezke = [](const std::string& s) {
+        if (ffvrelmain) ffvrelmain->UstawPasek(s);
+    };
+}
+
+void UsunOknaProgramu() {
+    delete ffvrellosa;
+    delete fqdundo;
+    fqdundo = nullptr;
+    delete ffvrelerr;
+    delete ffvrelmain;
+}

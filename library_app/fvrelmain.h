@@ -1,0 +1,67 @@
+// The main window of the library program: it owns the program-wide data,
+// opens the data file at start, asks to save and shuts down, and carries the
+// main menu and toolbar.
+#pragma once
+
+#include <functional>
+
+#include <QMainWindow>
+#include <QMessageBox>
+
+#include "stany_okien.h"
+
+class QLabel;
+
+class Tffvrelmain : public QMainWindow, public TOknoZeStanem {
+    Q_OBJECT
+public:
+    // Creates the options, the general state and the seeded data set.
+    Tffvrelmain();
+    // Frees the data set, the general state and the options.
+    ~Tffvrelmain() override;
+
+    // The holdings, readers, reminder list and dictionaries, seeded.
+    void UtworzDane();
+    void UsunDane();
+    // The save question; true when the caller may go on.
+    bool ZapytajOZapis();
+
+    void Nowykasujwszystko1Click();
+    void Odczytaj1Click();
+    void Zapisz1Click();
+    void Zapiszpodnownazw1Click();
+    void Koniec1Click();
+    void Kontroladanych1Click();
+
+    // The main window's block of the data file: its rectangle.
+    void OddajStan(TStanOkna& stan) override;
+    void WezStan(const TStanOkna& stan) override;
+
+    // The status bar: the current data file.
+    QString TekstPaska() const;
+    void UstawPasek(const std::string& sciezka);
+    // How the save question is answered; a message box by default (tests answer here).
+    std::function<QMessageBox::StandardButton()> Pytanie;
+    // How the data check's summary is shown; a message box by default.
+    std::function<void(const QString&)> PokazPodsumowanie;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void PierwszePokazanie();
+    void ZbudujMenu();
+
+    bool pokazane_ = false;
+    QLabel* pasek_ = nullptr;
+};
+
+extern Tffvrelmain* ffvrelmain;
+
+// Closes every visible window of the program except the main window.
+void ZamknijOkna();
+// Creates the program's windows in their order (the main window first) and
+// frees them again.
+void UtworzOknaProgramu();
+void UsunOknaProgramu();

@@ -1,0 +1,23 @@
+// The library program "Skarvik 2025".
+#include <exception>
+
+#include "aplikacja.h"
+#include "fvrelmain.h"
+#include "parametry.h"
+#include "tlumaczenie.h"
+
+int main(int argc, char** argv) {
+    TAplikacja aplikacja(argc, argv);
+    plat::ZaladujTlumaczenieQt(aplikacja);
+    plat::UstawArgumentyProgramu(argc, argv);
+    QApplication::setApplicationName(QString::fromUtf8("Velmora 2025"));
+    try {
+        UtworzOknaProgramu();
+        ffvrelmain->show();
+        aplikacja.exec();
+    } catch (...) {
+        plat::PokazWyjatek(std::current_exception());
+    }
+    UsunOknaProgramu();
+    return 0;
+}

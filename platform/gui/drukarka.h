@@ -1,0 +1,48 @@
+// Where a printout goes: a printer (a real one or a PDF file) or an image,
+// which serves as the preview of a page and in tests. The grid lays its pages
+// out by the target's resolution and printable area and draws on its canvas.
+#pragma once
+
+#include <memory>
+
+class QImage;
+class QPaintDevice;
+class QPainter;
+class QPrinter;
+
+namespace plat {
+
+class TDrukarka {
+public:
+    explicit TDrukarka(QPrinter& drukarka);
+    explicit TDrukarka(QImage& obraz);
+    ~TDrukarka();
+    TDrukarka(const TDrukarka&) = delete;
+    TDrukarka& operator=(const TDrukarka&) = delete;
+
+    // Pixels per inch of the target.
+    int DpiX() const;
+    int DpiY() const;
+    // The printable area in the target's pixels (a printer's page less its
+    // unprintable edges).
+    int Szerokosc() const;
+    int Wysokosc() const;
+
+    // The canvas; painting starts on its first use. Null when the target
+    // cannot be painted on (a printer that failed to start its job).
+    QPainter* Plotno();
+    // The next sheet: a printer feeds a new page, an image is cleared white.
+    // False when the printer refused.
+    bool NowaStrona();
+    // Ends painting; a printer finishes its job (the PDF file is written).
+    // False when the job failed.
+    bool Koniec();
+
+private:
+    QPaintDevice* urzadzenie_;
+    QPrinter* drukarka_ = nullptr;
+    QImage* obraz_ = nullptr;
+    std::unique_ptr<QPainter> plotno_;
+};
+
+}  // namespace plat

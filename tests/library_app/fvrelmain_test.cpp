@@ -1,0 +1,187 @@
+#include "fvrelmain.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <vector>
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "blad.h"
+#include "czytelnicy.h"
+#include "files.h"
+#include "fvrellosa.h"
+#include "ksiazki.h"
+#include "ogolne.h"
+#include "plik_danych.h"
+#include "qdundo.h"
+#include "slowniki.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Each test gets a home folder of its own with a documents folder, so the
+// configuration file and the silent copies land there.
+class Glowne : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char wzor[] = "/tmp/velmora-main-XXXXXX";
+        ASSERT_NE(::mkdtemp(wzor), nullptr);
+        dom_ = std::string(wzor) + "/";
+        fs::create_directories(dom_ + "Documents");
+        ::setenv("HOME", dom_.c_str(), 1);
+        ::setenv("XDG_STATE_HOME", (dom_ + "stan").c_str(), 1);
+        ::setenv("XDG_CONFIG_HOME", (dom_ + "konfig").c_str(), 1);
+    }
+    void TearDown() override {
+        UsunOknaProgramu();
+        UstawZglaszanieBledu(nullptr);
+        fs::remove_all(dom_);
+    }
+    void Uruchom() {
+        UtworzOknaProgramu();
+        UstawZglaszanieBledu([this](int k) { bledy_.push_back(k); });
+        ffvrelmain->Pytanie = [this] {
+            ++pytan_;
+            return odpowiedz_;
+        };
+        ffvrelmain->show();
+        ffvrelmain->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(ffvrelmain));
+    }
+    std::string Konfiguracja() const { return dom_ + "Documents/vrel2025.cfg"; }
+    size_t Kopie() const {
+        const std::string folder = dom_ + "stan/velmora";
+        if (!fs::exists(folder)) return 0;
+        return static_cast<size_t>(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
+    }
+    // A data file with one holding, written by a program of its own.
+    std::string ZrobPlik(const std::string& nazwa) {
+        Uruchom();
+        Ksiazki->Dodaj(-1);
+        (*Ksiazki)[0].tyt = "Lalka";
+        StanyOkien->Okno(1).prostokat = TProstokat{1, 2, 3, 4};
+        EXPECT_TRUE(ZapiszPlikDanych(dom_ + nazwa, false));
+        UsunOknaProgramu();
+        return dom_ + nazwa;
+    }
+
+    std::string dom_;
+    std::vector<int> bledy_;
+    int pytan_ = 0;
+    QMessageBox::StandardButton odpowiedz_ = QMessageBox::Cancel;
+};
+
+TEST_F(Glowne, FirstStartWithoutConfigurationAndClosing) {
+    Uruchom();
+    EXPECT_EQ(ffvrelmain->windowTitle(), QString::fromUtf8("Skarvik 2025"));
+    EXPECT_EQ(Rodzaje->size(), 3u);
+    EXPECT_EQ(TypyCzytelnikow->size(), 3u);
+    EXPECT_FALSE(Ogolne->Zmieniony);
+    EXPECT_TRUE(ffvrelmain->TekstPaska().isEmpty());
+    EXPECT_TRUE(fqdundo->Wlaczony());
+    EXPECT_TRUE(ffvrelmain->close());
+    EXPECT_EQ(pytan_, 0);  // nothing changed: no question
+    EXPECT_TRUE(plat::PlikIstnieje(Konfiguracja()));
+    EXPECT_EQ(Kopie(), 1u);
+}
+
+TEST_F(Glowne, StartLoadsTheRememberedFileAndRefusesADamagedOne) {
+    const std::string plik = ZrobPlik("biblioteka.skv");
+    ASSERT_TRUE(ZapiszKonfiguracje(Konfiguracja(), plik, true));
+    Uruchom();
+    ASSERT_EQ(Ksiazki->size(), 1u);
+    EXPECT_EQ((*Ksiazki)[0].tyt, "Lalka");
+    EXPECT_EQ(ffvrelmain->TekstPaska(), QString::fromStdString(plik));
+    EXPECT_EQ(ffvrellosa->SaveDialog1.nazwaPliku, plik);
+    EXPECT_FALSE(Ogolne->Zmieniony);
+    UsunOknaProgramu();
+
+    std::string dane;
+    ASSERT_TRUE(plat::CzytajCalyPlik(plik, dane));
+    ASSERT_TRUE(plat::ZapiszPlikAtomowo(plik, dane.substr(0, dane.size() / 2)));
+    bledy_.clear();
+    UtworzOknaProgramu();
+    UstawZglaszanieBledu([this](int k) { bledy_.push_back(k); });
+    ffvrelmain->show();
+    EXPECT_EQ(bledy_, (std::vector<int>{1}));
+    EXPECT_TRUE(Ksiazki->empty());
+    EXPECT_EQ(Rodzaje->size(), 3u);
+    EXPECT_TRUE(ffvrelmain->TekstPaska().isEmpty());
+}
+
+TEST_F(Glowne, SaveQuestionForNewAndClose) {
+    Uruchom();
+    ffvrellosa->SaveDialog1.nazwaPliku = dom_ + "b.skv";
+    Ksiazki->Dodaj(-1);
+    ASSERT_TRUE(Ogolne->Zmieniony);
+
+    odpowiedz_ = QMessageBox::Cancel;
+    ffvrelmain->Nowykasujwszystko1Click();
+    EXPECT_EQ(Ksiazki->size(), 1u);
+    EXPECT_EQ(ffvrellosa->SaveDialog1.nazwaPliku, dom_ + "b.skv");
+    EXPECT_FALSE(ffvrelmain->close());  // Cancel keeps the program open
+    EXPECT_TRUE(ffvrelmain->isVisible());
+
+    odpowiedz_ = QMessageBox::No;
+    ffvrelmain->Nowykasujwszystko1Click();
+    EXPECT_TRUE(Ksiazki->empty());
+    EXPECT_EQ(FormyNabycia->size(), 3u);
+    EXPECT_TRUE(ffvrellosa->SaveDialog1.nazwaPliku.empty());
+    EXPECT_TRUE(Ogolne->Zmieniony);  // the seeds count as a change
+    EXPECT_FALSE(plat::PlikIstnieje(dom_ + "b.skv"));
+
+    // Yes saves first, then closes; closing always leaves one silent copy
+    ffvrellosa->SaveDialog1.nazwaPliku = dom_ + "b.skv";
+    odpowiedz_ = QMessageBox::Yes;
+    const int przed = pytan_;
+    EXPECT_TRUE(ffvrelmain->close());
+    EXPECT_EQ(pytan_, przed + 1);
+    EXPECT_TRUE(plat::PlikIstnieje(dom_ + "b.skv"));
+    EXPECT_EQ(Kopie(), 2u);  // the save's copy and the closing copy
+}
+
+TEST_F(Glowne, CtrlSWritesTheFileAndOneCopy) {
+    Uruchom();
+    ffvrellosa->SaveDialog1.nazwaPliku = dom_ + "c.skv";
+    Ksiazki->Dodaj(-1);
+    QTest::keyClick(ffvrelmain, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(plat::PlikIstnieje(dom_ + "c.skv"));
+    EXPECT_FALSE(Ogolne->Zmieniony);
+    EXPECT_EQ(ffvrelmain->TekstPaska(), QString::fromStdString(dom_ + "c.skv"));
+    EXPECT_EQ(Kopie(), 1u);
+    // a failed save: the error is reported, no copy follows
+    ffvrellosa->SaveDialog1.nazwaPliku = dom_ + "brak/c.skv";
+    ffvrelmain->Zapisz1Click();
+    EXPECT_EQ(bledy_, (std::vector<int>{2}));
+    EXPECT_EQ(Kopie(), 1u);
+}
+
+TEST_F(Glowne, TheWindowRectangleIsStoredAndPulledOntoTheDesktop) {
+    Uruchom();
+    ffvrelmain->setGeometry(30, 40, 500, 300);
+    TStanOkna stan;
+    ffvrelmain->OddajStan(stan);
+    EXPECT_EQ(stan.prostokat, (TProstokat{30, 40, 530, 340}));
+    const QRect pulpit = ffvrelmain->screen()->virtualGeometry();
+    stan.prostokat = TProstokat{pulpit.right() + 5, 40, pulpit.right() + 505, 340};
+    ffvrelmain->WezStan(stan);
+    EXPECT_EQ(ffvrelmain->geometry(), QRect(0, 40, 500, 300));
+}
+
+TEST_F(Glowne, DataCheckShowsItsSummary) {
+    Uruchom();
+    QString podsumowanie;
+    ffvrelmain->PokazPodsumowanie = [&](const QString& t) { podsumowanie = t; };
+    Czytelnicy->Dodaj(-1);
+    (*Czytelnicy)[0].wypozyczenia.emplace_back(5, 45000, 0, 0);  // a holding that does not exist
+    QTest::keyClick(ffvrelmain, Qt::Key_K, Qt::ControlModifier);
+    EXPECT_TRUE(podsumowanie.startsWith(QString::fromUtf8("Liczba wypożyczeń książek: 0\n... w tym pustych: 0\n"
+                                                          "Liczba wypożyczeń czytelników: 1\n... w tym pustych: 1\n")))
+        << podsumowanie.toStdString();
+    EXPECT_TRUE((*Czytelnicy)[0].wypozyczenia.empty());
+}
+
+}  // namespace
