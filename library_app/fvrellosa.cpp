@@ -3,6 +3,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
+#include "fintro.h"
 #include "ogolne.h"
 #include "plik_danych.h"
 #include "qtekst.h"
@@ -85,15 +86,26 @@ bool Tffvrellosa::ZapiszJako() {
 
 bool Tffvrellosa::ZapiszKatalog() { return ZapiszPlik(FolderProgramu() + "Katalog.kat", true); }
 
+bool Tffvrellosa::NiePokazujInfo() const { return ffintro ? ffintro->NiePokazuj() : niePokazujInfo_; }
+
+void Tffvrellosa::UstawNiePokazujInfo(bool nie) {
+    niePokazujInfo_ = nie;
+    if (ffintro) ffintro->UstawNiePokazuj(nie);
+}
+
+void Tffvrellosa::PokazInfo(bool wymuszone, bool tylkoRaz) { ::PokazInfo(wymuszone, tylkoRaz, FolderProgramu()); }
+
 bool Tffvrellosa::WczytajStart() {
     std::string zapamietany;
-    if (!CzytajKonfiguracje(NazwaKonfiguracji(), zapamietany, NiePokazujInfo)) return false;
+    bool nie = NiePokazujInfo();
+    if (!CzytajKonfiguracje(NazwaKonfiguracji(), zapamietany, nie)) return false;
+    UstawNiePokazujInfo(nie);
     OpenDialog1.nazwaPliku = Ogolne->Parametry.PlikStartowy(zapamietany);
     return true;
 }
 
 bool Tffvrellosa::ZapiszStart() {
-    return ZapiszKonfiguracje(NazwaKonfiguracji(), Ogolne->Parametry.PlikKoncowy(SaveDialog1.nazwaPliku), NiePokazujInfo);
+    return ZapiszKonfiguracje(NazwaKonfiguracji(), Ogolne->Parametry.PlikKoncowy(SaveDialog1.nazwaPliku), NiePokazujInfo());
 }
 
 bool Tffvrellosa::EksportujSlownik(const std::string& rdzen, const TStrItemy& slownik) {

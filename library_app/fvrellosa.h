@@ -45,6 +45,9 @@ public:
     // (the open dialog then names the data file to load), written at its close.
     bool WczytajStart();
     bool ZapiszStart();
+    // The information page vrel.rtf in the info window: forced shows it even
+    // while switched off; onlyOnce shows it at most once per run.
+    void PokazInfo(bool wymuszone, bool tylkoRaz);
     // Dictionary exchange files, through their dialogs.
     bool EksportujSlownik(const std::string& rdzen, const TStrItemy& slownik);
     bool ImportujSlownik(const std::string& rdzen, TStrItemy& slownik);
@@ -59,8 +62,10 @@ public:
     TDialog OpenDialog2;
     TDialog SaveDialog2;
 
-    // The info window's "do not show" switch, as the configuration file keeps it.
-    bool NiePokazujInfo = false;
+    // The info window's "do not show" switch, as the configuration file
+    // keeps it; the info window holds it while it exists.
+    bool NiePokazujInfo() const;
+    void UstawNiePokazujInfo(bool nie);
 
     // Runs a dialog; false when cancelled, else its file name is the choice.
     // By default a QFileDialog over the given parent; tests put their choice here.
@@ -71,6 +76,7 @@ public:
 
 private:
     bool UruchomDialog(TDialog& dialog, bool zapis);
+    bool niePokazujInfo_ = false;
     void Pokaz(const std::string& sciezka);
 };
 

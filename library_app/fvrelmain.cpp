@@ -9,13 +9,22 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTimer>
 #include <QToolBar>
 
 #include "cursor.h"
 #include "dane.h"
+#include "fintro.h"
+#include "fquendra.h"
 #include "fvrelerr.h"
+#include "fvrelile.h"
 #include "fvrellosa.h"
+#include "fvrelmikrookienko.h"
+#include "fvrelpytanie.h"
+#include "fvreluniwerwizard.h"
 #include "kontrola.h"
+#include "miniedi.h"
+#include "pomoc.h"
 #include "ogolne.h"
 #include "opcje.h"
 #include "qdundo.h"
@@ -38,6 +47,7 @@ TProstokat Pulpit() {
 Tffvrelmain::Tffvrelmain() {
     ffvrelmain = this;
     ::UtworzDane(true);
+    MiniEdi = new TMiniEdi;
     PowiazOkno(0, this);
 
     setWindowTitle(QString::fromUtf8("Skarvik ") + kWersja);
@@ -53,6 +63,8 @@ Tffvrelmain::Tffvrelmain() {
 Tffvrelmain::~Tffvrelmain() {
     PowiazOkno(0, nullptr);
     ::UsunDane();
+    delete MiniEdi;
+    MiniEdi = nullptr;
     if (ffvrelmain == this) ffvrelmain = nullptr;
 }
 
@@ -74,6 +86,13 @@ void Tffvrelmain::ZbudujMenu() {
 
     QMenu* dane = menuBar()->addMenu(QString::fromUtf8("&Dane"));
     dodaj(dane, "Kontrola danych", &Tffvrelmain::Kontroladanych1Click, QKeySequence(Qt::CTRL | Qt::Key_K));
+
+    QMenu* pomoc = menuBar()->addMenu(QString::fromUtf8("Po&moc"));
+    dodaj(pomoc, "&Info", &Tffvrelmain::Info1Click);
+    pomoc->addSeparator();
+    dodaj(pomoc, "&Velmora - pomoc", &Tffvrelmain::Jakszuka1Click);
+    pomoc->addSeparator();
+    dodaj(pomoc, "&Quendra", &Tffvrelmain::Quendra1Click);
 
     QToolBar* pasek = addToolBar(QString());
     pasek->setMovable(false);
@@ -171,6 +190,26 @@ void Tffvrelmain::Zapiszpodnownazw1Click() {
 
 void Tffvrelmain::Koniec1Click() { close(); }
 
+void Tffvrelmain::Info1Click() {
+    if (ffvrellosa) ffvrellosa->PokazInfo(true, false);
+}
+
+void Tffvrelmain::Jakszuka1Click() { plat::PokazPomoc(1); }
+
+void Tffvrelmain::Quendra1Click() {
+    if (ffquendra) ffquendra->Pokaz(0);
+}
+
+bool Tffvrelmain::event(QEvent* e) {
+    // Every activation asks for the information page; the info window shows
+    // it at most once per run, and not while it is switched off.
+    if (e->type() == QEvent::WindowActivate && pokazane_ && ffvrellosa && PokazujInfo)
+        QTimer::singleShot(0, this, [] {
+            if (ffvrellosa) ffvrellosa->PokazInfo(false, true);
+        });
+    return QMainWindow::event(e);
+}
+
 void Tffvrelmain::Kontroladanych1Click() {
     QString tekst;
     {
@@ -200,8 +239,17 @@ void ZamknijOkna() {
 void UtworzOknaProgramu() {
     new Tffvrelmain;
     new Tffvrelerr;
+    new Tffvrelile(ffvrelmain);
+    ffvrelpytanie = new Tffvrelpytanie;
+    ffquendra = new Tffquendra;
+    ffintro = new Tffintro;
+    new Tffvrelmikrookienko;
     fqdundo = new Tfqdundo;
     auto* losa = new Tffvrellosa;
+    Tffvreluniwerwizard::ZapiszDane = [] {
+        return ffvrellosa && ffvrellosa->ZapiszPlik(ffvrellosa->SaveDialog1.nazwaPliku, false);
+    };
+    Tffvreluniwerwizard::ZapiszDaneJako = [] { return ffvrellosa && ffvrellosa->ZapiszJako(); };
     losa->Rodzic = ffvrelmain;
     losa->PokazSciezke = [](const std::string& s) {
         if (ffvrelmain) ffvrelmain->UstawPasek(s);
@@ -209,9 +257,16 @@ void UtworzOknaProgramu() {
 }
 
 void UsunOknaProgramu() {
+    Tffvreluniwerwizard::ZapiszDane = nullptr;
+    Tffvreluniwerwizard::ZapiszDaneJako = nullptr;
     delete ffvrellosa;
     delete fqdundo;
     fqdundo = nullptr;
+    delete ffvrelmikrookienko;
+    delete ffintro;
+    delete ffquendra;
+    delete ffvrelpytanie;
+    delete ffvrelile;
     delete ffvrelerr;
     delete ffvrelmain;
 }

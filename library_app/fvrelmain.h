@@ -32,6 +32,9 @@ public:
     void Zapiszpodnownazw1Click();
     void Koniec1Click();
     void Kontroladanych1Click();
+    void Info1Click();
+    void Jakszuka1Click();
+    void Quendra1Click();
 
     // The main window's block of the data file: its rectangle.
     void OddajStan(TStanOkna& stan) override;
@@ -44,9 +47,12 @@ public:
     std::function<QMessageBox::StandardButton()> Pytanie;
     // How the data check's summary is shown; a message box by default.
     std::function<void(const QString&)> PokazPodsumowanie;
+    // Whether activations ask for the information page (tests switch it off).
+    bool PokazujInfo = true;
 
 protected:
     void showEvent(QShowEvent* e) override;
+    bool event(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
 private:

@@ -2,7 +2,9 @@
 #include <exception>
 
 #include "aplikacja.h"
+#include "folders.h"
 #include "fvrelmain.h"
+#include "oknopomocy.h"
 #include "parametry.h"
 #include "tlumaczenie.h"
 
@@ -11,6 +13,7 @@ int main(int argc, char** argv) {
     plat::ZaladujTlumaczenieQt(aplikacja);
     plat::UstawArgumentyProgramu(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8("Velmora 2025"));
+    plat::WlaczPomocHtml(plat::FolderProgramu() + "pomoc/");
     try {
         UtworzOknaProgramu();
         ffvrelmain->show();

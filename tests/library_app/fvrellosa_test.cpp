@@ -87,13 +87,13 @@ TEST_F(Losa, OpenAndSaveAsThroughTheDialogs) {
 TEST_F(Losa, ConfigurationRemembersTheFileAndTheSwitch) {
     EXPECT_FALSE(losa_.WczytajStart());  // no configuration file yet
     losa_.SaveDialog1.nazwaPliku = "/dom/ola/b.skv";
-    losa_.NiePokazujInfo = true;
+    losa_.UstawNiePokazujInfo(true);
     ASSERT_TRUE(losa_.ZapiszStart());
     EXPECT_TRUE(plat::PlikIstnieje(folder_ + "vrel2025.cfg"));
-    losa_.NiePokazujInfo = false;
+    losa_.UstawNiePokazujInfo(false);
     ASSERT_TRUE(losa_.WczytajStart());
     EXPECT_EQ(losa_.OpenDialog1.nazwaPliku, "/dom/ola/b.skv");
-    EXPECT_TRUE(losa_.NiePokazujInfo);
+    EXPECT_TRUE(losa_.NiePokazujInfo());
     // a file named on the command line takes the remembered one's place
     Ogolne->Parametry.PlikPodany = true;
     Ogolne->Parametry.Plik = "/inny.skv";

@@ -43,6 +43,7 @@ protected:
     void Uruchom() {
         UtworzOknaProgramu();
         UstawZglaszanieBledu([this](int k) { bledy_.push_back(k); });
+        ffvrelmain->PokazujInfo = false;
         ffvrelmain->Pytanie = [this] {
             ++pytan_;
             return odpowiedz_;

@@ -1,0 +1,31 @@
+// "Dodaj rekordy": how many records the add-many command of a list adds and
+// whether they copy the current record.
+#pragma once
+
+#include <QDialog>
+
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+
+class Tffvrelile : public QDialog {
+    Q_OBJECT
+public:
+    explicit Tffvrelile(QWidget* rodzic = nullptr);
+    ~Tffvrelile() override;
+
+    // Shows the dialog; the number to add (0 for none or a text that is not
+    // a number), and whether the new records copy the current one.
+    int IleDodac(bool& kopia);
+
+    QLineEdit* Edit1 = nullptr;
+    QCheckBox* CheckBox1 = nullptr;
+    QPushButton* Button1 = nullptr;
+    QPushButton* Button2 = nullptr;
+    bool Anulowano = false;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+};
+
+extern Tffvrelile* ffvrelile;

@@ -1,0 +1,88 @@
+#include "fvrelmikrookienko.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+#include "fvreluniwer.h"
+#include "ogolne.h"
+#include "opcje.h"
+#include "qtekst.h"
+
+Tffvrelmikrookienko* ffvrelmikrookienko = nullptr;
+
+Tffvrelmikrookienko::Tffvrelmikrookienko(QWidget* rodzic)
+    : QWidget(rodzic, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    ffvrelmikrookienko = this;
+    setWindowTitle(QString::fromUtf8("Okienko pomocnicze (F2 - zamknij)"));
+    resize(294, 223);
+    Memo1 = new QPlainTextEdit(this);
+    auto* uklad = new QVBoxLayout(this);
+    uklad->setContentsMargins(0, 0, 0, 0);
+    uklad->addWidget(Memo1);
+    Memo1->installEventFilter(this);
+    connect(Memo1, &QPlainTextEdit::textChanged, this, [this] {
+        if (!laduje_) edytowany_ = true;
+    });
+}
+
+Tffvrelmikrookienko::~Tffvrelmikrookienko() {
+    if (ffvrelmikrookienko == this) ffvrelmikrookienko = nullptr;
+}
+
+void Tffvrelmikrookienko::Pokaz(Tffvreluniwer* lista) {
+    lista_ = lista;
+    if (!lista_) return;
+    laduje_ = true;
+    std::string tekst;
+    lista_->TekstBiezacejKomorki(tekst);
+    Memo1->setPlainText(plat::QTekst(tekst));
+    const bool edytowalne = lista_->MikroEdytowalne();
+    if (Opcje) {
+        const uint32_t kolor = Opcje->Kolory[edytowalne ? TOpcje::KOLOR_EDYCJI : TOpcje::KOLOR_ODCZYTU];
+        Memo1->setStyleSheet(QString("QPlainTextEdit { background-color: %1; }").arg(plat::QKolor(kolor).name()));
+    }
+    Memo1->setEnabled(edytowalne);
+    edytowany_ = false;
+    laduje_ = false;
+}
+
+void Tffvrelmikrookienko::Oddaj() {
+    if (laduje_ || !lista_ || !edytowany_) return;
+    if (lista_->UstawTekstZaznaczonych(plat::ZQTekstu(Memo1->toPlainText()))) {
+        if (Ogolne) Ogolne->Zmieniony = true;
+        Pokaz(lista_);
+    }
+    edytowany_ = false;
+}
+
+bool Tffvrelmikrookienko::event(QEvent* e) {
+    if (e->type() == QEvent::WindowDeactivate) Oddaj();
+    if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F2) {
+        close();
+        return true;
+    }
+    return QWidget::event(e);
+}
+
+bool Tffvrelmikrookienko::eventFilter(QObject* obiekt, QEvent* e) {
+    if (obiekt == Memo1 && e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_F2) {
+            close();
+            return true;
+        }
+        if (lista_ && !k->text().isEmpty() && !(k->modifiers() & Qt::ControlModifier)) {
+            const std::string przed = plat::ZQTekstu(k->text());
+            char znak = przed.empty() ? 0 : przed[0];
+            lista_->FiltrujZnak(znak);
+            if (znak == 0) return true;
+            if (znak != przed[0]) {
+                Memo1->insertPlainText(plat::QTekst(std::string(1, znak)));
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(obiekt, e);
+}

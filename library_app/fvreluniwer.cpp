@@ -1,0 +1,375 @@
+#include "fvreluniwer.h"
+
+#include <algorithm>
+
+#include <QFrame>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPolygon>
+#include <QScreen>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "cp1250.h"
+#include "cursor.h"
+#include "czytelnicy.h"
+#include "fvrelile.h"
+#include "fvrellosa.h"
+#include "fvrelpytanie.h"
+#include "ksiazki.h"
+#include "liczby.h"
+#include "ogolne.h"
+#include "qtekst.h"
+#include "sortowanie.h"
+
+namespace {
+
+constexpr int kNajwiecejWierszy = 50000;
+
+QToolButton* Przycisk(QWidget* rodzic, QStyle::StandardPixmap ikona, const char* podpowiedz) {
+    auto* b = new QToolButton(rodzic);
+    b->setAutoRaise(true);
+    b->setFixedSize(28, 28);
+    b->setIcon(rodzic->style()->standardIcon(ikona));
+    b->setToolTip(QString::fromUtf8(podpowiedz));
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+}
+
+QFrame* Kwadrat(QWidget* rodzic, int bok, uint32_t wypelnienie, uint32_t obrys) {
+    auto* f = new QFrame(rodzic);
+    f->setFixedSize(bok, bok);
+    f->setStyleSheet(QString("background-color: %1; border: 1px solid %2;")
+                         .arg(plat::QKolor(wypelnienie).name(), plat::QKolor(obrys).name()));
+    return f;
+}
+
+uklad::TOpisCzcionki Arial(uint32_t kolor) {
+    uklad::TOpisCzcionki f;
+    f.Nazwa = "Arial";
+    f.Rozmiar = 8;  // 11 pixels at 96 dots per inch
+    f.Kolor = kolor;
+    return f;
+}
+
+TProstokat Pulpit() {
+    QScreen* ekran = QGuiApplication::primaryScreen();
+    const QRect r = ekran ? ekran->virtualGeometry() : QRect(0, 0, 1920, 1080);
+    return TProstokat{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+}
+
+}  // namespace
+
+Tffvreluniwer::Tffvreluniwer(QWidget* rodzic) : QWidget(rodzic, Qt::Window) {
+    setWindowTitle(QString::fromUtf8("Forma uniwersalna"));
+    KeyPreview = true;
+    plat::WlaczWarstweKlawiszy();
+
+    auto* panel = new QFrame(this);
+    panel->setFixedHeight(40);
+    auto* wiersz = new QHBoxLayout(panel);
+    wiersz->setContentsMargins(4, 4, 4, 4);
+    wiersz->setSpacing(2);
+    SpeedButton1 = Przycisk(panel, QStyle::SP_FileDialogNewFolder, "Dodaj");
+    SpeedButton2 = Przycisk(panel, QStyle::SP_TrashIcon, "Skasuj");
+    SpeedButton3 = Przycisk(panel, QStyle::SP_FileDialogContentsView, "Szukaj, filtruj, ukryj, ...");
+    Shape1 = new QFrame(panel);
+    Shape1->setFixedSize(28, 28);
+    Shape1->setStyleSheet(QString("border: 1px solid %1;").arg(palette().color(QPalette::Button).name()));
+    SpeedButton6 = Przycisk(panel, QStyle::SP_ArrowForward, "Wypożycz");
+    SpeedButton7 = Przycisk(panel, QStyle::SP_MessageBoxWarning, "Upomnij o zwrot");
+    SpeedButton4 = Przycisk(panel, QStyle::SP_FileDialogDetailedView, "Drukuj");
+    SpeedButton5 = Przycisk(panel, QStyle::SP_DialogCloseButton, "Koniec");
+    Shape2 = Kwadrat(panel, 20, 0xFFD5AA, 0xEC7600);
+    for (QWidget* w : std::initializer_list<QWidget*>{SpeedButton1, SpeedButton2, SpeedButton3, Shape1, SpeedButton6,
+                                                      SpeedButton7, SpeedButton4, SpeedButton5, Shape2})
+        wiersz->addWidget(w);
+    Panel1 = new QLabel(panel);
+    Panel1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Panel1->setStyleSheet("color: #800000; font-weight: bold; font-size: 13px;");
+    wiersz->addWidget(Panel1, 1);
+    wiersz->addWidget(Kwadrat(panel, 20, 0xFFD5AA, 0xEC7600));
+    wiersz->addWidget(Kwadrat(panel, 20, 0xB3B3FF, 0x0000CC));
+    wiersz->addWidget(Kwadrat(panel, 20, 0xAEFFAE, 0x00BB00));
+
+    CellEdi1 = new TCellEdi(this);
+    CellEdi1->SetOptions(Celledi::goFixedVertLine | Celledi::goFixedHorzLine | Celledi::goVertLine |
+                         Celledi::goHorzLine | Celledi::goRangeSelect | Celledi::goRowSizing | Celledi::goColSizing);
+    CellEdi1->SetOczkoKolor(0xFFFF00);  // aqua
+    CellEdi1->SetFont(Arial(0));
+    CellEdi1->SetFontInfo(Arial(0));
+    CellEdi1->SetFontKursor(Arial(0xFFFFFF));
+    CellEdi1->SetIly(1);
+    CellEdi1->SetSzerInfo(20);
+    CellEdi1->SetWysInfo(28);
+    CellEdi1->SetDefaultSzerIo(80);
+    CellEdi1->SetDefaultWysIo(28);
+    CellEdi1->OnOczko = [this](TCellEdi* s, int x, int y, TTekstOczka& o) { CellEdi1Oczko(s, x, y, o); };
+    CellEdi1->OnGrafOczko = [this](TCellEdi* s, int x, int y, int x0, int y0) { CellEdi1GrafOczko(s, x, y, x0, y0); };
+    CellEdi1->OnOczkoToClipboard = [this](TCellEdi* s, int x, int y, std::string& t, Celledi::TSchowekStrumien* st) {
+        CellEdi1OczkoToClipboard(s, x, y, t, st);
+    };
+    CellEdi1->OnLeftTopAkcja = [this](TCellEdi* s, int b, plat::TShiftState sh) { CellEdi1LeftTopAkcja(s, b, sh); };
+    CellEdi1->OnTopInfoAkcja = [this](TCellEdi* s, int poz, int b, plat::TShiftState sh) {
+        CellEdi1TopInfoAkcja(s, poz, b, sh);
+    };
+
+    auto* uklad = new QVBoxLayout(this);
+    uklad->setContentsMargins(0, 0, 0, 0);
+    uklad->setSpacing(0);
+    uklad->addWidget(panel);
+    uklad->addWidget(CellEdi1, 1);
+
+    connect(SpeedButton1, &QToolButton::clicked, this, &Tffvreluniwer::SpeedButton1Click);
+    connect(SpeedButton2, &QToolButton::clicked, this, &Tffvreluniwer::SpeedButton2Click);
+    connect(SpeedButton3, &QToolButton::clicked, this, &Tffvreluniwer::SpeedButton3Click);
+    connect(SpeedButton6, &QToolButton::clicked, this, &Tffvreluniwer::SpeedButton6Click);
+    connect(SpeedButton7, &QToolButton::clicked, this, &Tffvreluniwer::SpeedButton7Click);
+    connect(SpeedButton4, &QToolButton::clicked, this, &Tffvreluniwer::SpeedButton4Click);
+    connect(SpeedButton5, &QToolButton::clicked, this, &Tffvreluniwer::SpeedButton5Click);
+    resize(640, 420);
+}
+
+Tffvreluniwer::~Tffvreluniwer() {
+    if (stan_ >= 0) PowiazOkno(stan_, nullptr);
+}
+
+void Tffvreluniwer::CellEdi1Oczko(TCellEdi*, int, int, TTekstOczka&) {}
+
+bool Tffvreluniwer::DodajRekord(int32_t) { return true; }
+bool Tffvreluniwer::UsunRekord(int32_t) { return true; }
+bool Tffvreluniwer::Filtruj() { return true; }
+bool Tffvreluniwer::PokazKarte(int32_t) { return true; }
+bool Tffvreluniwer::Ponaglij(int32_t) { return true; }
+
+bool Tffvreluniwer::PasujeDoFiltru(int, bool& ukryty) {
+    ukryty = true;
+    return false;
+}
+
+void Tffvreluniwer::Odswiez(bool przebuduj, bool sortuj, bool rozmiar) {
+    PrzedOdswiezeniem();
+    if (przebuduj) {
+        ZbudujListy();
+        DoPrzebudowy = false;
+    }
+    if (sortuj) Sortuj();
+    if (rozmiar) UstawRozmiar();
+    PoOdswiezeniu();
+    if (rozmiar) CellEdi1->OdswiezAll();
+}
+
+void Tffvreluniwer::ZbudujListy() {
+    KlepsydrKursor klepsydra;
+    Kolumny.clear();
+    int32_t id = 0;
+    for (int i = 0; KolumnaWidoczna(i, id); ++i) Kolumny.push_back(id);
+    Wiersze.clear();
+    for (int i = 0; i < kNajwiecejWierszy; ++i) {
+        bool ukryty = false;
+        if (!PasujeDoFiltru(i, ukryty)) break;
+        if (!ukryty) Wiersze.push_back(i);
+    }
+}
+
+void Tffvreluniwer::Sortuj() {
+    if (RodzajListy == -1 || !Ogolne) return;
+    Ogolne->RodzajListy = RodzajListy;
+    Ogolne->KolumnaSortowania = KolumnaSortu;
+    Ogolne->Malejaco = Malejaco;
+    SortujWiersze(Wiersze);
+}
+
+void Tffvreluniwer::UstawRozmiar() {
+    CellEdi1->SetIlx(std::max(1, IleKolumn()));
+    CellEdi1->SetIly(std::max(1, IleWierszy()));
+}
+
+void Tffvreluniwer::WstawWiersz(int p) {
+    const int n = IleWierszy();
+    Wiersze.insert(Wiersze.begin() + std::clamp(p, 0, n), n);
+    DoPrzebudowy = true;
+}
+
+void Tffvreluniwer::UsunWiersz(int y) {
+    if (y < 0 || y >= IleWierszy()) return;
+    const int32_t r = Wiersze[static_cast<size_t>(y)];
+    for (int32_t& w : Wiersze)
+        if (w > r) --w;
+    Wiersze.erase(Wiersze.begin() + y);
+    DoPrzebudowy = true;
+}
+
+int Tffvreluniwer::WierszKursora() const { return CellEdi1->GetKury(); }
+
+int32_t Tffvreluniwer::ZnajdzKod() {
+    if (!Ogolne || (Ogolne->RodzajKodu != 0 && Ogolne->RodzajKodu != 1)) return -1;
+    for (int y = 0; y < IleWierszy(); ++y)
+        if (PasujeDoSkanu(Rekord(y))) return y;
+    return -1;
+}
+
+bool Tffvreluniwer::PasujeDoSkanu(int32_t r) const {
+    if (r < 0) return false;
+    const std::string kod = plat::WielkieLitery(Ogolne->Kod);
+    if (Ogolne->RodzajKodu == 0)
+        return Ksiazki && static_cast<size_t>(r) < Ksiazki->size() &&
+               plat::WielkieLitery((*Ksiazki)[static_cast<size_t>(r)].num_inw) == kod;
+    if (Ogolne->RodzajKodu == 1)
+        return Czytelnicy && static_cast<size_t>(r) < Czytelnicy->size() &&
+               std::to_string((*Czytelnicy)[static_cast<size_t>(r)].num_kart) == kod;
+    return false;
+}
+
+void Tffvreluniwer::SpeedButton1Click() {
+    if (!TylkoOdczyt && DodajRekord(-1)) {
+        WstawWiersz(WierszKursora() + 1);
+        Odswiez(false, false, true);
+    }
+    CellEdi1->setFocus();
+}
+
+void Tffvreluniwer::dodaj_wiele() {
+    if (!TylkoOdczyt && ffvrelile) {
+        bool kopia = false;
+        const int ile = ffvrelile->IleDodac(kopia);
+        if (ile > 0) {
+            const int kursor = WierszKursora();
+            const int32_t wzor = kopia && kursor >= 0 && kursor < IleWierszy() ? Rekord(kursor) : -1;
+            for (int i = 0; i < ile; ++i) {
+                if (!DodajRekord(wzor)) break;
+                WstawWiersz(kursor + 1);
+            }
+            Odswiez(false, false, true);
+        }
+    }
+    CellEdi1->setFocus();
+}
+
+void Tffvreluniwer::SpeedButton2Click() {
+    if (!TylkoOdczyt && ffvrelpytanie && ffvrelpytanie->Zapytaj(QString::fromUtf8("Rzeczywiście usunąć?"))) {
+        const int y = WierszKursora();
+        if (y >= 0 && y < IleWierszy() && UsunRekord(Rekord(y))) {
+            UsunWiersz(y);
+            Odswiez(false, false, true);
+        }
+    }
+    CellEdi1->setFocus();
+}
+
+void Tffvreluniwer::SpeedButton3Click() {
+    if (Filtruj()) Odswiez(true, true, true);
+}
+
+void Tffvreluniwer::SpeedButton6Click() {
+    if (TylkoOdczyt) return;
+    const int y = WierszKursora();
+    if (PokazKarte(y >= 0 && y < IleWierszy() ? Rekord(y) : 0)) Odswiez(true, true, true);
+}
+
+void Tffvreluniwer::SpeedButton7Click() {
+    if (TylkoOdczyt) return;
+    const int y = WierszKursora();
+    if (Ponaglij(y >= 0 && y < IleWierszy() ? Rekord(y) : 0)) Odswiez(true, true, true);
+}
+
+void Tffvreluniwer::SpeedButton4Click() {
+    CellEdi1->setFocus();
+}
+
+void Tffvreluniwer::SpeedButton5Click() { close(); }
+
+void Tffvreluniwer::KeyDown(uint16_t& Key, plat::TShiftState Shift) {
+    const bool ctrl = Shift & plat::ssCtrl;
+    if (Key == plat::VK_INSERT && !(Shift & plat::ssShift)) {
+        if (SpeedButton1->isVisible() && SpeedButton1->isEnabled()) {
+            SpeedButton1Click();
+            Key = 0;
+        }
+    } else if (ctrl && Key == 'F') {
+        if (SpeedButton3->isVisible() && SpeedButton3->isEnabled()) {
+            SpeedButton3Click();
+            Key = 0;
+        }
+    } else if (ctrl && Key == 'S') {
+        if (!TylkoOdczyt && ffvrellosa) ffvrellosa->ZapiszPlik(ffvrellosa->SaveDialog1.nazwaPliku, false);
+        Key = 0;
+    }
+}
+
+void Tffvreluniwer::KeyPress(char& Key) {
+    if (Key == 27) {
+        Key = 0;
+        close();
+    }
+}
+
+void Tffvreluniwer::CellEdi1OczkoToClipboard(TCellEdi* Sender, int x, int y, std::string& tekst,
+                                             Celledi::TSchowekStrumien*) {
+    TTekstOczka oczko;
+    CellEdi1Oczko(Sender, x, y, oczko);
+    tekst = oczko.DajTekst(0);
+}
+
+void Tffvreluniwer::CellEdi1LeftTopAkcja(TCellEdi*, int, plat::TShiftState) {}
+
+void Tffvreluniwer::CellEdi1GrafOczko(TCellEdi*, int x, int y, int x0, int y0) {
+    if (y != -1 || x == -1 || KolumnaId(x) != KolumnaSortu) return;
+    QPainter* p = CellEdi1->Canvas();
+    if (!p) return;
+    const int cx = x0 + CellEdi1->GetSzerIo(x) / 2;
+    const int b = y0 + CellEdi1->WysInfo() - 8;
+    QPolygon trojkat;
+    if (!Malejaco) trojkat << QPoint(cx - 7, b - 4) << QPoint(cx + 7, b - 4) << QPoint(cx, b + 3);
+    else trojkat << QPoint(cx - 7, b + 3) << QPoint(cx + 7, b + 3) << QPoint(cx, b - 4);
+    const QColor kolor = Zablokowana ? QColor(255, 0, 0) : QColor(0, 0, 0);
+    p->save();
+    p->setPen(kolor);
+    p->setBrush(kolor);
+    p->drawPolygon(trojkat);
+    p->restore();
+}
+
+void Tffvreluniwer::CellEdi1TopInfoAkcja(TCellEdi*, int poz, int Button, plat::TShiftState) {
+    if (Zablokowana || Button != 1) return;
+    const int32_t id = KolumnaId(poz);
+    if (id == KolumnaSortu) Malejaco = !Malejaco;
+    else KolumnaSortu = id;
+    Odswiez(DoPrzebudowy, true, true);
+}
+
+void Tffvreluniwer::PowiazStan(int k) {
+    stan_ = k;
+    PowiazOkno(k, this);
+}
+
+void Tffvreluniwer::OddajStan(TStanOkna& stan) {
+    const QRect g = geometry();
+    stan.prostokat = TProstokat{g.left(), g.top(), g.left() + g.width(), g.top() + g.height()};
+    if (stan.siatki.empty()) return;
+    uklad::TUkladSiatki u = CellEdi1->DajUklad();
+    // A layout taken back unchanged keeps the letter its block carried.
+    if (!stan.siatki[0] || !(stan.siatki[0]->uklad == u)) stan.siatki[0] = TStanSiatki{std::move(u), -1};
+}
+
+void Tffvreluniwer::WezStan(const TStanOkna& stan) {
+    if (stan.prostokat) {
+        const TProstokat p = DopasujDoPulpitu(*stan.prostokat, Pulpit());
+        setGeometry(p.lewo, p.gora, p.Szerokosc(), p.Wysokosc());
+    }
+    if (!stan.siatki.empty() && stan.siatki[0]) CellEdi1->UstawUklad(stan.siatki[0]->uklad);
+}
+
+void OczkoPuste(TTekstOczka& oczko, int i) { oczko.UstawTekst(i, "....."); }
+
+void OczkoBledne(TTekstOczka& oczko, int i) {
+    oczko.UstawTekst(i, "???");
+    oczko.UstawKolor(0xFFFFFF);
+}
+
+void TekstRzeczywisty(TTekstOczka& oczko, int i, double wartosc, int n) {
+    oczko.UstawTekst(i, TPisanaLiczba(wartosc).TekstRzeczywisty(n));
+}

@@ -1,0 +1,120 @@
+// The universal grid form: the base window of every record list. It keeps
+// the display columns and rows (positions, not records), answers the grid's
+// questions through virtual operations of its subclasses, and owns the
+// refresh cycle, header sorting, the toolbar commands and their keys,
+// copying cells, the search for a scanned code and the window's block in
+// the data file.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <QWidget>
+
+#include "celledi.h"
+#include "klawisze.h"
+#include "stany_okien.h"
+
+class QFrame;
+class QLabel;
+class QToolButton;
+
+using Celledi::TCellEdi;
+using Celledi::TTekstOczka;
+
+class Tffvreluniwer : public QWidget, public plat::OdbiorcaKlawiszy, public TOknoZeStanem {
+    Q_OBJECT
+public:
+    explicit Tffvreluniwer(QWidget* rodzic = nullptr);
+    ~Tffvreluniwer() override;
+
+    // --- Virtual operations of the subclasses.
+    virtual void CellEdi1Oczko(TCellEdi* Sender, int x, int y, TTekstOczka& oczko);
+    virtual void PrzedOdswiezeniem() {}
+    virtual void PoOdswiezeniu() {}
+    virtual bool DodajRekord(int32_t wzor);
+    virtual bool UsunRekord(int32_t rekord);
+    virtual bool Filtruj();
+    virtual bool PokazKarte(int32_t rekord);
+    virtual bool Ponaglij(int32_t rekord);
+    virtual bool KolumnaWidoczna(int i, int32_t& id) = 0;
+    virtual bool PasujeDoFiltru(int i, bool& ukryty);
+    virtual bool MikroEdytowalne() { return false; }
+    virtual void TekstBiezacejKomorki(std::string& tekst) { tekst.clear(); }
+    virtual void FiltrujZnak(char&) {}
+    virtual bool UstawTekstZaznaczonych(const std::string&) { return false; }
+
+    // --- The refresh cycle and the two lists.
+    void Odswiez(bool przebuduj, bool sortuj, bool rozmiar);
+    void ZbudujListy();
+    void Sortuj();
+    void UstawRozmiar();
+    void WstawWiersz(int p);
+    void UsunWiersz(int y);
+    int IleKolumn() const { return static_cast<int>(Kolumny.size()); }
+    int IleWierszy() const { return static_cast<int>(Wiersze.size()); }
+    int32_t KolumnaId(int x) const { return x >= 0 && x < IleKolumn() ? Kolumny[static_cast<size_t>(x)] : -1; }
+    int32_t Rekord(int y) const { return Wiersze[static_cast<size_t>(y)]; }
+    // The display row of the last scanned code, -1 when none.
+    int32_t ZnajdzKod();
+    bool PasujeDoSkanu(int32_t rekord) const;
+
+    // --- Commands and their keys.
+    void SpeedButton1Click();  // add
+    void dodaj_wiele();
+    void SpeedButton2Click();  // delete
+    void SpeedButton3Click();  // search and filter
+    void SpeedButton6Click();  // loan card
+    void SpeedButton7Click();  // remind
+    void SpeedButton4Click();  // print
+    void SpeedButton5Click();  // close
+    void KeyDown(uint16_t& Key, plat::TShiftState Shift) override;
+    void KeyPress(char& Key) override;
+
+    // --- The grid's events.
+    void CellEdi1OczkoToClipboard(TCellEdi* Sender, int x, int y, std::string& tekst, Celledi::TSchowekStrumien* s);
+    void CellEdi1LeftTopAkcja(TCellEdi* Sender, int Button, plat::TShiftState Shift);
+    void CellEdi1GrafOczko(TCellEdi* Sender, int x, int y, int x0, int y0);
+    void CellEdi1TopInfoAkcja(TCellEdi* Sender, int poz, int Button, plat::TShiftState Shift);
+
+    // --- The window's block in the data file (its place k among the 22).
+    void PowiazStan(int k);
+    void OddajStan(TStanOkna& stan) override;
+    void WezStan(const TStanOkna& stan) override;
+
+    // Fields.
+    int32_t KolumnaSortu = 0;
+    bool Malejaco = false;
+    std::vector<int32_t> Kolumny;
+    std::vector<int32_t> Wiersze;
+    bool DoPrzebudowy = true;
+    bool Zablokowana = false;
+    int32_t RodzajListy = -1;
+    // The catalogue viewer's variant: adding, deleting, lending, reminding
+    // and saving do nothing.
+    bool TylkoOdczyt = false;
+
+    // Controls.
+    QLabel* Panel1 = nullptr;
+    QToolButton* SpeedButton1 = nullptr;
+    QToolButton* SpeedButton2 = nullptr;
+    QToolButton* SpeedButton3 = nullptr;
+    QToolButton* SpeedButton6 = nullptr;
+    QToolButton* SpeedButton7 = nullptr;
+    QToolButton* SpeedButton4 = nullptr;
+    QToolButton* SpeedButton5 = nullptr;
+    QFrame* Shape1 = nullptr;
+    QFrame* Shape2 = nullptr;
+    TCellEdi* CellEdi1 = nullptr;
+
+private:
+    int WierszKursora() const;
+    int stan_ = -1;
+};
+
+// Cell fillers of the list windows: "....." for a cell outside the data,
+// "???" on white for a reference that names no record, a real number.
+void OczkoPuste(TTekstOczka& oczko, int i);
+void OczkoBledne(TTekstOczka& oczko, int i);
+void TekstRzeczywisty(TTekstOczka& oczko, int i, double wartosc, int n);

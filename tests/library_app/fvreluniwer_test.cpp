@@ -1,0 +1,248 @@
+#include "fvreluniwer.h"
+
+#include <QCheckBox>
+#include <QPlainTextEdit>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include "dane.h"
+#include "fvrelile.h"
+#include "fvrelmikrookienko.h"
+#include "fvrelpytanie.h"
+#include "kolumny.h"
+#include "ksiazki.h"
+#include "modalne.h"
+#include "ogolne.h"
+
+namespace {
+
+// A list of holdings: columns title, series, author; rows hidden by a test's filter.
+class TListaKsiazek : public Tffvreluniwer {
+public:
+    TListaKsiazek() { RodzajListy = LISTA_KSIAZKI; }
+    bool KolumnaWidoczna(int i, int32_t& id) override {
+        if (i >= 3) return false;
+        id = i;
+        return true;
+    }
+    bool PasujeDoFiltru(int i, bool& ukryty) override {
+        if (static_cast<size_t>(i) >= Ksiazki->size()) return false;
+        ukryty = filtr && !filtr(i);
+        return true;
+    }
+    bool DodajRekord(int32_t wzor) override { return Ksiazki->Dodaj(wzor); }
+    bool UsunRekord(int32_t r) override { return Ksiazki->Usun(static_cast<size_t>(r)); }
+    bool PokazKarte(int32_t r) override {
+        karta = r;
+        return false;
+    }
+    bool Ponaglij(int32_t r) override {
+        ponaglenie = r;
+        return false;
+    }
+    void CellEdi1Oczko(TCellEdi*, int x, int y, TTekstOczka& o) override {
+        if (y < 0 || y >= IleWierszy() || x != 0) return;
+        o.UstawTekst(0, (*Ksiazki)[static_cast<size_t>(Rekord(y))].tyt);
+    }
+
+    std::function<bool(int)> filtr;
+    int32_t karta = -5, ponaglenie = -5;
+};
+
+class Uniwer : public ::testing::Test {
+protected:
+    void SetUp() override {
+        UtworzDane(false);
+        ile_ = new Tffvrelile;
+        ffvrelpytanie = pytanie_ = new Tffvrelpytanie;
+        lista_ = new TListaKsiazek;
+    }
+    void TearDown() override {
+        delete lista_;
+        delete pytanie_;
+        delete ile_;
+        UsunDane();
+    }
+    void Ksiazki_(int n) {
+        for (int i = 0; i < n; ++i) {
+            Ksiazki->Dodaj(-1);
+            (*Ksiazki)[Ksiazki->size() - 1].tyt = "t" + std::to_string(Ksiazki->size() - 1);
+        }
+    }
+    std::vector<int32_t> Wiersze() const { return lista_->Wiersze; }
+
+    Tffvrelile* ile_ = nullptr;
+    Tffvrelpytanie* pytanie_ = nullptr;
+    TListaKsiazek* lista_ = nullptr;
+};
+
+TEST_F(Uniwer, AListWithEveryRecordHiddenShowsOneEmptyRow) {
+    Ksiazki_(3);
+    lista_->filtr = [](int) { return false; };
+    lista_->Odswiez(true, true, true);
+    EXPECT_EQ(lista_->IleWierszy(), 0);
+    EXPECT_EQ(lista_->CellEdi1->Ily(), 1);
+    EXPECT_EQ(lista_->CellEdi1->Ilx(), 3);
+    lista_->SpeedButton6Click();
+    lista_->SpeedButton7Click();
+    EXPECT_EQ(lista_->karta, 0);
+    EXPECT_EQ(lista_->ponaglenie, 0);
+}
+
+TEST_F(Uniwer, HeaderClicksSortAndTurnTheDirection) {
+    Ksiazki_(3);
+    (*Ksiazki)[0].tyt = "b";
+    (*Ksiazki)[1].tyt = "c";
+    (*Ksiazki)[2].tyt = "a";
+    lista_->Odswiez(true, true, true);
+    EXPECT_EQ(Wiersze(), (std::vector<int32_t>{2, 0, 1}));
+    lista_->CellEdi1TopInfoAkcja(lista_->CellEdi1, 0, 1, 0);  // the sort column again: descending
+    EXPECT_EQ(Wiersze(), (std::vector<int32_t>{1, 0, 2}));
+    lista_->CellEdi1TopInfoAkcja(lista_->CellEdi1, 0, 1, 0);
+    EXPECT_EQ(Wiersze(), (std::vector<int32_t>{2, 0, 1}));
+    lista_->CellEdi1TopInfoAkcja(lista_->CellEdi1, 0, 2, 0);  // right button: nothing
+    lista_->Zablokowana = true;
+    lista_->CellEdi1TopInfoAkcja(lista_->CellEdi1, 0, 1, 0);  // locked: nothing
+    EXPECT_FALSE(lista_->Malejaco);
+    lista_->Zablokowana = false;
+    lista_->Malejaco = true;
+    lista_->CellEdi1TopInfoAkcja(lista_->CellEdi1, 1, 1, 0);  // another column keeps the direction
+    EXPECT_EQ(lista_->KolumnaSortu, 1);
+    EXPECT_TRUE(lista_->Malejaco);
+
+    lista_->RodzajListy = -1;  // record order whatever the clicks
+    lista_->CellEdi1TopInfoAkcja(lista_->CellEdi1, 0, 1, 0);
+    lista_->Odswiez(true, true, true);
+    EXPECT_EQ(Wiersze(), (std::vector<int32_t>{0, 1, 2}));
+}
+
+TEST_F(Uniwer, AddManyInsertsBelowTheCursorInReverseOrder) {
+    Ksiazki_(10);
+    lista_->RodzajListy = -1;
+    lista_->Odswiez(true, true, true);
+    lista_->CellEdi1->SetKury(4);
+    ile_->Edit1->setText("3");
+    ile_->CheckBox1->setChecked(false);
+    QTimer::singleShot(0, [this] { ile_->Button1->click(); });
+    lista_->dodaj_wiele();
+    ASSERT_EQ(lista_->IleWierszy(), 13);
+    EXPECT_EQ(lista_->Rekord(5), 12);
+    EXPECT_EQ(lista_->Rekord(6), 11);
+    EXPECT_EQ(lista_->Rekord(7), 10);
+    EXPECT_EQ(lista_->CellEdi1->Ily(), 13);
+
+    // a text that is not a number adds nothing and shows "0" next time
+    ile_->Edit1->setText("abc");
+    QTimer::singleShot(0, [this] { ile_->Button1->click(); });
+    lista_->dodaj_wiele();
+    EXPECT_EQ(lista_->IleWierszy(), 13);
+    EXPECT_EQ(ile_->Edit1->text(), "0");
+}
+
+TEST_F(Uniwer, DeletingRenumbersTheRowsBehind) {
+    Ksiazki_(10);
+    lista_->RodzajListy = -1;
+    lista_->filtr = [](int i) { return i == 5 || i == 7 || i == 9; };
+    lista_->Odswiez(true, true, true);
+    lista_->Wiersze = {7, 5, 9};
+    lista_->CellEdi1->SetKury(1);
+    EXPECT_TRUE(WModalnym([this] { lista_->SpeedButton2Click(); },
+                          [] { QTest::keyClick(ffvrelpytanie, Qt::Key_Return); }));
+    EXPECT_EQ(Wiersze(), (std::vector<int32_t>{6, 8}));
+    EXPECT_EQ(Ksiazki->size(), 9u);
+}
+
+TEST_F(Uniwer, OnlyTheFirst50000RecordsAreListed) {
+    for (int i = 0; i < 50001; ++i) Ksiazki->Dodaj(-1);
+    lista_->RodzajListy = -1;
+    lista_->Odswiez(true, true, true);
+    EXPECT_EQ(lista_->IleWierszy(), 50000);
+    EXPECT_EQ(lista_->CellEdi1->Ily(), 50000);
+}
+
+TEST_F(Uniwer, ScannedCodeFindsItsRow) {
+    Ksiazki_(3);
+    (*Ksiazki)[1].num_inw = "AB12";
+    lista_->Odswiez(true, true, true);
+    Ogolne->RodzajKodu = 0;
+    Ogolne->Kod = "ab12";
+    EXPECT_EQ(lista_->ZnajdzKod(), 1);
+    Ogolne->RodzajKodu = -1;
+    EXPECT_EQ(lista_->ZnajdzKod(), -1);
+}
+
+TEST_F(Uniwer, KeysOfTheForm) {
+    Ksiazki_(2);
+    lista_->Odswiez(true, true, true);
+    lista_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(lista_));
+    lista_->activateWindow();
+    lista_->CellEdi1->setFocus();
+    QTest::keyClick(lista_->CellEdi1, Qt::Key_Insert);
+    EXPECT_EQ(Ksiazki->size(), 3u);
+    lista_->SpeedButton1->setEnabled(false);
+    QTest::keyClick(lista_->CellEdi1, Qt::Key_Insert);
+    EXPECT_EQ(Ksiazki->size(), 3u);
+    QTest::keyClick(lista_->CellEdi1, Qt::Key_Escape);
+    EXPECT_FALSE(lista_->isVisible());
+}
+
+TEST_F(Uniwer, CopyTakesTheCellText) {
+    Ksiazki_(2);
+    lista_->RodzajListy = -1;
+    lista_->Odswiez(true, true, true);
+    EXPECT_EQ(lista_->CellEdi1->oczka_to_txt(false, 0, 0, 1, 2), "t0\r\nt1\r\n");
+}
+
+// A list whose current cell's text the cell-text window edits.
+class TListaZTekstem : public TListaKsiazek {
+public:
+    bool MikroEdytowalne() override { return edytowalna; }
+    void TekstBiezacejKomorki(std::string& t) override { t = tekst; }
+    void FiltrujZnak(char& z) override {
+        if (z == '#') z = 0;
+    }
+    bool UstawTekstZaznaczonych(const std::string& t) override {
+        ++zapisow;
+        tekst = t + "!";
+        return true;
+    }
+    bool edytowalna = true;
+    std::string tekst = "pierwszy";
+    int zapisow = 0;
+};
+
+TEST_F(Uniwer, CellTextWindowOffersOnlyAnEditedText) {
+    TListaZTekstem lista;
+    Tffvrelmikrookienko okno;
+    okno.Pokaz(&lista);
+    EXPECT_EQ(okno.Memo1->toPlainText(), "pierwszy");
+    EXPECT_TRUE(okno.Memo1->isEnabled());
+    Ogolne->Zmieniony = false;
+    okno.Oddaj();  // not edited: nothing offered
+    EXPECT_EQ(lista.zapisow, 0);
+
+    okno.show();
+    okno.Memo1->setFocus();
+    okno.Memo1->moveCursor(QTextCursor::End);
+    QTest::keyClicks(okno.Memo1, "x#y");  // the list's filter swallows "#"
+    EXPECT_EQ(okno.Memo1->toPlainText(), "pierwszyxy");
+    okno.Oddaj();
+    EXPECT_EQ(lista.zapisow, 1);
+    EXPECT_EQ(lista.tekst, "pierwszyxy!");
+    EXPECT_EQ(okno.Memo1->toPlainText(), "pierwszyxy!");  // as the list left it
+    EXPECT_TRUE(Ogolne->Zmieniony);
+
+    lista.edytowalna = false;
+    okno.Pokaz(&lista);
+    EXPECT_FALSE(okno.Memo1->isEnabled());
+    QTest::keyClick(&okno, Qt::Key_F2);
+    EXPECT_FALSE(okno.isVisible());
+}
+
+}  // namespace
