@@ -6,6 +6,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPainter>
 #include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
@@ -42,6 +43,26 @@ TProstokat Pulpit() {
     return TProstokat{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
 }
 
+// The main window's background: three overlapping squares.
+class TTlo : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        const int bok = std::min(width(), height()) / 3;
+        const int x = width() / 2 - bok, y = height() / 2 - bok * 2 / 3;
+        const struct { uint32_t wypelnienie, obrys; int dx, dy; } kwadraty[] = {
+            {0xB3B3FF, 0x0000CC, 0, 0}, {0xAEFFAE, 0x00BB00, bok / 2, bok / 3}, {0xFFD5AA, 0xEC7600, bok, 0}};
+        for (const auto& k : kwadraty) {
+            p.setPen(QPen(plat::QKolor(k.obrys), 2));
+            p.setBrush(plat::QKolor(k.wypelnienie));
+            p.drawRect(x + k.dx, y + k.dy, bok, bok);
+        }
+    }
+};
+
 }  // namespace
 
 Tffvrelmain::Tffvrelmain() {
@@ -55,9 +76,7 @@ Tffvrelmain::Tffvrelmain() {
     pasek_ = new QLabel(this);
     statusBar()->addWidget(pasek_, 1);
     ZbudujMenu();
-    auto* tlo = new QWidget(this);
-    tlo->setAutoFillBackground(true);
-    setCentralWidget(tlo);
+    setCentralWidget(new TTlo(this));
 }
 
 Tffvrelmain::~Tffvrelmain() {
