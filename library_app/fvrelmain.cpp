@@ -13,11 +13,14 @@
 
 #include "cursor.h"
 #include "dane.h"
+#include "fdruk.h"
+#include "fopcje.h"
 #include "fvrelerr.h"
 #include "fvrellosa.h"
 #include "kontrola.h"
 #include "ogolne.h"
 #include "opcje.h"
+#include "prostokatokna.h"
 #include "qdundo.h"
 #include "qtekst.h"
 
@@ -26,12 +29,6 @@ Tffvrelmain* ffvrelmain = nullptr;
 namespace {
 
 const char* const kWersja = "2025";
-
-TProstokat Pulpit() {
-    QScreen* ekran = QGuiApplication::primaryScreen();
-    const QRect r = ekran ? ekran->virtualGeometry() : QRect(0, 0, 1920, 1080);
-    return TProstokat{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
-}
 
 }  // namespace
 
@@ -181,16 +178,9 @@ void Tffvrelmain::Kontroladanych1Click() {
     else QMessageBox::information(this, QString::fromUtf8("Kontrola danych"), tekst);
 }
 
-void Tffvrelmain::OddajStan(TStanOkna& stan) {
-    const QRect g = geometry();
-    stan.prostokat = TProstokat{g.left(), g.top(), g.left() + g.width(), g.top() + g.height()};
-}
+void Tffvrelmain::OddajStan(TStanOkna& stan) { OddajProstokat(*this, stan); }
 
-void Tffvrelmain::WezStan(const TStanOkna& stan) {
-    if (!stan.prostokat) return;
-    const TProstokat p = DopasujDoPulpitu(*stan.prostokat, Pulpit());
-    setGeometry(p.lewo, p.gora, p.Szerokosc(), p.Wysokosc());
-}
+void Tffvrelmain::WezStan(const TStanOkna& stan) { WezProstokat(*this, stan); }
 
 void ZamknijOkna() {
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -200,6 +190,8 @@ void ZamknijOkna() {
 void UtworzOknaProgramu() {
     new Tffvrelmain;
     new Tffvrelerr;
+    ffdruk = new Tffdruk;
+    ffopcje = new Tffopcje;
     fqdundo = new Tfqdundo;
     auto* losa = new Tffvrellosa;
     losa->Rodzic = ffvrelmain;
@@ -212,6 +204,8 @@ void UsunOknaProgramu() {
     delete ffvrellosa;
     delete fqdundo;
     fqdundo = nullptr;
+    delete ffopcje;
+    delete ffdruk;
     delete ffvrelerr;
     delete ffvrelmain;
 }
