@@ -20,6 +20,7 @@
 #include "cp1250.h"
 #include "drukarka.h"
 #include "modalne.h"
+#include "pomoc.h"
 #include "qtekst.h"
 
 namespace {
@@ -81,8 +82,12 @@ protected:
         dialog_->PokazBlad = [this](const QString& t) { bledy_.push_back(t); };
         dialog_->UstawieniaDrukarki = [](QPrinter&) { return false; };
         dialog_->WybierzPlikPdf = [] { return QString(); };
+        plat::UstawPokazPomocy([this](int k) { tematy_.push_back(k); });
     }
-    void TearDown() override { dialog_.reset(); }
+    void TearDown() override {
+        dialog_.reset();
+        plat::UstawPokazPomocy(nullptr);
+    }
 
     QString Plik() const { return folder_.filePath("wydruk.pdf"); }
 
@@ -114,6 +119,7 @@ protected:
     QPrinter drukarka_{QPrinter::HighResolution};
     std::unique_ptr<Tffdruk> dialog_;
     std::vector<QString> bledy_;
+    std::vector<int> tematy_;
 };
 
 TEST(FdrukTekst, PageCountWording) {
@@ -147,9 +153,12 @@ TEST_F(Fdruk, PageCountsLabelAndPreviewPages) {
             Klik(dialog_->Label11);
             EXPECT_EQ(dialog_->StronaPodgladu(), std::max(0, ilx - 2));
             dialog_->Edit1->setText(QStringLiteral("Spis książek"));
+            Klawisz(dialog_->Edit1, Qt::Key_F1);
+            EXPECT_TRUE(dialog_->isVisible());
             Esc();
         });
         EXPECT_EQ(tytul, QStringLiteral("Spis książek"));
+        EXPECT_EQ(tematy_.back(), 50);
         EXPECT_FALSE(QFileInfo::exists(Plik())) << ilx;
     }
 }

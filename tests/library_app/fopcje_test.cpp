@@ -16,6 +16,7 @@
 #include "celledi.h"
 #include "dialogczcionki.h"
 #include "modalne.h"
+#include "pomoc.h"
 #include "radiogroup.h"
 
 namespace {
@@ -120,6 +121,14 @@ TEST_F(Fopcje, UnchangedReturnsFalse) {
 TEST_F(Fopcje, FlagsEnableWhatTheCallerAllows) {
     Edytuj(true, true, false, false, [&] {
         EXPECT_EQ(dialog_->windowTitle(), QStringLiteral("Wygląd tabeli"));
+        EXPECT_TRUE(dialog_->windowFlags() & Qt::WindowStaysOnTopHint);
+        EXPECT_FALSE(dialog_->windowFlags() & Qt::WindowCloseButtonHint);
+        std::vector<int> tematy;
+        plat::UstawPokazPomocy([&](int k) { tematy.push_back(k); });
+        Klawisz(dialog_->UpDown1, Qt::Key_F1);
+        plat::UstawPokazPomocy(nullptr);
+        EXPECT_EQ(tematy, std::vector<int>{70});
+        EXPECT_TRUE(dialog_->isVisible());
         EXPECT_TRUE(dialog_->UpDown5->isEnabled());
         EXPECT_TRUE(dialog_->Label12->isEnabled());
         EXPECT_EQ(dialog_->UpDown5->maximum(), 5);
