@@ -189,7 +189,7 @@ void ZamknijOkna() {
 
 void UtworzOknaProgramu() {
     new Tffvrelmain;
-    new Tffvrelerr;
+    ffvrelerr = new Tffvrelerr;
     ffdruk = new Tffdruk;
     ffopcje = new Tffopcje;
     fqdundo = new Tfqdundo;
