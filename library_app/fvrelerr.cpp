@@ -1,15 +1,15 @@
 #include "fvrelerr.h"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QScreen>
 #include <QStyle>
 #include <QToolButton>
 
 #include "blad.h"
 #include "pomoc.h"
+#include "okna.h"
+#include "prostokatokna.h"
 #include "qtekst.h"
 
 Tffvrelerr* ffvrelerr = nullptr;
@@ -94,11 +94,7 @@ void Tffvrelerr::Pokaz(int kod) {
 
 void Tffvrelerr::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
-    if (const QScreen* ekran = screen() ? screen() : QGuiApplication::primaryScreen()) {
-        QRect okno = frameGeometry();
-        okno.moveCenter(ekran->availableGeometry().center());
-        move(okno.topLeft());
-    }
+    plat::WysrodkujNaEkranie(*this);
 }
 
 void Tffvrelerr::keyPressEvent(QKeyEvent* e) {

@@ -15,7 +15,9 @@
 
 #include "cursor.h"
 #include "dane.h"
+#include "fdruk.h"
 #include "fintro.h"
+#include "fopcje.h"
 #include "fquendra.h"
 #include "fvrelerr.h"
 #include "fvrelile.h"
@@ -28,6 +30,7 @@
 #include "pomoc.h"
 #include "ogolne.h"
 #include "opcje.h"
+#include "prostokatokna.h"
 #include "qdundo.h"
 #include "qtekst.h"
 
@@ -36,12 +39,6 @@ Tffvrelmain* ffvrelmain = nullptr;
 namespace {
 
 const char* const kWersja = "2025";
-
-TProstokat Pulpit() {
-    QScreen* ekran = QGuiApplication::primaryScreen();
-    const QRect r = ekran ? ekran->virtualGeometry() : QRect(0, 0, 1920, 1080);
-    return TProstokat{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
-}
 
 // The main window's background: three overlapping squares.
 class TTlo : public QWidget {
@@ -239,16 +236,9 @@ void Tffvrelmain::Kontroladanych1Click() {
     else QMessageBox::information(this, QString::fromUtf8("Kontrola danych"), tekst);
 }
 
-void Tffvrelmain::OddajStan(TStanOkna& stan) {
-    const QRect g = geometry();
-    stan.prostokat = TProstokat{g.left(), g.top(), g.left() + g.width(), g.top() + g.height()};
-}
+void Tffvrelmain::OddajStan(TStanOkna& stan) { OddajProstokat(*this, stan); }
 
-void Tffvrelmain::WezStan(const TStanOkna& stan) {
-    if (!stan.prostokat) return;
-    const TProstokat p = DopasujDoPulpitu(*stan.prostokat, Pulpit());
-    setGeometry(p.lewo, p.gora, p.Szerokosc(), p.Wysokosc());
-}
+void Tffvrelmain::WezStan(const TStanOkna& stan) { WezProstokat(*this, stan); }
 
 void ZamknijOkna() {
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -257,11 +247,13 @@ void ZamknijOkna() {
 
 void UtworzOknaProgramu() {
     new Tffvrelmain;
-    new Tffvrelerr;
+    ffvrelerr = new Tffvrelerr;
     new Tffvrelile(ffvrelmain);
     ffvrelpytanie = new Tffvrelpytanie;
     ffquendra = new Tffquendra;
+    ffdruk = new Tffdruk;
     ffintro = new Tffintro;
+    ffopcje = new Tffopcje;
     new Tffvrelmikrookienko;
     fqdundo = new Tfqdundo;
     auto* losa = new Tffvrellosa;
@@ -282,7 +274,9 @@ void UsunOknaProgramu() {
     delete fqdundo;
     fqdundo = nullptr;
     delete ffvrelmikrookienko;
+    delete ffopcje;
     delete ffintro;
+    delete ffdruk;
     delete ffquendra;
     delete ffvrelpytanie;
     delete ffvrelile;

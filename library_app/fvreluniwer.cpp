@@ -16,9 +16,12 @@
 #include "cp1250.h"
 #include "cursor.h"
 #include "czytelnicy.h"
+#include "fdruk.h"
+#include "fopcje.h"
 #include "fvrelile.h"
 #include "fvrellosa.h"
 #include "fvrelpytanie.h"
+#include "prostokatokna.h"
 #include "ksiazki.h"
 #include "liczby.h"
 #include "ogolne.h"
@@ -53,12 +56,6 @@ uklad::TOpisCzcionki Arial(uint32_t kolor) {
     f.Rozmiar = 8;  // 11 pixels at 96 dots per inch
     f.Kolor = kolor;
     return f;
-}
-
-TProstokat Pulpit() {
-    QScreen* ekran = QGuiApplication::primaryScreen();
-    const QRect r = ekran ? ekran->virtualGeometry() : QRect(0, 0, 1920, 1080);
-    return TProstokat{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
 }
 
 }  // namespace
@@ -277,6 +274,7 @@ void Tffvreluniwer::SpeedButton7Click() {
 }
 
 void Tffvreluniwer::SpeedButton4Click() {
+    if (ffdruk) ffdruk->Drukuj(CellEdi1, QString::fromUtf8("Quendra"));
     CellEdi1->setFocus();
 }
 
@@ -314,7 +312,9 @@ void Tffvreluniwer::CellEdi1OczkoToClipboard(TCellEdi* Sender, int x, int y, std
     tekst = oczko.DajTekst(0);
 }
 
-void Tffvreluniwer::CellEdi1LeftTopAkcja(TCellEdi*, int, plat::TShiftState) {}
+void Tffvreluniwer::CellEdi1LeftTopAkcja(TCellEdi*, int, plat::TShiftState) {
+    if (ffopcje && ffopcje->Edytuj(CellEdi1, true, true, false, false) && Ogolne) Ogolne->Zmieniony = true;
+}
 
 void Tffvreluniwer::CellEdi1GrafOczko(TCellEdi*, int x, int y, int x0, int y0) {
     if (y != -1 || x == -1 || KolumnaId(x) != KolumnaSortu) return;
@@ -347,8 +347,7 @@ void Tffvreluniwer::PowiazStan(int k) {
 }
 
 void Tffvreluniwer::OddajStan(TStanOkna& stan) {
-    const QRect g = geometry();
-    stan.prostokat = TProstokat{g.left(), g.top(), g.left() + g.width(), g.top() + g.height()};
+    OddajProstokat(*this, stan);
     if (stan.siatki.empty()) return;
     uklad::TUkladSiatki u = CellEdi1->DajUklad();
     // A layout taken back unchanged keeps the letter its block carried.
@@ -356,10 +355,7 @@ void Tffvreluniwer::OddajStan(TStanOkna& stan) {
 }
 
 void Tffvreluniwer::WezStan(const TStanOkna& stan) {
-    if (stan.prostokat) {
-        const TProstokat p = DopasujDoPulpitu(*stan.prostokat, Pulpit());
-        setGeometry(p.lewo, p.gora, p.Szerokosc(), p.Wysokosc());
-    }
+    WezProstokat(*this, stan);
     if (!stan.siatki.empty() && stan.siatki[0]) CellEdi1->UstawUklad(stan.siatki[0]->uklad);
 }
 

@@ -8,7 +8,7 @@
 
 #include "okna.h"
 #include "qtekst.h"
-#include "stanokna.h"
+#include "prostokatokna.h"
 
 std::function<bool()> Tffvreluniwerwizard::ZapiszDane;
 std::function<bool()> Tffvreluniwerwizard::ZapiszDaneJako;
@@ -129,6 +129,6 @@ void Tffvreluniwerwizard::Pokaz() {
     exec();
 }
 
-void Tffvreluniwerwizard::WczytajStan(plat::CzytnikBajtow& s) { WczytajProstokatOkna(*this, s); }
+void Tffvreluniwerwizard::WezStan(const TStanOkna& stan) { WezProstokat(*this, stan); }
 
-void Tffvreluniwerwizard::ZapiszStan(plat::PisarzBajtow& s) const { ZapiszProstokatOkna(*this, s); }
+void Tffvreluniwerwizard::OddajStan(TStanOkna& stan) { OddajProstokat(*this, stan); }

@@ -9,23 +9,23 @@
 
 #include <QDialog>
 
-#include "bytes.h"
+#include "stany_okien.h"
 
 class QGroupBox;
 class QLabel;
 class QPushButton;
 class QToolButton;
 
-class Tffvreluniwerwizard : public QDialog {
+class Tffvreluniwerwizard : public QDialog, public TOknoZeStanem {
 public:
     explicit Tffvreluniwerwizard(QWidget* owner = nullptr);
 
     // Every step undone; shows the wizard modally.
     void Pokaz();
 
-    // The window's rectangle in the data file.
-    void WczytajStan(plat::CzytnikBajtow& s);
-    void ZapiszStan(plat::PisarzBajtow& s) const;
+    // The window's block in the data file: its rectangle.
+    void OddajStan(TStanOkna& stan) override;
+    void WezStan(const TStanOkna& stan) override;
 
     // What the base steps save with: the data file under its current name
     // (steps 1 and 5) and under a new name chosen by the user (step 2). Each

@@ -37,6 +37,13 @@ bool TDrukarka::NowaStrona() {
     return drukarka_->newPage();
 }
 
+QPrinter& DrukarkaProgramu() {
+    // Never freed: a job still open when the program ends is ended by the
+    // window that opened it, before the application goes.
+    static QPrinter* drukarka = new QPrinter(QPrinter::HighResolution);
+    return *drukarka;
+}
+
 bool TDrukarka::Koniec() {
     if (!plotno_) return true;
     const bool dobrze = plotno_->end();

@@ -45,4 +45,9 @@ private:
     std::unique_ptr<QPainter> plotno_;
 };
 
+// The program's one printer, at the printer's own resolution. Made on first
+// use and kept for the whole run. With no printer installed it prints to a
+// PDF file (Qt's own choice then); its print dialog offers that file too.
+QPrinter& DrukarkaProgramu();
+
 }  // namespace plat

@@ -135,17 +135,16 @@ TEST(Fvreluniwerwizard, BaseStepsSaveAndShowingStartsAnew) {
     EXPECT_EQ(Stan(k), ".....");
 }
 
-TEST(Fvreluniwerwizard, TheRectangleGoesThroughTheDataFile) {
+TEST(Fvreluniwerwizard, TheRectangleGoesThroughTheWindowStateStore) {
     Tffvreluniwerwizard k;
     k.move(30, 40);
-    plat::PisarzBajtow pisarz;
-    k.ZapiszStan(pisarz);
-    ASSERT_EQ(pisarz.Dane().size(), 16u);
+    const QRect g = k.geometry();
+    TStanOkna stan;
+    k.OddajStan(stan);
+    EXPECT_EQ(stan.prostokat, (TProstokat{30, 40, 30 + g.width(), 40 + g.height()}));
     Tffvreluniwerwizard drugi;
-    plat::CzytnikBajtow s(pisarz.Dane());
-    drugi.WczytajStan(s);
-    EXPECT_EQ(drugi.pos(), QPoint(30, 40));
-    EXPECT_EQ(s.Zostalo(), 0u);
+    drugi.WezStan(stan);
+    EXPECT_EQ(drugi.geometry(), g);
 }
 
 }  // namespace

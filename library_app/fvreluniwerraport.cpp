@@ -1,0 +1,134 @@
+#include "fvreluniwerraport.h"
+
+#include <QPainter>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "fdruk.h"
+#include "fopcje.h"
+#include "panelbazowy.h"
+#include "prostokatokna.h"
+#include "qtekst.h"
+
+namespace {
+
+constexpr int kWysokoscPanelu = 39;
+constexpr int kPrzycisk = 25;
+
+// The title panel: the plain painted panel with its caption.
+class TPanelTytulu : public TPanelBazowy {
+public:
+    using TPanelBazowy::TPanelBazowy;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        PrzygotujMalowanie(p);
+        MalujPanel(p);
+    }
+};
+
+QToolButton* PrzyciskPanelu(QWidget* panel, const QIcon& ikona, const QString& podpowiedz, int x) {
+    auto* p = new QToolButton(panel);
+    p->setIcon(ikona);
+    p->setToolTip(podpowiedz);
+    p->setAutoRaise(true);
+    p->setFocusPolicy(Qt::NoFocus);
+    p->setGeometry(x, (kWysokoscPanelu - kPrzycisk) / 2, kPrzycisk, kPrzycisk);
+    return p;
+}
+
+}  // namespace
+
+Tffvreluniwerraport::Tffvreluniwerraport(QWidget* owner) : QWidget(owner, Qt::Window) {
+    setWindowTitle(QStringLiteral("Statystyka ogólna"));
+    KeyPreview = true;
+    plat::WlaczWarstweKlawiszy();
+    resize(468, 159);
+
+    auto* pion = new QVBoxLayout(this);
+    pion->setContentsMargins(0, 0, 0, 0);
+    pion->setSpacing(0);
+
+    Panel1 = new TPanelTytulu(this);
+    Panel1->SetAlign(TAlign::Top);
+    Panel1->SetAlignment(TAlignment::RightJustify);
+    Panel1->setFixedHeight(kWysokoscPanelu);
+    QFont pogrubiona = Panel1->font();
+    pogrubiona.setBold(true);
+    Panel1->setFont(pogrubiona);
+    QPalette bordowa = Panel1->palette();
+    bordowa.setColor(QPalette::WindowText, QColor(0x80, 0, 0));
+    Panel1->setPalette(bordowa);
+    SpeedButton1 = PrzyciskPanelu(Panel1, QIcon::fromTheme(QStringLiteral("document-print"),
+                                                           style()->standardIcon(QStyle::SP_FileDialogDetailedView)),
+                                  QStringLiteral("Drukuj"), 4);
+    SpeedButton2 = PrzyciskPanelu(Panel1, style()->standardIcon(QStyle::SP_DialogCloseButton),
+                                  QStringLiteral("Koniec"), 4 + kPrzycisk + 4);
+    connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
+    connect(SpeedButton2, &QToolButton::clicked, this, [this] { SpeedButton2Click(); });
+    pion->addWidget(Panel1);
+
+    CellEdi1 = new TCellEdi(this);
+    pion->addWidget(CellEdi1);
+    uklad::TOpisCzcionki czcionka = CellEdi1->Font();
+    czcionka.Nazwa = "Arial";
+    czcionka.Pogrubiona = true;
+    CellEdi1->SetFont(czcionka);
+    czcionka.Kolor = 0xFFFFFF;
+    CellEdi1->SetFontKursor(czcionka);
+    CellEdi1->SetOptions(Celledi::goHorzLine | Celledi::goRangeSelect | Celledi::goRowSizing | Celledi::goColSizing);
+    CellEdi1->SetInfoKolor(0xFFFFFF);
+    CellEdi1->SetOczkoKolor(0xFFFFFF);
+    CellEdi1->SetZaznaczKolor(0xFFFFFF);
+    CellEdi1->SetKursorKolor(0xC0C0C0);
+    CellEdi1->SetDefaultJust(2);
+    CellEdi1->SetIlx(1);
+    // The row titles stand in the header column.
+    CellEdi1->SetSzerInfo(350);
+    CellEdi1->SetDefaultWysIo(16);
+
+    CellEdi1->OnTopInfo = [](TCellEdi*, int, TTekstOczka& Ato) { Ato.UstawTekst(0, " "); };
+    CellEdi1->OnOczko = [this](TCellEdi* Sender, int x, int y, TTekstOczka& Ato) { CellEdi1Oczko(Sender, x, y, Ato); };
+    // A report copies exactly what it shows.
+    CellEdi1->OnOczkoToClipboard = [this](TCellEdi* Sender, int x, int y, std::string& txt, Celledi::TSchowekStrumien*) {
+        TTekstOczka oczko;
+        CellEdi1Oczko(Sender, x, y, oczko);
+        txt = oczko.DajTekst(0);
+    };
+    CellEdi1->OnLeftTopAkcja = [this](TCellEdi*, int, plat::TShiftState) {
+        if (ffopcje) ffopcje->Edytuj(CellEdi1, false, false, false, false);
+    };
+}
+
+Tffvreluniwerraport::~Tffvreluniwerraport() = default;
+
+void Tffvreluniwerraport::CellEdi1Oczko(TCellEdi*, int, int, TTekstOczka&) {}
+
+void Tffvreluniwerraport::SpeedButton1Click() {
+    if (ffdruk) ffdruk->Drukuj(CellEdi1, plat::QTekst(Panel1->Caption()));
+    CellEdi1->setFocus();
+}
+
+void Tffvreluniwerraport::SpeedButton2Click() { close(); }
+
+void Tffvreluniwerraport::KeyDown(uint16_t& Key, plat::TShiftState) {
+    if (Key == plat::VK_ESCAPE) {
+        Key = 0;
+        close();
+    }
+}
+
+void Tffvreluniwerraport::KeyPress(char&) {}
+
+void Tffvreluniwerraport::OddajStan(TStanOkna& stan) {
+    OddajProstokat(*this, stan);
+    if (stan.siatki.empty()) stan.siatki.resize(1);
+    stan.siatki[0] = TStanSiatki{CellEdi1->DajUklad(), -1};
+}
+
+void Tffvreluniwerraport::WezStan(const TStanOkna& stan) {
+    WezProstokat(*this, stan);
+    if (!stan.siatki.empty() && stan.siatki[0]) CellEdi1->UstawUklad(stan.siatki[0]->uklad);
+}
