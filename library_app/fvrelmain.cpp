@@ -190,6 +190,8 @@ void Tffvrelmain::Nowykasujwszystko1Click() {
 }
 
 void Tffvrelmain::Odczytaj1Click() {
+    // Unsaved work is never dropped without the question.
+    if (!ZapytajOZapis()) return;
     ZamknijOkna();
     if (ffvrellosa) ffvrellosa->Odczytaj();
 }

@@ -144,6 +144,28 @@ TEST_F(Glowne, SaveQuestionForNewAndClose) {
     EXPECT_EQ(Kopie(), 2u);  // the save's copy and the closing copy
 }
 
+TEST_F(Glowne, OpeningAnotherFileAsksTheSaveQuestionFirst) {
+    const std::string plik = ZrobPlik("inny.skv");
+    Uruchom();
+    ffvrellosa->Wybierz = [&](Tffvrellosa::TDialog& d, bool) {
+        d.nazwaPliku = plik;
+        return true;
+    };
+    Czytelnicy->Dodaj(-1);
+    odpowiedz_ = QMessageBox::Cancel;
+    ffvrelmain->Odczytaj1Click();
+    EXPECT_EQ(pytan_, 1);
+    EXPECT_TRUE(Ksiazki->empty());  // nothing read
+    EXPECT_EQ(Czytelnicy->size(), 1u);
+    odpowiedz_ = QMessageBox::No;
+    ffvrelmain->Odczytaj1Click();
+    ASSERT_EQ(Ksiazki->size(), 1u);
+    EXPECT_TRUE(Czytelnicy->empty());
+    EXPECT_EQ(ffvrelmain->TekstPaska(), QString::fromStdString(plik));
+    ffvrelmain->Odczytaj1Click();  // nothing changed since: no question
+    EXPECT_EQ(pytan_, 2);
+}
+
 TEST_F(Glowne, CtrlSWritesTheFileAndOneCopy) {
     Uruchom();
     ffvrellosa->SaveDialog1.nazwaPliku = dom_ + "c.skv";

@@ -245,4 +245,56 @@ TEST_F(Uniwer, CellTextWindowOffersOnlyAnEditedText) {
     EXPECT_FALSE(okno.isVisible());
 }
 
+TEST_F(Uniwer, TheViewersVariantChangesNothing) {
+    Ksiazki_(2);
+    lista_->TylkoOdczyt = true;
+    lista_->Odswiez(true, true, true);
+    lista_->SpeedButton1Click();
+    lista_->SpeedButton2Click();
+    lista_->SpeedButton6Click();
+    lista_->SpeedButton7Click();
+    EXPECT_EQ(Ksiazki->size(), 2u);
+    EXPECT_EQ(lista_->karta, -5);
+    EXPECT_EQ(lista_->ponaglenie, -5);
+}
+
+TEST_F(Uniwer, SortArrowIsBlackOrRedWhenLocked) {
+    Ksiazki_(2);
+    lista_->resize(400, 200);
+    lista_->Odswiez(true, true, true);
+    lista_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(lista_));
+    auto kolor = [this] {
+        const QImage obraz = lista_->CellEdi1->viewport()->grab().toImage();
+        // the arrow's tip of column 0: below the middle of the header cell
+        const int cx = lista_->CellEdi1->SzerInfo() + lista_->CellEdi1->GetSzerIo(0) / 2;
+        const int b = lista_->CellEdi1->WysInfo() - 8;
+        return obraz.pixelColor(cx, b - 2);
+    };
+    EXPECT_EQ(kolor(), QColor(0, 0, 0));
+    lista_->Zablokowana = true;
+    lista_->CellEdi1->OdswiezAll();
+    EXPECT_EQ(kolor(), QColor(255, 0, 0));
+}
+
+TEST_F(Uniwer, WindowStateGoesThroughTheStoreKeepingAnUnchangedLayoutsLetter) {
+    lista_->PowiazStan(1);
+    TStanOkna stan;
+    stan.siatki.resize(1);
+    lista_->OddajStan(stan);
+    ASSERT_TRUE(stan.siatki[0].has_value());
+    EXPECT_EQ(stan.siatki[0]->litera, -1);
+    stan.siatki[0]->litera = 'R';
+    stan.siatki[0]->uklad.ColWidths[1] = 123;
+    lista_->WezStan(stan);
+    EXPECT_EQ(lista_->CellEdi1->GetSzerIo(0), 123);
+    lista_->OddajStan(stan);
+    EXPECT_EQ(stan.siatki[0]->litera, 'R');  // the same layout came back
+    lista_->CellEdi1->SetSzerIo(0, 50);
+    lista_->OddajStan(stan);
+    EXPECT_EQ(stan.siatki[0]->litera, -1);
+    EXPECT_EQ(stan.siatki[0]->uklad.ColWidths[1], 50);
+}
+
 }  // namespace
+
