@@ -1,5 +1,6 @@
-// TWektor: the program's growable array with value semantics. The index
-// list TWektor<unsigned short> (dictionary references) has a stream form.
+// TWektor: the program's growable array with value semantics (the index
+// list TWektor<unsigned short> of dictionary references has a stream form),
+// and TZbior, the read access that the record collections share with it.
 #pragma once
 
 #include <algorithm>
@@ -8,11 +9,11 @@
 
 #include "bytes.h"
 
+// A record collection: an ordered vector whose positions name the records.
+// The collections add their own operations on top.
 template <typename T>
-class TWektor {
+class TZbior {
 public:
-    TWektor() = default;
-
     size_t size() const { return el_.size(); }
     bool empty() const { return el_.empty(); }
     T& operator[](size_t i) { return el_[i]; }
@@ -21,6 +22,18 @@ public:
     auto end() { return el_.end(); }
     auto begin() const { return el_.begin(); }
     auto end() const { return el_.end(); }
+    bool operator==(const TZbior&) const = default;
+
+protected:
+    std::vector<T> el_;
+};
+
+template <typename T>
+class TWektor : public TZbior<T> {
+    using TZbior<T>::el_;
+
+public:
+    TWektor() = default;
     bool operator==(const TWektor&) const = default;
 
     void UstawRozmiar(size_t n) { el_.resize(n, T{}); }
@@ -69,29 +82,7 @@ public:
         s.U32(static_cast<uint32_t>(el_.size()));
         for (T e : el_) s.U16(e);
     }
-
-private:
-    std::vector<T> el_;
 };
 
 using TIntWektor = TWektor<int>;
 using TUCharWektor = TWektor<unsigned char>;
-
-// A record collection: an ordered vector whose positions name the records.
-// The collections add their own operations on top.
-template <typename T>
-class TZbior {
-public:
-    size_t size() const { return el_.size(); }
-    bool empty() const { return el_.empty(); }
-    T& operator[](size_t i) { return el_[i]; }
-    const T& operator[](size_t i) const { return el_[i]; }
-    auto begin() { return el_.begin(); }
-    auto end() { return el_.end(); }
-    auto begin() const { return el_.begin(); }
-    auto end() const { return el_.end(); }
-
-protected:
-    std::vector<T> el_;
-};
-
