@@ -16,6 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include "dane.h"
+#include "plik_danych.h"
+#include "qdundo.h"
 #include "qtekst.h"
 #include "radiogroup.h"
 
@@ -128,6 +131,27 @@ TEST_F(Odzyskiwacz, SkarvikListsTheCopiesAndNamesTheFolder) {
     Wybierz(Skarvik);
     EXPECT_EQ(Kopie(), QStringList({"ma0.skv,   1234,   2025-03-07, 14:05", "ma1.skv,   1234,   2025-03-07, 14:05",
                                     "ma2.skv,   1234,   2025-03-07, 14:05"}));
+}
+
+// The library program's silent copies, written by its backup ring, are what
+// the tool lists under "Skarvik".
+TEST_F(Odzyskiwacz, ListsTheCopiesOfThreeSavesOfTheLibraryProgram) {
+    struct TCel : Tfqdundointerface {
+        bool WczytajMigawke(const std::string&) override { return false; }
+        bool ZapiszMigawke(const std::string& nazwa) override { return ZapiszPlikDanych(nazwa, false, TrybKopii); }
+    } cel;
+    UtworzDane(true);
+    Tfqdundo ring;
+    ring.Ustaw(1, 10, folder_, "", "skv", true, &cel, 45000);  // a day in March 2023
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(ring.CichyZapis());
+    const auto rozmiar = fs::file_size(folder_ + "ma0.skv");
+    UsunDane();
+    Pokaz();
+    Wybierz(Skarvik);
+    const QStringList kopie = Kopie();
+    ASSERT_EQ(kopie.size(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(kopie[i].startsWith(QString("ma%1.skv,   %2,   ").arg(i).arg(rozmiar))) << kopie[i].toStdString();
 }
 
 TEST_F(Odzyskiwacz, LineOfOneFile) {
