@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPrintDialog>
 #include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
@@ -15,6 +16,7 @@
 
 #include "cursor.h"
 #include "dane.h"
+#include "drukarka.h"
 #include "fdruk.h"
 #include "fintro.h"
 #include "fopcje.h"
@@ -97,6 +99,8 @@ void Tffvrelmain::ZbudujMenu() {
     dodaj(pliki, "&Odczytaj", &Tffvrelmain::Odczytaj1Click, QKeySequence(Qt::CTRL | Qt::Key_O));
     QAction* zapisz = dodaj(pliki, "&Zapisz wszystko", &Tffvrelmain::Zapisz1Click, QKeySequence(Qt::CTRL | Qt::Key_S));
     dodaj(pliki, "Z&apisz pod nową nazwą", &Tffvrelmain::Zapiszpodnownazw1Click);
+    pliki->addSeparator();
+    dodaj(pliki, "&Drukarka ...", &Tffvrelmain::Wydruki1Click);
     pliki->addSeparator();
     QAction* koniec = dodaj(pliki, "&Koniec", &Tffvrelmain::Koniec1Click);
 
@@ -207,6 +211,12 @@ void Tffvrelmain::Zapiszpodnownazw1Click() {
 }
 
 void Tffvrelmain::Koniec1Click() { close(); }
+
+void Tffvrelmain::Wydruki1Click() {
+    QPrintDialog dialog(&plat::DrukarkaProgramu(), this);
+    dialog.setWindowTitle(QString::fromUtf8("Drukarka"));
+    dialog.exec();
+}
 
 void Tffvrelmain::Info1Click() {
     if (ffvrellosa) ffvrellosa->PokazInfo(true, false);

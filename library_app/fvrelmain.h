@@ -31,6 +31,7 @@ public:
     void Zapisz1Click();
     void Zapiszpodnownazw1Click();
     void Koniec1Click();
+    void Wydruki1Click();
     void Kontroladanych1Click();
     void Info1Click();
     void Jakszuka1Click();

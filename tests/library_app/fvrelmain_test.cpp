@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <vector>
 
+#include <QMenuBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -192,6 +193,20 @@ TEST_F(Glowne, TheWindowRectangleIsStoredAndPulledOntoTheDesktop) {
     stan.prostokat = TProstokat{pulpit.right() + 5, 40, pulpit.right() + 505, 340};
     ffvrelmain->WezStan(stan);
     EXPECT_EQ(ffvrelmain->geometry(), QRect(0, 40, 500, 300));
+}
+
+TEST_F(Glowne, MenusOfTheCommandsBuiltSoFar) {
+    Uruchom();
+    QStringList menu;
+    for (QAction* a : ffvrelmain->menuBar()->actions()) {
+        menu << a->text();
+        for (QAction* p : a->menu()->actions()) menu << (p->isSeparator() ? QString("-") : p->text() + " " + p->shortcut().toString());
+    }
+    EXPECT_EQ(menu.join("|"), QString::fromUtf8(
+                                  "&Pliki|&Nowy (kasuj wszystko!) |-|&Odczytaj Ctrl+O|&Zapisz wszystko Ctrl+S|"
+                                  "Z&apisz pod nową nazwą |-|&Drukarka ... |-|&Koniec |"
+                                  "&Dane|Kontrola danych Ctrl+K|"
+                                  "Po&moc|&Info |-|&Velmora - pomoc |-|&Quendra "));
 }
 
 TEST_F(Glowne, DataCheckShowsItsSummary) {
