@@ -8,6 +8,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -91,37 +92,48 @@ public:
     void F64(double v);
     void Bajty(std::string_view b) {
         Miejsce(b.size());
-        if (!b.empty()) std::memcpy(bufor_.data() + n_, b.data(), b.size());
+        if (!b.empty()) std::memcpy(bufor_.get() + n_, b.data(), b.size());
         n_ += b.size();
     }
 
     // The bytes written so far.
-    std::string_view Dane() const { return std::string_view(bufor_.data(), n_); }
+    std::string_view Dane() const { return std::string_view(bufor_.get(), n_); }
     std::string Zabierz() {
-        bufor_.resize(n_);
-        n_ = 0;
-        return std::move(bufor_);
+        std::string wynik(Dane());
+        bufor_.reset();
+        pojemnosc_ = n_ = 0;
+        return wynik;
     }
     size_t Rozmiar() const { return n_; }
+    // Makes room for n bytes in all, so that writing them moves nothing.
     void Zarezerwuj(size_t n) {
-        if (n > bufor_.size()) bufor_.resize(n);
+        if (n > pojemnosc_) Przenies(n);
     }
 
 private:
     void Miejsce(size_t k) {
-        if (bufor_.size() - n_ < k) bufor_.resize(std::max(2 * bufor_.size(), std::max<size_t>(n_ + k, 256)));
+        if (pojemnosc_ - n_ < k) Przenies(std::max(pojemnosc_ + pojemnosc_ / 2, std::max<size_t>(n_ + k, 256)));
+    }
+    // A new buffer of the given size holding what was written; its bytes
+    // beyond are not touched until written.
+    void Przenies(size_t pojemnosc) {
+        std::unique_ptr<char[]> nowy(new char[pojemnosc]);
+        if (n_) std::memcpy(nowy.get(), bufor_.get(), n_);
+        bufor_ = std::move(nowy);
+        pojemnosc_ = pojemnosc;
     }
     void Liczba(uint64_t v, size_t n) {
         Miejsce(n);
         if constexpr (std::endian::native == std::endian::little) {
-            std::memcpy(bufor_.data() + n_, &v, n);
+            std::memcpy(bufor_.get() + n_, &v, n);
         } else {
             for (size_t i = 0; i < n; ++i) bufor_[n_ + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
         }
         n_ += n;
     }
 
-    std::string bufor_;  // room written up to n_
+    std::unique_ptr<char[]> bufor_;
+    size_t pojemnosc_ = 0;
     size_t n_ = 0;
 };
 

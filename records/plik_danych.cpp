@@ -72,13 +72,14 @@ bool SlownikWstrzymany(const TOpisSlownika& slownik) {
     return static_cast<size_t>(slownik.kolumnaKatalogu) < tabela.size() && tabela[static_cast<size_t>(slownik.kolumnaKatalogu)].Pozycja == 0;
 }
 
-std::string ZapiszDane(bool katalog) {
+void ZapiszDane(plat::PisarzBajtow& s, bool katalog) {
     if (!katalog) ZbierzStanyOkien();
-    plat::PisarzBajtow s;
-    // Room for the loans and a guess for the rest, so the buffer grows seldom.
-    size_t wypozyczen = 0;
+    // Room for everything at once (the buffer's pages are touched only as
+    // they are written), so the bytes are never moved while writing.
+    size_t wypozyczen = 0, wpisow = 0;
     for (const TCzytelnik& c : *Czytelnicy) wypozyczen += c.wypozyczenia.size();
-    s.Zarezerwuj(28 * wypozyczen + 160 * (Ksiazki->size() + Czytelnicy->size()) + (1 << 20));
+    for (const TOpisSlownika& o : kSlowniki) wpisow += Slownik(o.id)->size();
+    s.Zarezerwuj(28 * wypozyczen + 700 * (Ksiazki->size() + Czytelnicy->size()) + 260 * wpisow + (1 << 20));
     s.U8(static_cast<uint8_t>(kBiezacaWersja));
     const TPublikacja ksiazki = PublikacjaKsiazek(), czytelnicy = PublikacjaCzytelnikow();
     Ksiazki->Zapisz(s, katalog ? &ksiazki : nullptr);
@@ -86,6 +87,11 @@ std::string ZapiszDane(bool katalog) {
     for (const TOpisSlownika& o : kSlowniki) Slownik(o.id)->Zapisz(s, katalog && SlownikWstrzymany(o));
     Opcje->Zapisz(s, katalog);
     if (!katalog) StanyOkien->Zapisz(s, Ogolne ? Ogolne->Wersja : kBiezacaWersja);
+}
+
+std::string ZapiszDane(bool katalog) {
+    plat::PisarzBajtow s;
+    ZapiszDane(s, katalog);
     return s.Zabierz();
 }
 
@@ -140,7 +146,9 @@ bool ZapiszPlikDanych(const std::string& nazwa, bool katalog, unsigned tryb) {
     KlepsydrKursor klepsydra;
     bool dobrze = false;
     try {
-        dobrze = plat::ZapiszPlikAtomowo(nazwa, ZapiszDane(katalog), tryb);
+        plat::PisarzBajtow s;
+        ZapiszDane(s, katalog);
+        dobrze = plat::ZapiszPlikAtomowo(nazwa, s.Dane(), tryb);
     } catch (const std::bad_alloc&) {
     }
     if (!dobrze) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "bytes.h"
 #include "ksiazki.h"
 #include "slowniki.h"
 
@@ -16,6 +17,7 @@ constexpr char kBiezacaWersja = 'g';
 // The whole data file of the program-wide data, or the catalogue file
 // (unpublished attributes and dictionaries withheld, no window states).
 std::string ZapiszDane(bool katalog);
+void ZapiszDane(plat::PisarzBajtow& s, bool katalog);
 // Reads a data file (or a catalogue file: letter "g" only, no window states)
 // into the program-wide data. On success every collection, dictionary, the
 // options and the window states hold the file's contents, the version letter
