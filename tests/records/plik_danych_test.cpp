@@ -218,6 +218,24 @@ TEST_F(PlikDanych, WrongLettersAndDamagedFilesChangeNothing) {
     EXPECT_EQ(ZapiszDane(false), przed);
 }
 
+TEST_F(PlikDanych, AFileCutAtAnyOffsetIsRefusedAndChangesNothing) {
+    Wypelnij();
+    const std::string plik = ZapiszDane(false);
+    Ogolne->Zmieniony = true;
+    const std::string przed = ZapiszDane(false);
+    size_t odrzucone = 0;
+    for (size_t n = 0; n < plik.size(); ++n) {
+        try {
+            CzytajDane(std::string_view(plik).substr(0, n));
+        } catch (const plat::BladOdczytu&) {
+            ++odrzucone;
+        }
+    }
+    EXPECT_EQ(odrzucone, plik.size());
+    EXPECT_TRUE(Ogolne->Zmieniony);
+    EXPECT_EQ(ZapiszDane(false), przed);
+}
+
 TEST_F(PlikDanych, CatalogueFileWithholdsWhatIsNotPublished) {
     Wypelnij();
     Opcje->KatalogKsiazki[KK_KLUCZE].Pozycja = 0;
