@@ -125,9 +125,9 @@ void Tffvrelmain::ZbudujMenu() {
     connect(k, &QAction::triggered, koniec, &QAction::trigger);
 }
 
-void Tffvrelmain::UtworzDane() { OdnowDane(true); }
+void Tffvrelmain::UtworzDane() { UtworzZbiory(true); }
 
-void Tffvrelmain::UsunDane() { OdnowDane(false); }
+void Tffvrelmain::UsunDane() { UsunZbiory(); }
 
 void Tffvrelmain::UstawPasek(const std::string& sciezka) { pasek_->setText(plat::QSciezka(sciezka)); }
 

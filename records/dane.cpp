@@ -7,8 +7,6 @@
 #include "slowniki.h"
 #include "stany_okien.h"
 
-namespace {
-
 void UtworzZbiory(bool zasiej) {
     Ksiazki = new TKsiazki;
     Czytelnicy = new TCzytelnicy;
@@ -26,8 +24,6 @@ void UsunZbiory() {
     Ksiazki = nullptr;
 }
 
-}  // namespace
-
 void UtworzDane(bool zasiej) {
     UsunDane();
     Opcje = new TOpcje;
@@ -44,9 +40,4 @@ void UsunDane() {
     Ogolne = nullptr;
     delete Opcje;
     Opcje = nullptr;
-}
-
-void OdnowDane(bool zasiej) {
-    UsunZbiory();
-    UtworzZbiory(zasiej);
 }

@@ -7,6 +7,8 @@
 void UtworzDane(bool zasiej);
 // Frees every object.
 void UsunDane();
-// Frees and rebuilds the holdings, readers, reminder list and dictionaries
-// (seeded when asked); the options, general state and window states stay.
-void OdnowDane(bool zasiej);
+// The holdings, readers, reminder list and dictionaries alone (seeded when
+// asked): created or freed; the options, the general state and the window
+// states stay.
+void UtworzZbiory(bool zasiej);
+void UsunZbiory();
