@@ -14,4 +14,4 @@ korpus="$budowa/korpus"
 mkdir -p "$korpus"
 cp "$zrodla"/tests/fixtures/ziarna/* "$korpus"/
 "$budowa/bin/fuzz_plik_danych" "$korpus" -max_total_time="$sekundy" -max_len=20000 \
-  -rss_limit_mb=2048 -malloc_limit_mb=512 -timeout=10 -print_final_stats=1
+  -rss_limit_mb=2048 -malloc_limit_mb=512 -timeout=10 -seed=2025 -print_final_stats=1
