@@ -51,7 +51,7 @@ void Tffvrelmikrookienko::Pokaz(Tffvreluniwer* lista) {
 void Tffvrelmikrookienko::Oddaj() {
     if (laduje_ || !lista_ || !edytowany_) return;
     if (lista_->UstawTekstZaznaczonych(plat::ZQTekstu(Memo1->toPlainText()))) {
-        if (Ogolne) Ogolne->Zmieniony = true;
+        OznaczZmiane();
         Pokaz(lista_);
     }
     edytowany_ = false;

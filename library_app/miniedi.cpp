@@ -117,12 +117,7 @@ bool TMiniEdi::Liczba(double& value, TKodKlawisza& key, int mouse, double step, 
     return true;
 }
 
-int DniMiesiaca(int year, int month) {
-    static constexpr int kDni[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (month < 1 || month > 12) return 0;
-    if (month == 2 && ((year % 4 == 0 && year % 100 != 0) || year % 400 == 0)) return 29;
-    return kDni[month - 1];
-}
+int DniMiesiaca(int year, int month) { return plat::DniWMiesiacu(year, month); }
 
 bool EdytujDate(double& d, TKodKlawisza& key, int& button, int part) {
     TKodKlawisza k = key;

@@ -69,13 +69,6 @@ namespace plat {
 
 namespace {
 
-bool Przestepny(int r) { return (r % 4 == 0 && r % 100 != 0) || r % 400 == 0; }
-
-int DniWMiesiacu(int r, int m) {
-    static const int dni[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return m == 2 && Przestepny(r) ? 29 : dni[m - 1];
-}
-
 // Reads 1 to maxCyfr digits at p.
 bool Cyfry(std::string_view t, size_t& p, size_t maxCyfr, int& wynik) {
     size_t start = p;
@@ -85,6 +78,13 @@ bool Cyfry(std::string_view t, size_t& p, size_t maxCyfr, int& wynik) {
 }
 
 }  // namespace
+
+int DniWMiesiacu(int r, int m) {
+    static const int dni[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (m < 1 || m > 12) return 0;
+    const bool przestepny = (r % 4 == 0 && r % 100 != 0) || r % 400 == 0;
+    return m == 2 && przestepny ? 29 : dni[m - 1];
+}
 
 bool CzytajDate(std::string_view tekst, double& dzien) {
     std::string_view t = Przytnij(tekst);

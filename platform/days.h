@@ -27,6 +27,9 @@ std::string TekstDaty(double dzien);
 
 namespace plat {
 
+// The number of days of a month (0 for a month outside 1 to 12).
+int DniWMiesiacu(int rok, int miesiac);
+
 // Reads a date typed as "yyyy-MM-dd" (month and day may have one digit;
 // blanks around are ignored). False for anything else or a date that does
 // not exist.

@@ -16,24 +16,10 @@ TUpomnienia* Upomnienia = nullptr;
 
 namespace {
 
-void UstawZmieniony() {
-    if (Ogolne) Ogolne->Zmieniony = true;
-}
-
 int OkresWypozyczenia() { return Opcje ? Opcje->OkresWypozyczenia : 14; }
 
 bool WZakresie(const TWypCzy& w, double od, double do_) {
     return do_ == 0 || (w.data_wypozyczenia >= od && w.data_wypozyczenia <= do_);
-}
-
-void CzytajListeLubJedna(plat::CzytnikBajtow& s, TWektor<unsigned short>& lista, bool listy) {
-    if (listy) {
-        lista.Wczytaj(s);
-        return;
-    }
-    unsigned short ref = s.U16();
-    lista.Wyczysc();
-    if (ref < 32000) lista.Dodaj(ref);
 }
 
 }  // namespace
@@ -113,7 +99,7 @@ std::string TCzytelnik::WypozyczoneTekst() const {
 bool TCzytelnik::Wypozycz(int32_t b) {
     if (wypozyczenia.size() >= kMaksWypozyczen) return false;
     wypozyczenia.emplace_back(b);
-    UstawZmieniony();
+    OznaczZmiane();
     return true;
 }
 
@@ -121,7 +107,7 @@ bool TCzytelnik::UsunWypozyczenie(size_t i, bool tylkoZakonczone) {
     if (i >= wypozyczenia.size()) return false;
     if (tylkoZakonczone && wypozyczenia[i].Otwarta()) return false;
     wypozyczenia.erase(wypozyczenia.begin() + static_cast<std::ptrdiff_t>(i));
-    UstawZmieniony();
+    OznaczZmiane();
     return true;
 }
 
@@ -135,10 +121,10 @@ void TCzytelnik::Wczytaj(plat::CzytnikBajtow& s) {
     CzytajKrotkiTekst(s, nazw);
     CzytajKrotkiTekst(s, imie);
     num_kart = s.I32();
-    CzytajListeLubJedna(s, plac, listy);
+    WczytajListeLubJedna(s, plac, listy);
     poziom = s.U16();
     oddz = s.U16();
-    CzytajListeLubJedna(s, typ, listy);
+    WczytajListeLubJedna(s, typ, listy);
     CzytajKrotkiTekst(s, adres);
     CzytajKrotkiTekst(s, opis);
     data_zap = s.F64();
@@ -208,14 +194,14 @@ bool TCzytelnicy::Dodaj(int i) {
         kopia.wypozyczenia.clear();  // the copy has borrowed nothing
         el_.push_back(std::move(kopia));
     }
-    UstawZmieniony();
+    OznaczZmiane();
     return true;
 }
 
 bool TCzytelnicy::Usun(size_t r) {
     if (r >= el_.size()) return false;
     el_.erase(el_.begin() + static_cast<std::ptrdiff_t>(r));
-    UstawZmieniony();
+    OznaczZmiane();
     if (!Ksiazki) return true;
     const int32_t usuniety = static_cast<int32_t>(r);
     for (TKsiazka& k : *Ksiazki) {

@@ -13,10 +13,6 @@
 
 namespace {
 
-void UstawZmieniony() {
-    if (Ogolne) Ogolne->Zmieniony = true;
-}
-
 // A mirror entry of holding b and a loan of its reader are twins when the
 // loan names b and both carry the same loan and return dates (the reminder
 // dates may differ).
@@ -136,7 +132,7 @@ private:
         if (!naprawiono) return;
         bezbledne_ = false;
         komunikat_ = s.komunikat;
-        UstawZmieniony();
+        OznaczZmiane();
     }
     std::string& komunikat_;
     bool bezbledne_ = true;
@@ -156,7 +152,7 @@ int SprawdzWypozyczeniaKsiazki(size_t b, bool napraw) {
         ++n;
         if (napraw) {
             Ksiazki->OdbudujWypozyczenia(b);
-            UstawZmieniony();
+            OznaczZmiane();
         }
     }
     return n;
@@ -170,7 +166,7 @@ int SprawdzWypozyczeniaCzytelnika(size_t r, bool napraw) {
         ++n;
         if (napraw && w.ksiazka >= 0 && static_cast<size_t>(w.ksiazka) < Ksiazki->size()) {
             Ksiazki->OdbudujWypozyczenia(static_cast<size_t>(w.ksiazka));
-            UstawZmieniony();
+            OznaczZmiane();
         }
     }
     return n;
@@ -274,6 +270,6 @@ TWynikKontroli KontrolaDanych() {
 
     SprawdzSlownikiKsiazek(w.slownikiKsiazek);
     SprawdzSlownikiCzytelnikow(w.slownikiCzytelnikow);
-    if (w.Naprawiono()) UstawZmieniony();
+    if (w.Naprawiono()) OznaczZmiane();
     return w;
 }

@@ -16,18 +16,6 @@ TKsiazki* Ksiazki = nullptr;
 
 namespace {
 
-void UstawZmieniony() {
-    if (Ogolne) Ogolne->Zmieniony = true;
-}
-
-// A single reference of an older file as a list: a value below 32000 is a
-// list of that one reference, anything else an empty list.
-void CzytajJakoListe(plat::CzytnikBajtow& s, TWektor<unsigned short>& lista) {
-    unsigned short ref = s.U16();
-    lista.Wyczysc();
-    if (ref < 32000) lista.Dodaj(ref);
-}
-
 // A loss number writes the holding off when it sorts after "0".
 bool PoZerze(const std::string& numer) {
     if (numer.empty() || numer == "0") return false;
@@ -91,7 +79,7 @@ int32_t TKsiazka::Czytelnik() const {
 bool TKsiazka::UsunWypozyczenie(size_t i) {
     if (i >= wypozyczenia.size()) return false;
     wypozyczenia.erase(wypozyczenia.begin() + static_cast<std::ptrdiff_t>(i));
-    UstawZmieniony();
+    OznaczZmiane();
     return true;
 }
 
@@ -106,16 +94,14 @@ void TKsiazka::Wczytaj(plat::CzytnikBajtow& s) {
     CzytajKrotkiTekst(s, tyt);
     seria_wyd = s.U16();
     aut = s.U16();
-    if (listy) rodz.Wczytaj(s);
-    else CzytajJakoListe(s, rodz);
+    WczytajListeLubJedna(s, rodz, listy);
     wyd = s.U16();
     rok_wyd = s.U16();
     tom = listy ? s.I16() : static_cast<int16_t>(s.I8());
     CzytajKrotkiTekst(s, sygn);
     CzytajKrotkiTekst(s, num_inw);
     CzytajKrotkiTekst(s, isbn);
-    if (listy) klucz.Wczytaj(s);
-    else CzytajJakoListe(s, klucz);
+    WczytajListeLubJedna(s, klucz, listy);
     CzytajKrotkiTekst(s, ukd);
     CzytajDlugiTekst(s, opis);
     if (WersjaOd(w, 'V')) {
@@ -252,14 +238,14 @@ bool TKsiazki::Dodaj(int i) {
         kopia.wypozyczenia.clear();  // nobody has lent the copy
         el_.push_back(std::move(kopia));
     }
-    UstawZmieniony();
+    OznaczZmiane();
     return true;
 }
 
 bool TKsiazki::Usun(size_t i) {
     if (i >= el_.size()) return false;
     el_.erase(el_.begin() + static_cast<std::ptrdiff_t>(i));
-    UstawZmieniony();
+    OznaczZmiane();
     if (!Czytelnicy) return true;
     const int32_t usunieta = static_cast<int32_t>(i);
     for (TCzytelnik& c : *Czytelnicy) {

@@ -33,3 +33,8 @@ public:
 
 // The program-wide instance, created by the main window.
 extern TOgolne* Ogolne;
+
+// Marks the data as changed (when the general state exists).
+inline void OznaczZmiane() {
+    if (Ogolne) Ogolne->Zmieniony = true;
+}

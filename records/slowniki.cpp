@@ -11,10 +11,6 @@ namespace {
 
 using plat::Przytnij;
 
-void UstawZmieniony() {
-    if (Ogolne) Ogolne->Zmieniony = true;
-}
-
 }  // namespace
 
 bool TStrItem::operator<(const TStrItem& b) const {
@@ -67,7 +63,7 @@ bool TStrItemy::Dopisz(std::string tekst, uint32_t kolor) {
     TStrItem w(std::move(tekst));
     w.Kolor = kolor;
     wpisy_.push_back(std::move(w));
-    UstawZmieniony();
+    OznaczZmiane();
     return true;
 }
 
@@ -86,7 +82,7 @@ bool TStrItemy::Usun(size_t i) {
     if (i >= wpisy_.size()) return false;
     wpisy_.erase(wpisy_.begin() + static_cast<std::ptrdiff_t>(i));
     indeksAktualny_ = false;
-    UstawZmieniony();
+    OznaczZmiane();
     return true;
 }
 
@@ -120,7 +116,7 @@ std::string OpisListy(const TStrItemy& slownik, const TWektor<unsigned short>& l
     std::string out;
     for (size_t i = 0; i < lista.size(); ++i) {
         if (i > 0) out += ", ";
-        out += slownik.Poprawny(lista[i]) ? slownik[lista[i]].Tekst : std::string("?");
+        out += slownik.TekstLubPytajnik(lista[i]);
     }
     return out;
 }

@@ -84,5 +84,18 @@ public:
     }
 };
 
+// An index list as a file holds it: the list form, or, in the older
+// layouts, a single 2-byte reference (below 32000 a list of that one
+// reference, anything else an empty list).
+inline void WczytajListeLubJedna(plat::CzytnikBajtow& s, TWektor<unsigned short>& lista, bool listy) {
+    if (listy) {
+        lista.Wczytaj(s);
+        return;
+    }
+    const unsigned short ref = s.U16();
+    lista.Wyczysc();
+    if (ref < 32000) lista.Dodaj(ref);
+}
+
 using TIntWektor = TWektor<int>;
 using TUCharWektor = TWektor<unsigned char>;
