@@ -53,10 +53,8 @@ void Tffvrellosa::Pokaz(const std::string& sciezka) {
 }
 
 bool Tffvrellosa::WczytajPlik(const std::string& nazwa) {
-    if (nazwa.empty()) {
-        Odczytaj();
-        return true;
-    }
+    // With no name the user chooses; a cancelled or failed choice is no read.
+    if (nazwa.empty()) return Odczytaj();
     OpenDialog1.nazwaPliku = nazwa;
     return WczytajPlikDanych(nazwa);
 }

@@ -28,8 +28,9 @@ public:
     Tffvrellosa();
     ~Tffvrellosa() override;
 
-    // Reads the data file of that name (empty: runs the open dialog instead
-    // and reports success). The open dialog keeps the name.
+    // Reads the data file of that name (empty: runs the open dialog instead,
+    // false when it is cancelled or the chosen file fails). The open dialog
+    // keeps the name.
     bool WczytajPlik(const std::string& nazwa);
     // The open dialog, then the read; on success the status bar and the
     // save dialog take the name.

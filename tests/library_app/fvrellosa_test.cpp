@@ -84,6 +84,22 @@ TEST_F(Losa, OpenAndSaveAsThroughTheDialogs) {
     EXPECT_EQ(bledy_, (std::vector<int>{1}));
 }
 
+TEST_F(Losa, ReadingWithoutANameReportsWhatTheOpenDialogLedTo) {
+    ASSERT_TRUE(ZapiszPlikDanych(folder_ + "dobry.skv", false));
+    ASSERT_TRUE(plat::ZapiszPlikAtomowo(folder_ + "zly.skv", "g\x05"));
+    const struct {
+        const char* wybor;  // "" cancels the dialog
+        bool wynik;
+    } przypadki[] = {{"", false}, {"zly.skv", false}, {"brak.skv", false}, {"dobry.skv", true}};
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.wybor);
+        wybor_ = *p.wybor ? folder_ + p.wybor : std::string();
+        dialogi_.clear();
+        EXPECT_EQ(losa_.WczytajPlik(""), p.wynik);
+        EXPECT_EQ(dialogi_, (std::vector<std::string>{"Odczyt danych biblioteki odczyt"}));
+    }
+}
+
 TEST_F(Losa, ConfigurationRemembersTheFileAndTheSwitch) {
     EXPECT_FALSE(losa_.WczytajStart());  // no configuration file yet
     losa_.SaveDialog1.nazwaPliku = "/dom/ola/b.skv";
