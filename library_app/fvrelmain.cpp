@@ -142,11 +142,11 @@ void Tffvrelmain::showEvent(QShowEvent* e) {
 }
 
 void Tffvrelmain::PierwszePokazanie() {
-    if (ffvrellosa && ffvrellosa->WczytajStart()) {
-        if (ffvrellosa->WczytajPlik(ffvrellosa->OpenDialog1.nazwaPliku) && !ffvrellosa->OpenDialog1.nazwaPliku.empty()) {
-            UstawPasek(ffvrellosa->OpenDialog1.nazwaPliku);
-            ffvrellosa->SaveDialog1.nazwaPliku = ffvrellosa->OpenDialog1.nazwaPliku;
-        }
+    // Only a file that was read becomes the current one; after a failed read
+    // (or a cancelled choice) the status bar and the save name stay empty.
+    if (ffvrellosa && ffvrellosa->WczytajStart() && ffvrellosa->WczytajPlik(ffvrellosa->OpenDialog1.nazwaPliku)) {
+        UstawPasek(ffvrellosa->OpenDialog1.nazwaPliku);
+        ffvrellosa->SaveDialog1.nazwaPliku = ffvrellosa->OpenDialog1.nazwaPliku;
     }
     Opcje->UstalKolejnoscKolumn();
     setWindowTitle(QString::fromUtf8("Skarvik ") + kWersja);

@@ -45,6 +45,13 @@ protected:
         UtworzOknaProgramu();
         UstawZglaszanieBledu([this](int k) { bledy_.push_back(k); });
         ffvrelmain->PokazujInfo = false;
+        // The file dialogs choose wybor_; an empty choice cancels them.
+        ffvrellosa->Wybierz = [this](Tffvrellosa::TDialog& d, bool) {
+            dialogi_.push_back(d.tytul);
+            if (wybor_.empty()) return false;
+            d.nazwaPliku = wybor_;
+            return true;
+        };
         ffvrelmain->Pytanie = [this] {
             ++pytan_;
             return odpowiedz_;
@@ -70,7 +77,22 @@ protected:
         return dom_ + nazwa;
     }
 
-    std::string dom_;
+    // The data file cut in half: a file that fails to read.
+    std::string ZrobUszkodzonyPlik(const std::string& nazwa) {
+        const std::string plik = ZrobPlik(nazwa);
+        std::string dane;
+        EXPECT_TRUE(plat::CzytajCalyPlik(plik, dane));
+        EXPECT_TRUE(plat::ZapiszPlikAtomowo(plik, dane.substr(0, dane.size() / 2)));
+        return plik;
+    }
+    std::string Zawartosc(const std::string& plik) const {
+        std::string dane;
+        plat::CzytajCalyPlik(plik, dane);
+        return dane;
+    }
+
+    std::string dom_, wybor_;
+    QStringList dialogi_;
     std::vector<int> bledy_;
     int pytan_ = 0;
     QMessageBox::StandardButton odpowiedz_ = QMessageBox::Cancel;
@@ -112,6 +134,37 @@ TEST_F(Glowne, StartLoadsTheRememberedFileAndRefusesADamagedOne) {
     EXPECT_TRUE(Ksiazki->empty());
     EXPECT_EQ(Rodzaje->size(), 3u);
     EXPECT_TRUE(ffvrelmain->TekstPaska().isEmpty());
+}
+
+TEST_F(Glowne, ADamagedFileChosenAtStartNeverBecomesTheSaveTarget) {
+    const std::string zly = ZrobUszkodzonyPlik("zly.skv");
+    const std::string przed = Zawartosc(zly);
+    ASSERT_TRUE(ZapiszKonfiguracje(Konfiguracja(), "", false));  // no remembered file: the open dialog
+    wybor_ = zly;
+    Uruchom();
+    EXPECT_EQ(dialogi_.join("|").toStdString(), "Odczyt danych biblioteki");
+    EXPECT_EQ(bledy_, (std::vector<int>{1}));
+    EXPECT_TRUE(ffvrelmain->TekstPaska().isEmpty());
+    EXPECT_TRUE(ffvrellosa->SaveDialog1.nazwaPliku.empty());
+    EXPECT_TRUE(Ksiazki->empty());
+    EXPECT_EQ(Rodzaje->size(), 3u);
+
+    // the next save asks for a name (here cancelled) instead of overwriting the damaged file
+    Ksiazki->Dodaj(-1);
+    wybor_.clear();
+    QTest::keyClick(ffvrelmain, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(dialogi_.last().toStdString(), "Zapis danych biblioteki");
+    EXPECT_TRUE(Zawartosc(zly) == przed) << "the damaged file was overwritten";
+
+    // with a current file, a failed Ctrl+O keeps the file, the status bar and the data
+    wybor_ = dom_ + "dobry.skv";
+    ASSERT_TRUE(ffvrellosa->ZapiszJako());
+    wybor_ = zly;
+    QTest::keyClick(ffvrelmain, Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(bledy_, (std::vector<int>{1, 1}));
+    EXPECT_EQ(ffvrelmain->TekstPaska().toStdString(), dom_ + "dobry.skv");
+    EXPECT_EQ(ffvrellosa->SaveDialog1.nazwaPliku, dom_ + "dobry.skv");
+    EXPECT_EQ(Ksiazki->size(), 1u);
 }
 
 TEST_F(Glowne, SaveQuestionForNewAndClose) {
