@@ -88,7 +88,7 @@ Tffvrelmain::~Tffvrelmain() {
 
 void Tffvrelmain::ZbudujMenu() {
     QMenu* pliki = menuBar()->addMenu(QString::fromUtf8("&Pliki"));
-    auto dodaj = [this](QMenu* menu, const char* tytul, void (Tffvrelmain::*akcja)(), const QKeySequence& skrot = {}) {
+    auto dodaj = [this](QMenu* menu, const char* tytul, auto akcja, const QKeySequence& skrot = {}) {
         QAction* a = menu->addAction(QString::fromUtf8(tytul));
         a->setShortcut(skrot);
         connect(a, &QAction::triggered, this, akcja);
@@ -154,7 +154,7 @@ void Tffvrelmain::PierwszePokazanie() {
     if (fqdundo && ffvrellosa) fqdundo->Ustaw(1, 10, Ogolne->Parametry.FolderTymczasowy, "", "skv", true, ffvrellosa);
 }
 
-bool Tffvrelmain::ZapytajOZapis() {
+bool Tffvrelmain::ZapytajOZapis(TGdyZapisZawiedzie gdyZawiedzie) {
     if (!Ogolne->Zmieniony) return true;
     QMessageBox::StandardButton odpowiedz;
     if (Pytanie) {
@@ -164,15 +164,12 @@ bool Tffvrelmain::ZapytajOZapis() {
                                          QString::fromUtf8("Zapisać zmiany na dysku?"),
                                          QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     }
-    if (odpowiedz == QMessageBox::Yes) {
-        Zapisz1Click();
-        return true;
-    }
+    if (odpowiedz == QMessageBox::Yes) return Zapisz1Click() || gdyZawiedzie == TGdyZapisZawiedzie::IdzDalej;
     return odpowiedz == QMessageBox::No;
 }
 
 void Tffvrelmain::closeEvent(QCloseEvent* e) {
-    if (!ZapytajOZapis()) {
+    if (!ZapytajOZapis(TGdyZapisZawiedzie::IdzDalej)) {
         e->ignore();
         return;
     }
@@ -182,7 +179,7 @@ void Tffvrelmain::closeEvent(QCloseEvent* e) {
 }
 
 void Tffvrelmain::Nowykasujwszystko1Click() {
-    if (!ZapytajOZapis()) return;
+    if (!ZapytajOZapis(TGdyZapisZawiedzie::Przerwij)) return;
     ZamknijOkna();
     UsunDane();
     UtworzDane();
@@ -195,15 +192,16 @@ void Tffvrelmain::Nowykasujwszystko1Click() {
 
 void Tffvrelmain::Odczytaj1Click() {
     // Unsaved work is never dropped without the question.
-    if (!ZapytajOZapis()) return;
+    if (!ZapytajOZapis(TGdyZapisZawiedzie::Przerwij)) return;
     ZamknijOkna();
     if (ffvrellosa) ffvrellosa->Odczytaj();
 }
 
-void Tffvrelmain::Zapisz1Click() {
-    if (!ffvrellosa || !ffvrellosa->ZapiszPlik(ffvrellosa->SaveDialog1.nazwaPliku, false)) return;
+bool Tffvrelmain::Zapisz1Click() {
+    if (!ffvrellosa || !ffvrellosa->ZapiszPlik(ffvrellosa->SaveDialog1.nazwaPliku, false)) return false;
     UstawPasek(ffvrellosa->SaveDialog1.nazwaPliku);
     if (fqdundo) fqdundo->CichyZapis();
+    return true;
 }
 
 void Tffvrelmain::Zapiszpodnownazw1Click() {

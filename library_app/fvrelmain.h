@@ -23,12 +23,17 @@ public:
     // The holdings, readers, reminder list and dictionaries, seeded.
     void UtworzDane();
     void UsunDane();
+    // What the save question does when the user said Yes and no save
+    // happened (the write failed or the save-as dialog was cancelled):
+    // closing goes on (its silent copy keeps the data), replacing the data stops.
+    enum class TGdyZapisZawiedzie { IdzDalej, Przerwij };
     // The save question; true when the caller may go on.
-    bool ZapytajOZapis();
+    bool ZapytajOZapis(TGdyZapisZawiedzie gdyZawiedzie);
 
     void Nowykasujwszystko1Click();
     void Odczytaj1Click();
-    void Zapisz1Click();
+    // "Zapisz wszystko"; true when the data file was written.
+    bool Zapisz1Click();
     void Zapiszpodnownazw1Click();
     void Koniec1Click();
     void Wydruki1Click();

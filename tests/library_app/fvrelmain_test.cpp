@@ -198,6 +198,60 @@ TEST_F(Glowne, SaveQuestionForNewAndClose) {
     EXPECT_EQ(Kopie(), 2u);  // the save's copy and the closing copy
 }
 
+TEST_F(Glowne, YesWithoutASaveStopsNewAndOpenButNotClosing) {
+    const std::string inny = ZrobPlik("inny.skv");
+    Uruchom();
+    odpowiedz_ = QMessageBox::Yes;
+    const struct {
+        const char* opis;
+        void (Tffvrelmain::*polecenie)();
+        const char* plik;  // the current data file; "" runs the save-as dialog, here cancelled
+        std::vector<int> bledy;
+    } przypadki[] = {
+        {"new, the write fails", &Tffvrelmain::Nowykasujwszystko1Click, "brak/b.skv", {2}},
+        {"new, save-as cancelled", &Tffvrelmain::Nowykasujwszystko1Click, "", {}},
+        {"open, the write fails", &Tffvrelmain::Odczytaj1Click, "brak/b.skv", {2}},
+        {"open, save-as cancelled", &Tffvrelmain::Odczytaj1Click, "", {}},
+    };
+    Czytelnicy->Dodaj(-1);
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        const std::string plik = *p.plik ? dom_ + p.plik : std::string();
+        ffvrellosa->SaveDialog1.nazwaPliku = plik;
+        ffvrelmain->UstawPasek(plik);
+        bledy_.clear();
+        dialogi_.clear();
+        wybor_.clear();
+        (ffvrelmain->*p.polecenie)();
+        EXPECT_EQ(bledy_, p.bledy);
+        // only the save dialog was shown: the command stopped before reading or emptying anything
+        EXPECT_EQ(dialogi_.join("|").toStdString(), *p.plik ? "" : "Zapis danych biblioteki");
+        EXPECT_EQ(Czytelnicy->size(), 1u);
+        EXPECT_TRUE(Ksiazki->empty());
+        EXPECT_TRUE(Ogolne->Zmieniony);
+        EXPECT_EQ(ffvrellosa->SaveDialog1.nazwaPliku, plik);
+        EXPECT_EQ(ffvrelmain->TekstPaska().toStdString(), plik);
+    }
+    EXPECT_EQ(Kopie(), 0u);
+
+    // a save that works lets the command go on
+    ffvrellosa->SaveDialog1.nazwaPliku = dom_ + "b.skv";
+    wybor_ = inny;
+    ffvrelmain->Odczytaj1Click();
+    EXPECT_EQ(Ksiazki->size(), 1u);
+    EXPECT_TRUE(Czytelnicy->empty());
+    EXPECT_TRUE(plat::PlikIstnieje(dom_ + "b.skv"));
+
+    // closing goes on after a failed save: its silent copy holds the data
+    Czytelnicy->Dodaj(-1);
+    ffvrellosa->SaveDialog1.nazwaPliku = dom_ + "brak/b.skv";
+    bledy_.clear();
+    const size_t kopie = Kopie();
+    EXPECT_TRUE(ffvrelmain->close());
+    EXPECT_EQ(bledy_, (std::vector<int>{2}));
+    EXPECT_EQ(Kopie(), kopie + 1);
+}
+
 TEST_F(Glowne, OpeningAnotherFileAsksTheSaveQuestionFirst) {
     const std::string plik = ZrobPlik("inny.skv");
     Uruchom();
