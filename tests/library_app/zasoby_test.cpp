@@ -1,14 +1,26 @@
 // The run-time files of the programs: the information pages read by the RTF
 // reader and a help page for every help context the windows ask for.
+#include <cstdlib>
+#include <filesystem>
+#include <map>
 #include <string>
 
+#include <QFile>
+#include <QLabel>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
 #include "blad.h"
+#include "fvrelerr.h"
+#include "fvrelmain.h"
+#include "modalne.h"
 #include "oknopomocy.h"
+#include "pomoc.h"
+#include "qtekst.h"
 #include "rtf.h"
 
 namespace {
@@ -45,16 +57,66 @@ TEST(Zasoby, InformationPagesReadWithTheirPolishLettersAndBoldText) {
     }
 }
 
-TEST(Zasoby, EveryHelpContextHasItsOwnPage) {
-    const std::string folder = kZasoby + "pomoc/";
-    // the error window's contexts and the main window's
-    for (int kod : {0, 1, 2, 3, 5, 6, 7, 8, 10}) {
-        SCOPED_TRACE(kod);
-        ASSERT_FALSE(KomunikatBledu(kod).empty());
-        const int kontekst = KontekstPomocyBledu(kod);
-        EXPECT_EQ(plat::StronaPomocy(folder, kontekst), folder + std::to_string(kontekst) + ".html");
+// Every window the program builds, walked with F1 on itself and on each of
+// its controls, the error window once for every message, and the main
+// window's help command: each help context asked for has a page of its own
+// that names what the window shows.
+TEST(Zasoby, EveryHelpContextOfTheBuiltWindowsHasItsOwnPage) {
+    char wzor[] = "/tmp/velmora-zasoby-XXXXXX";
+    ASSERT_NE(::mkdtemp(wzor), nullptr);
+    const std::string dom = std::string(wzor) + "/";
+    // the main window's start reads no real configuration
+    const std::string staryDom = std::getenv("HOME") ? std::getenv("HOME") : "";
+    ::setenv("HOME", dom.c_str(), 1);
+
+    std::map<int, QString> konteksty;  // context -> what the asking window shows
+    QString pytajace;
+    plat::UstawPokazPomocy([&](int k) { konteksty.emplace(k, pytajace); });
+    UtworzOknaProgramu();
+    ffvrelmain->PokazujInfo = false;
+    ffvrelmain->show();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(ffvrelmain));  // so that shortcuts work
+
+    for (int kod = 0; kod < 100; ++kod) {
+        if (KomunikatBledu(kod).empty()) continue;
+        EXPECT_TRUE(WModalnym([kod] { ffvrelerr->Pokaz(kod); }, [&] {
+            pytajace = ffvrelerr->tekst->text().trimmed();
+            QTest::keyClick(ffvrelerr, Qt::Key_F1);
+            ffvrelerr->SpeedButton2->click();
+            ffvrelerr->reject();
+        }));
     }
-    EXPECT_EQ(plat::StronaPomocy(folder, 1), folder + "1.html");
+    pytajace = ffvrelmain->windowTitle();
+    ffvrelmain->Jakszuka1Click();
+    for (QWidget* okno : QApplication::topLevelWidgets()) {
+        if (okno == ffvrelerr) continue;  // its context is the shown message's, walked above
+        pytajace = okno->windowTitle();
+        QTest::keyClick(okno, Qt::Key_F1);
+        for (QWidget* kontrolka : okno->findChildren<QWidget*>())
+            if (kontrolka->window() == okno) QTest::keyClick(kontrolka, Qt::Key_F1);
+    }
+    UsunOknaProgramu();
+    plat::UstawPokazPomocy(nullptr);
+    std::filesystem::remove_all(dom);
+    ::setenv("HOME", staryDom.c_str(), 1);
+
+    // the walk reaches the dialogs: the print and the appearance dialog ask for theirs
+    EXPECT_TRUE(konteksty.count(50) && konteksty.count(70));
+    const std::string folder = kZasoby + "pomoc/";
+    for (const auto& [kontekst, okno] : konteksty) {
+        SCOPED_TRACE(kontekst);
+        SCOPED_TRACE(okno.toStdString());
+        const std::string strona = folder + std::to_string(kontekst) + ".html";
+        QFile plik(plat::QSciezka(strona));
+        if (!plik.open(QIODevice::ReadOnly)) {
+            ADD_FAILURE() << "no page of its own";
+            continue;
+        }
+        QTextDocument d;
+        d.setHtml(QString::fromUtf8(plik.readAll()));
+        EXPECT_FALSE(d.metaInformation(QTextDocument::DocumentTitle).isEmpty());
+        EXPECT_TRUE(d.toPlainText().contains(okno)) << "the page does not name its window";
+    }
     EXPECT_EQ(plat::StronaPomocy(folder, 999999), folder + "index.html");
 }
 
