@@ -541,7 +541,8 @@ void TCellEdi::Wklej() {
     }
 
     QString tekst = QGuiApplication::clipboard()->text();
-    if (tekst.size() > NajdluzszySchowek) tekst.truncate(NajdluzszySchowek);
+    const bool uciety = tekst.size() > NajdluzszySchowek;
+    if (uciety) tekst.truncate(NajdluzszySchowek);
     const std::string b = ZQTekstu(tekst);
     // Cells land from the current cell on; those beyond the grid are dropped.
     const int x0 = GetKurx();
@@ -550,6 +551,7 @@ void TCellEdi::Wklej() {
     int j = 0;
     std::string txt;
     bool poczatek = true;  // nothing of the cell read yet
+    bool wiersz = false;   // something of the row read
     bool wCudzyslowie = false;
     auto oddaj = [&] {
         if (x0 + i < Ilx() && y0 + j < Ily()) {
@@ -561,6 +563,10 @@ void TCellEdi::Wklej() {
     };
     for (size_t p = 0; p < b.size(); ++p) {
         const char z = b[p];
+        if (z == '\n' && !wCudzyslowie)
+            wiersz = false;
+        else if (z != '\r')
+            wiersz = true;
         if (wCudzyslowie) {
             // Inside a quoted cell: "" is one quote, a single quote ends the
             // quoting, a line break is kept as CR LF.
@@ -603,6 +609,9 @@ void TCellEdi::Wklej() {
                 break;
         }
     }
+    // A last row without its line end still counts; a row cut off at the
+    // length limit does not.
+    if (wiersz && !uciety) oddaj();
 }
 
 }  // namespace Celledi

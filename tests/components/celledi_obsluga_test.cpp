@@ -374,8 +374,7 @@ TEST_F(Schowek, CopyWritesTabsAndCrLfByteForByte) {
 
 TEST_F(Schowek, PasteDeliversCellsFromTheCurrentCell) {
     EXPECT_EQ(Wklej("x\t\r\n"), (std::vector<std::string>{"0,0=x"}));
-    EXPECT_EQ(Wklej("abc"), std::vector<std::string>{});
-    EXPECT_EQ(Wklej("a\tb\r\nc\td\r\nrest"), (std::vector<std::string>{"0,0=a", "1,0=b", "0,1=c", "1,1=d"}));
+    EXPECT_EQ(Wklej("a\tb\r\nc\td\r\n"), (std::vector<std::string>{"0,0=a", "1,0=b", "0,1=c", "1,1=d"}));
     // A quoted cell keeps its line break as CR LF, without the quotes.
     EXPECT_EQ(Wklej("\"w\nx\"\ty\r\n"), (std::vector<std::string>{"0,0=w\r\nx", "1,0=y"}));
     // Quotes: special only at the start of a cell; "" inside a quoted cell
@@ -387,6 +386,16 @@ TEST_F(Schowek, PasteDeliversCellsFromTheCurrentCell) {
     EXPECT_EQ(Wklej("\"a\"\n"), (std::vector<std::string>{"0,0=\"a\""}));
 }
 
+// Spreadsheets on Linux copy LF-only text, often without a final line end.
+TEST_F(Schowek, PasteDeliversALastRowWithoutItsLineEnd) {
+    using W = std::vector<std::string>;
+    EXPECT_EQ(Wklej("abc"), W{"0,0=abc"});
+    EXPECT_EQ(Wklej("a\tb\nc\td"), (W{"0,0=a", "1,0=b", "0,1=c", "1,1=d"}));
+    EXPECT_EQ(Wklej("a\r\nrest\t"), (W{"0,0=a", "0,1=rest", "1,1="}));
+    EXPECT_EQ(Wklej("\"w\nx"), W{"0,0=w\r\nx"});  // a quoted cell left open
+    EXPECT_EQ(Wklej("a\n\r"), W{"0,0=a"});
+}
+
 TEST_F(Schowek, PastedCellsBeyondTheGridAreDropped) {
     grid->SetIlx(2);
     grid->SetIly(2);
@@ -395,10 +404,12 @@ TEST_F(Schowek, PastedCellsBeyondTheGridAreDropped) {
     EXPECT_EQ(Wklej("a\tb\tc\r\nd\te\r\n"), (std::vector<std::string>{"1,1=a"}));
 }
 
+// A row cut off at the limit is not delivered, with or without a line end.
 TEST_F(Schowek, LongClipboardTextIsCutAt4999999Characters) {
     std::string dlugi(4999998, 'x');
     EXPECT_EQ(Wklej(dlugi + "\n").size(), 1u);
     EXPECT_EQ(Wklej(dlugi + "y\n").size(), 0u);
+    EXPECT_EQ(Wklej(dlugi + "yz").size(), 0u);
 }
 
 TEST_F(Schowek, RecordClipboardReplaysEveryCellAtTheSelection) {
