@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "barcodec39.h"
 #include "dane.h"
 #include "fvrelile.h"
 #include "fvrelmikrookienko.h"
@@ -18,6 +19,7 @@
 #include "ksiazki.h"
 #include "modalne.h"
 #include "ogolne.h"
+#include "opcje.h"
 
 namespace {
 
@@ -174,6 +176,73 @@ TEST_F(Uniwer, ScannedCodeFindsItsRow) {
     EXPECT_EQ(lista_->ZnajdzKod(), 1);
     Ogolne->RodzajKodu = -1;
     EXPECT_EQ(lista_->ZnajdzKod(), -1);
+}
+
+// A keyboard scanner typing into a shown list, through the key layer with
+// the scanner's capture installed as the program installs it.
+class SkanerListy : public Uniwer {
+protected:
+    void SetUp() override {
+        Uniwer::SetUp();
+        plat::UstawPrzechwytKlawiszy(KlawiszSkanera);
+        SkanerAktywny = false;
+        Ksiazki_(3);
+        (*Ksiazki)[2].num_inw = "AB-12";
+        lista_->PrefiksSkanu = '$';
+        lista_->Odswiez(true, true, true);
+        lista_->CellEdi1->OnAkcja = [this](TCellEdi*, int, int, uint16_t&, int, plat::TShiftState) { ++klawiszy_; };
+        lista_->CellEdi1->OnAkcjaEdit = [this](TCellEdi*, int, int, uint16_t& k, int) {
+            znaki_ += static_cast<char>(k);
+        };
+        lista_->show();
+        lista_->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(lista_));
+        lista_->CellEdi1->setFocus();
+    }
+    void TearDown() override {
+        plat::UstawPrzechwytKlawiszy(nullptr);
+        Uniwer::TearDown();
+    }
+    // Each character as a key press; LF as Ctrl+J, "^" a press of Shift.
+    void Pisz(const std::string& t) {
+        for (char z : t) {
+            if (z == '\n')
+                Klawisz(lista_->CellEdi1, Qt::Key_J, Qt::ControlModifier, "\n");
+            else if (z == '^')
+                Klawisz(lista_->CellEdi1, Qt::Key_Shift, Qt::ShiftModifier);
+            else
+                QTest::keyClick(lista_->CellEdi1, z);
+        }
+    }
+    int klawiszy_ = 0;
+    std::string znaki_;
+};
+
+TEST_F(SkanerListy, ACodeReachesNoControlAndTheListFindsIt) {
+    struct Przypadek {
+        std::string klawisze;
+        bool przelacznik;
+        int wiersz;          // the cursor's row afterwards
+        std::string siatka;  // the characters that reached the grid
+    };
+    for (const Przypadek& p : std::vector<Przypadek>{
+             {"$ab-12\r", true, 2, ""},
+             {"$^AB-12\n", true, 2, ""},
+             {"%7\r", true, 0, ""},                            // a reader's code: not for this list
+             {"$AB-12345678\r", true, 0, ""},                  // eleven characters
+             {"$" + std::string(100, 'A') + "\r", true, 0, ""},  // a hundred
+             {"$AB-12\r", false, 0, "$AB-12\r"},              // the switch off: typed into the grid
+         }) {
+        lista_->CellEdi1->SetKury(0);
+        Opcje->Skaner = p.przelacznik;
+        klawiszy_ = 0;
+        znaki_.clear();
+        Pisz(p.klawisze);
+        EXPECT_EQ(lista_->CellEdi1->GetKury(), p.wiersz) << p.klawisze;
+        EXPECT_EQ(znaki_, p.siatka) << p.klawisze;
+        EXPECT_EQ(klawiszy_ == 0, p.siatka.empty()) << p.klawisze;  // nor any key down
+        EXPECT_FALSE(SkanerAktywny) << p.klawisze;
+    }
 }
 
 TEST_F(Uniwer, KeysOfTheForm) {
