@@ -107,10 +107,17 @@ TEST_F(Uniwer, HeaderClicksSortAndTurnTheDirection) {
     EXPECT_EQ(Wiersze(), (std::vector<int32_t>{1, 0, 2}));
     lista_->CellEdi1TopInfoAkcja(lista_->CellEdi1, 0, 1, 0);
     EXPECT_EQ(Wiersze(), (std::vector<int32_t>{2, 0, 1}));
-    lista_->CellEdi1TopInfoAkcja(lista_->CellEdi1, 0, 2, 0);  // right button: nothing
-    lista_->Zablokowana = true;
-    lista_->CellEdi1TopInfoAkcja(lista_->CellEdi1, 0, 1, 0);  // locked: nothing
+    // Each guard alone: a right click, a locked list.
+    lista_->CellEdi1TopInfoAkcja(lista_->CellEdi1, 0, 2, 0);
+    lista_->CellEdi1TopInfoAkcja(lista_->CellEdi1, 1, 2, 0);
     EXPECT_FALSE(lista_->Malejaco);
+    EXPECT_EQ(lista_->KolumnaSortu, 0);
+    lista_->Zablokowana = true;
+    lista_->CellEdi1TopInfoAkcja(lista_->CellEdi1, 0, 1, 0);
+    EXPECT_FALSE(lista_->Malejaco);
+    lista_->CellEdi1TopInfoAkcja(lista_->CellEdi1, 1, 1, 0);
+    EXPECT_EQ(lista_->KolumnaSortu, 0);
+    EXPECT_EQ(Wiersze(), (std::vector<int32_t>{2, 0, 1}));
     lista_->Zablokowana = false;
     lista_->Malejaco = true;
     lista_->CellEdi1TopInfoAkcja(lista_->CellEdi1, 1, 1, 0);  // another column keeps the direction
@@ -286,22 +293,32 @@ public:
     int zapisow = 0;
 };
 
+// The text is offered when the user goes back to the list, that is when
+// the cell-text window loses activation.
 TEST_F(Uniwer, CellTextWindowOffersOnlyAnEditedText) {
     TListaZTekstem lista;
     Tffvrelmikrookienko okno;
+    auto aktywuj = [](QWidget* w) {
+        w->activateWindow();
+        return QTest::qWaitForWindowActive(w);
+    };
+    lista.show();
     okno.Pokaz(&lista);
     EXPECT_EQ(okno.Memo1->toPlainText(), "pierwszy");
     EXPECT_TRUE(okno.Memo1->isEnabled());
     Ogolne->Zmieniony = false;
-    okno.Oddaj();  // not edited: nothing offered
+    okno.show();
+    ASSERT_TRUE(aktywuj(&okno));
+    ASSERT_TRUE(aktywuj(&lista));  // not edited: nothing offered
     EXPECT_EQ(lista.zapisow, 0);
 
-    okno.show();
+    ASSERT_TRUE(aktywuj(&okno));
     okno.Memo1->setFocus();
     okno.Memo1->moveCursor(QTextCursor::End);
     QTest::keyClicks(okno.Memo1, "x#y");  // the list's filter swallows "#"
     EXPECT_EQ(okno.Memo1->toPlainText(), "pierwszyxy");
-    okno.Oddaj();
+    EXPECT_EQ(lista.zapisow, 0);
+    ASSERT_TRUE(aktywuj(&lista));
     EXPECT_EQ(lista.zapisow, 1);
     EXPECT_EQ(lista.tekst, "pierwszyxy!");
     EXPECT_EQ(okno.Memo1->toPlainText(), "pierwszyxy!");  // as the list left it
@@ -327,23 +344,29 @@ TEST_F(Uniwer, TheViewersVariantChangesNothing) {
     EXPECT_EQ(lista_->ponaglenie, -5);
 }
 
-TEST_F(Uniwer, SortArrowIsBlackOrRedWhenLocked) {
+// The arrow points down while ascending and up while descending; it is red
+// while the list is locked.
+TEST_F(Uniwer, SortArrowShowsTheDirectionInBlackOrRedWhenLocked) {
     Ksiazki_(2);
     lista_->resize(400, 200);
     lista_->Odswiez(true, true, true);
     lista_->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(lista_));
-    auto kolor = [this] {
-        const QImage obraz = lista_->CellEdi1->viewport()->grab().toImage();
-        // the arrow's tip of column 0: below the middle of the header cell
-        const int cx = lista_->CellEdi1->SzerInfo() + lista_->CellEdi1->GetSzerIo(0) / 2;
-        const int b = lista_->CellEdi1->WysInfo() - 8;
-        return obraz.pixelColor(cx, b - 2);
-    };
-    EXPECT_EQ(kolor(), QColor(0, 0, 0));
-    lista_->Zablokowana = true;
-    lista_->CellEdi1->OdswiezAll();
-    EXPECT_EQ(kolor(), QColor(255, 0, 0));
+    // Two pixels left of the middle of column 0's header: the upper one lies
+    // only in the downward arrow's wide top, the lower one only in the
+    // upward arrow's wide bottom.
+    const int cx = lista_->CellEdi1->SzerInfo() + lista_->CellEdi1->GetSzerIo(0) / 2;
+    const int b = lista_->CellEdi1->WysInfo() - 8;
+    const QPoint tylkoWDol(cx - 4, b - 3), tylkoWGore(cx - 4, b + 2);
+    for (const bool malejaco : {false, true})
+        for (const bool zablokowana : {false, true}) {
+            lista_->Malejaco = malejaco;
+            lista_->Zablokowana = zablokowana;
+            const QImage obraz = lista_->CellEdi1->viewport()->grab().toImage();
+            const QColor strzalka = zablokowana ? QColor(255, 0, 0) : QColor(0, 0, 0);
+            EXPECT_EQ(obraz.pixelColor(malejaco ? tylkoWGore : tylkoWDol), strzalka) << malejaco << zablokowana;
+            EXPECT_NE(obraz.pixelColor(malejaco ? tylkoWDol : tylkoWGore), strzalka) << malejaco << zablokowana;
+        }
 }
 
 TEST_F(Uniwer, WindowStateGoesThroughTheStoreKeepingAnUnchangedLayoutsLetter) {
