@@ -4,6 +4,7 @@ bool SkanerAktywny = false;
 int SkanerLicznik = 0;
 char SkanerPrefiks = 0;
 std::string SkanerKod;
+bool SkanerZaDlugi = false;
 
 namespace {
 
@@ -19,6 +20,7 @@ int SkanerStart(char& klawisz, const std::string& prefiksy, int maksimum) {
         SkanerLicznik = 0;
         SkanerPrefiks = klawisz;
         SkanerKod.clear();
+        SkanerZaDlugi = false;
         SkanerAktywny = true;
         klawisz = 0;
     }
@@ -28,12 +30,17 @@ int SkanerStart(char& klawisz, const std::string& prefiksy, int maksimum) {
 bool SkanerZnak(int limit, char& klawisz) {
     if (!SkanerAktywny) return false;
     bool koniec = false;
-    if (SkanerLicznik < limit && ZnakKodu(klawisz)) {
-        SkanerKod += klawisz;
-        ++SkanerLicznik;
-    } else if (SkanerLicznik >= limit || klawisz == 10 || klawisz == 13) {
+    if (klawisz == 10 || klawisz == 13) {
         SkanerAktywny = false;
-        koniec = true;
+        koniec = !SkanerZaDlugi;
+    } else if (ZnakKodu(klawisz)) {
+        // One character more than the limit holds spoils the whole code.
+        if (SkanerLicznik < limit) {
+            SkanerKod += klawisz;
+            ++SkanerLicznik;
+        } else {
+            SkanerZaDlugi = true;
+        }
     }
     klawisz = 0;
     return koniec;

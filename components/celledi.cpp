@@ -171,6 +171,11 @@ QRect TCellEdi::CellRect(int c, int r) const {
 }
 
 void TCellEdi::MouseToCell(int X, int Y, int& c, int& r) const {
+    KomorkaNaOsiach(X, Y, c, r);
+    if (c < 0 || r < 0) c = r = -1;
+}
+
+void TCellEdi::KomorkaNaOsiach(int X, int Y, int& c, int& r) const {
     auto szukaj = [](const std::vector<int>& rozmiary, int stale, int pierwszy, int granica, int linia, int p) {
         std::vector<int> indeksy, pozycje;
         Widoczne(rozmiary, stale, pierwszy, granica, linia, indeksy, pozycje);

@@ -380,6 +380,9 @@ private:
     void BazaMouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);
     void BazaMouseMove(TShiftState Shift, int X, int Y);
     void BazaMouseUp();
+    // The column and the row under a point, each on its own axis: -1 on an
+    // axis where the point lies beyond the cells.
+    void KomorkaNaOsiach(int X, int Y, int& c, int& r) const;
     int Krawedz(bool kolumny, int X, int Y) const;
     void NaglowekWcisniety(bool kolumna, int i, TMouseButton Button, TShiftState Shift, int X, int Y);
     void UstawIlosc(bool kolumny, int v);
@@ -388,6 +391,9 @@ private:
     void Wklej();
     bool ZnakTekstuWSchowku() const;
     void Mysz(QMouseEvent* e, int rodzaj);
+    // The hover highlight of the hot header cells, on while the mouse is
+    // over a cell.
+    void Podswietlenie(bool wlaczone);
     void KoniecPrzeciagania();
 
     // Base grid.
@@ -416,7 +422,7 @@ private:
     int rozmiarStart_ = 0;
     int rozmiarPoczatek_ = 0;
     bool zaznaczanie_ = false;
-    bool podMysza_ = false;
+    bool podMysza_ = false;  // the mouse is over a cell
     bool ustawiaPaski_ = false;
     // Fonts of the screen ready for drawing glyphs, the last few used.
     struct SurowaCzcionka {

@@ -161,13 +161,17 @@ void TCellEdi::mouseReleaseEvent(QMouseEvent* e) {
     if (e->button() == Qt::LeftButton || e->button() == Qt::RightButton || e->button() == Qt::MiddleButton) Mysz(e, 3);
 }
 
+// The mouse's moves over the cells switch the highlight on.
 bool TCellEdi::viewportEvent(QEvent* e) {
-    if (e->type() == QEvent::Enter || e->type() == QEvent::Leave) {
-        podMysza_ = e->type() == QEvent::Enter;
-        Uniewaznij(goraKol_, 0);
-        Uniewaznij(0, goraWiersz_);
-    }
+    if (e->type() == QEvent::Leave) Podswietlenie(false);
     return QAbstractScrollArea::viewportEvent(e);
+}
+
+void TCellEdi::Podswietlenie(bool wlaczone) {
+    if (podMysza_ == wlaczone) return;
+    podMysza_ = wlaczone;
+    Uniewaznij(goraKol_, 0);
+    Uniewaznij(0, goraWiersz_);
 }
 
 void TCellEdi::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
@@ -232,8 +236,9 @@ void TCellEdi::NaglowekWcisniety(bool kolumna, int i, TMouseButton Button, TShif
 void TCellEdi::MouseMove(TShiftState Shift, int X, int Y) {
     int c, r;
     MouseToCell(X, Y, c, r);
-    podMysza_ = true;
-    // The highlight itself is painted by the next paint event.
+    // The highlight itself is painted by the next paint event. Outside
+    // every cell no header is highlighted; the hot cell is kept.
+    Podswietlenie(c >= 0);
     if (c >= 0 && c != goraKol_) {
         Uniewaznij(goraKol_, 0);
         Uniewaznij(c, 0);
@@ -282,7 +287,7 @@ int TCellEdi::Krawedz(bool kolumny, int X, int Y) const {
     const int stale = kolumny ? fixedRows_ : fixedCols_;
     if (X < 0 || Y < 0 || stale == 0) return -1;
     int c, r;
-    MouseToCell(X, Y, c, r);
+    KomorkaNaOsiach(X, Y, c, r);
     const int tu = kolumny ? c : r;
     const int obok = kolumny ? r : c;
     if (obok < 0 || obok >= stale) return -1;
@@ -335,7 +340,7 @@ void TCellEdi::BazaMouseMove(TShiftState Shift, int X, int Y) {
         // Beyond the cells shown the selection runs on into the next
         // column or row, which scrolls into view.
         int c, r;
-        MouseToCell(X, Y, c, r);
+        KomorkaNaOsiach(X, Y, c, r);
         if (c < 0) c = X < 0 ? leftCol_ - 1 : leftCol_ + VisibleColCount();
         if (r < 0) r = Y < 0 ? topRow_ - 1 : topRow_ + VisibleRowCount();
         if (c < fixedCols_) c = leftCol_ - 1;
@@ -536,7 +541,8 @@ void TCellEdi::Wklej() {
     }
 
     QString tekst = QGuiApplication::clipboard()->text();
-    if (tekst.size() > NajdluzszySchowek) tekst.truncate(NajdluzszySchowek);
+    const bool uciety = tekst.size() > NajdluzszySchowek;
+    if (uciety) tekst.truncate(NajdluzszySchowek);
     const std::string b = ZQTekstu(tekst);
     // Cells land from the current cell on; those beyond the grid are dropped.
     const int x0 = GetKurx();
@@ -545,6 +551,7 @@ void TCellEdi::Wklej() {
     int j = 0;
     std::string txt;
     bool poczatek = true;  // nothing of the cell read yet
+    bool wiersz = false;   // something of the row read
     bool wCudzyslowie = false;
     auto oddaj = [&] {
         if (x0 + i < Ilx() && y0 + j < Ily()) {
@@ -556,6 +563,10 @@ void TCellEdi::Wklej() {
     };
     for (size_t p = 0; p < b.size(); ++p) {
         const char z = b[p];
+        if (z == '\n' && !wCudzyslowie)
+            wiersz = false;
+        else if (z != '\r')
+            wiersz = true;
         if (wCudzyslowie) {
             // Inside a quoted cell: "" is one quote, a single quote ends the
             // quoting, a line break is kept as CR LF.
@@ -598,6 +609,9 @@ void TCellEdi::Wklej() {
                 break;
         }
     }
+    // A last row without its line end still counts; a row cut off at the
+    // length limit does not.
+    if (wiersz && !uciety) oddaj();
 }
 
 }  // namespace Celledi

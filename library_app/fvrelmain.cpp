@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QScreen>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTimer>
@@ -26,7 +27,9 @@
 #include "fvrellosa.h"
 #include "fvrelmikrookienko.h"
 #include "fvrelpytanie.h"
+#include "fvreluniwer.h"
 #include "fvreluniwerwizard.h"
+#include "klawisze.h"
 #include "kontrola.h"
 #include "miniedi.h"
 #include "pomoc.h"
@@ -75,6 +78,8 @@ Tffvrelmain::Tffvrelmain() {
     pasek_ = new QLabel(this);
     statusBar()->addWidget(pasek_, 1);
     ZbudujMenu();
+    // F1: the main window's help topic, the one the help menu opens.
+    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this, &Tffvrelmain::Jakszuka1Click);
     setCentralWidget(new TTlo(this));
 }
 
@@ -256,6 +261,7 @@ void ZamknijOkna() {
 }
 
 void UtworzOknaProgramu() {
+    plat::UstawPrzechwytKlawiszy(KlawiszSkanera);
     new Tffvrelmain;
     ffvrelerr = new Tffvrelerr;
     new Tffvrelile(ffvrelmain);
@@ -278,6 +284,7 @@ void UtworzOknaProgramu() {
 }
 
 void UsunOknaProgramu() {
+    plat::UstawPrzechwytKlawiszy(nullptr);
     Tffvreluniwerwizard::ZapiszDane = nullptr;
     Tffvreluniwerwizard::ZapiszDaneJako = nullptr;
     delete ffvrellosa;

@@ -13,6 +13,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "barcodec39.h"
 #include "cp1250.h"
 #include "cursor.h"
 #include "czytelnicy.h"
@@ -25,6 +26,7 @@
 #include "ksiazki.h"
 #include "liczby.h"
 #include "ogolne.h"
+#include "opcje.h"
 #include "qtekst.h"
 #include "sortowanie.h"
 
@@ -219,6 +221,29 @@ bool Tffvreluniwer::PasujeDoSkanu(int32_t r) const {
         return Czytelnicy && static_cast<size_t>(r) < Czytelnicy->size() &&
                std::to_string((*Czytelnicy)[static_cast<size_t>(r)].num_kart) == kod;
     return false;
+}
+
+bool Tffvreluniwer::SluchaSkanera() const { return PrefiksSkanu != 0 && Opcje && Opcje->Skaner; }
+
+void Tffvreluniwer::KodZeSkanera(char prefiks, const std::string& kod) {
+    if (prefiks != PrefiksSkanu || !Ogolne) return;
+    Ogolne->RodzajKodu = prefiks == '$' ? 0 : 1;
+    Ogolne->Kod = kod;
+    if (const int y = ZnajdzKod(); y >= 0) CellEdi1->SetKury(y);
+}
+
+bool KlawiszSkanera(QWidget* okno, const plat::TKlawisz& klawisz) {
+    auto* lista = dynamic_cast<Tffvreluniwer*>(okno);
+    if (!lista || !lista->SluchaSkanera()) return false;
+    if (klawisz.Znaki.empty())
+        return SkanerAktywny && (klawisz.Kod == plat::VK_SHIFT || klawisz.Kod == plat::VK_CONTROL);
+    bool wziety = false;
+    for (char z : klawisz.Znaki) {
+        const int limit = SkanerStart(z, "$%", 10);
+        if (SkanerZnak(limit, z)) lista->KodZeSkanera(SkanerPrefiks, SkanerKod);
+        wziety = wziety || z == 0;
+    }
+    return wziety;
 }
 
 void Tffvreluniwer::SpeedButton1Click() {

@@ -59,6 +59,13 @@ public:
     // The display row of the last scanned code, -1 when none.
     int32_t ZnajdzKod();
     bool PasujeDoSkanu(int32_t rekord) const;
+    // Whether the list feeds its keys to the barcode scanner's capture now:
+    // a list that acts on a prefix, while the options' scanner switch is on.
+    virtual bool SluchaSkanera() const;
+    // A code the scanner finished while the list had the keys. A code with
+    // the list's prefix becomes the general state's scanned code and the
+    // cursor moves to its row; a code with another prefix is ignored.
+    virtual void KodZeSkanera(char prefiks, const std::string& kod);
 
     // --- Commands and their keys.
     void SpeedButton1Click();  // add
@@ -94,6 +101,9 @@ public:
     // The catalogue viewer's variant: adding, deleting, lending, reminding
     // and saving do nothing.
     bool TylkoOdczyt = false;
+    // The prefix of the scanned codes the list acts on: "$" a holding, "%" a
+    // reader, 0 when the list does not listen to the scanner.
+    char PrefiksSkanu = 0;
 
     // Controls.
     QLabel* Panel1 = nullptr;
@@ -112,6 +122,13 @@ private:
     int WierszKursora() const;
     int stan_ = -1;
 };
+
+// The key layer's capture for the barcode scanner, which the program
+// installs at start: the keys of a list window that listens go to the
+// scanner's capture first, and a key the capture takes reaches no window and
+// no control. While a code is being read, the Shift and Ctrl presses of the
+// scanner's typing are taken too.
+bool KlawiszSkanera(QWidget* okno, const plat::TKlawisz& klawisz);
 
 // Cell fillers of the list windows: "....." for a cell outside the data,
 // "???" on white for a reference that names no record, a real number.

@@ -129,6 +129,9 @@ std::string ZnakiZwykle(const QKeyEvent& e) {
     return znaki;
 }
 
+// The capture in front of the windows, when one is installed.
+TPrzechwytKlawiszy przechwyt;
+
 // Key presses that the filter let through to Qt's own delivery; when Qt
 // hands one of them on to a parent widget, the parent must not treat it as
 // a new key.
@@ -174,6 +177,7 @@ protected:
         auto* w = static_cast<QWidget*>(obiekt);
         const auto& e = *static_cast<QKeyEvent*>(zdarzenie);
         if (JestPrzekazaniem(w, e)) return false;
+        if (przechwyt && przechwyt(w->window(), TlumaczKlawisz(e))) return true;
         // Tab and Shift+Tab move the focus, as in every dialog.
         const bool tab = e.key() == Qt::Key_Tab || e.key() == Qt::Key_Backtab;
         if (tab && !(e.modifiers() & (Qt::ControlModifier | Qt::AltModifier))) return false;
@@ -218,6 +222,8 @@ void WlaczWarstweKlawiszy() {
     filtr = new FiltrKlawiszy(qApp);
     qApp->installEventFilter(filtr);
 }
+
+void UstawPrzechwytKlawiszy(TPrzechwytKlawiszy p) { przechwyt = std::move(p); }
 
 bool DostarczKlawisz(QWidget* cel, const QKeyEvent& e) {
     auto* odbiorca = dynamic_cast<OdbiorcaKlawiszy*>(cel);

@@ -7,10 +7,12 @@
 //
 // One application-level event filter does this for every window; it is
 // installed by WlaczWarstweKlawiszy (every widget that receives keys this
-// way calls it, so it is always on when needed).
+// way calls it, so it is always on when needed). In front of the windows the
+// filter may hold a capture that takes whole keys before any window.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include <Qt>
@@ -106,6 +108,14 @@ public:
 
 // Installs the application-level filter (once; later calls do nothing).
 void WlaczWarstweKlawiszy();
+
+// A capture in front of every window (a barcode scanner that types like a
+// keyboard): it sees each key press first, with the window the key is meant
+// for. When it returns true it has taken the key: no window, no preview and
+// no control sees any part of it. Tab, too, reaches the capture first.
+using TPrzechwytKlawiszy = std::function<bool(QWidget* okno, const TKlawisz& klawisz)>;
+// Installs the capture (nullptr: none).
+void UstawPrzechwytKlawiszy(TPrzechwytKlawiszy przechwyt);
 
 // Runs one key press through the window's preview and the widget: true when
 // a handler consumed it. The filter calls it; a widget whose key event

@@ -34,8 +34,13 @@ TEST_F(Skaner, CodesAreCollectedAndSwallowed) {
              {"$\r", "$", ""},
              {"%12\n", "%12", ""},
              {"ab$1\rcd", "$1", "abcd"},
-             {"$1234567890X", "$1234567890", ""},           // the eleventh key ends the code
-             {"$12345678901\r", "$1234567890", "\r"},        // after it the capture is idle again
+             {"$1234567890\r", "$1234567890", ""},           // ten characters fit
+             {"$1234567890 *\r", "$1234567890", ""},         // other keys past the tenth are dropped
+             // A code longer than ten characters is swallowed up to its end
+             // and delivers nothing; the next code is read again.
+             {"$12345678901\rab", "", "ab"},
+             {"%" + std::string(100, '7') + "$%\n$12\r", "$12", ""},
+             {"$1234567890X", "", ""},
              {"$1 2*\xB9\b\x1b" "3\r", "$123", ""},          // blank, *, a Polish letter, Backspace, Escape dropped
              {"$1$%2\r", "$12", ""},                         // prefixes inside a code are dropped
              {"A-b/+.9", "", "A-b/+.9"},                     // idle: everything passes

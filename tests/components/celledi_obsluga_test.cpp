@@ -220,6 +220,49 @@ TEST_F(MyszSiatki, HeaderDragEndsWithTheMoveEventOnlyOnItsOwnHeader) {
     EXPECT_EQ(grid->Selection(), (TGridRect{1, 1, 1, 1}));
 }
 
+// Beside the last column and below the last row lie no cells: a point there
+// is (-1, -1) on both axes, whatever header it lines up with.
+TEST_F(MyszSiatki, PointsOutsideEveryCell) {
+    Dziennik();
+    grid->SetOptions(grid->Options() | Celledi::goColMoving | Celledi::goRowMoving);
+    grid->OnPrzeniesionoCol = [this](TCellEdi*, int z, int na) { dziennik.push_back("Col" + S({z, na})); };
+    grid->OnPrzeniesionoRow = [this](TCellEdi*, int z, int na) { dziennik.push_back("Row" + S({z, na})); };
+    grid->OnMyszRuszona = [this](TCellEdi*, int x, int y, int px, int py) {
+        dziennik.push_back("Ruszona" + S({x, y, px, py}));
+    };
+    const QRect ostatnia = grid->CellRect(5, 5);
+    const QPoint obokNaglowka(ostatnia.right() + 20, Srodek(3, 0).y());
+    const QPoint podNaglowkiem(Srodek(0, 2).x(), ostatnia.bottom() + 20);
+    const QPoint podKomorka(Srodek(3, 2).x(), ostatnia.bottom() + 20);
+    for (const QPoint p : {obokNaglowka, podNaglowkiem, podKomorka}) {
+        int c = 0, r = 0;
+        grid->MouseToCell(p.x(), p.y(), c, r);
+        EXPECT_EQ(std::make_pair(c, r), std::make_pair(-1, -1)) << p.x() << "," << p.y();
+    }
+
+    // Header drags released there move nothing; a press there does nothing.
+    Mysz(QEvent::MouseButtonPress, Srodek(3, 0));
+    Mysz(QEvent::MouseButtonRelease, obokNaglowka);
+    Mysz(QEvent::MouseButtonPress, Srodek(0, 2));
+    Mysz(QEvent::MouseButtonRelease, podNaglowkiem);
+    Klik(podKomorka);
+    EXPECT_TRUE(dziennik.empty());
+    EXPECT_EQ(grid->Selection(), (TGridRect{1, 1, 1, 1}));
+
+    // A move there is reported as (-2, -2), with the cell left last.
+    Ruch(Srodek(3, 2));
+    Ruch(podKomorka);
+    Ruch(obokNaglowka);
+    EXPECT_EQ(dziennik, (Dz{"Ruszona 2 1 -1 -1", "Ruszona -2 -2 2 1", "Ruszona -2 -2 2 1"}));
+
+    // A range dragged beyond the last column still follows the mouse's row.
+    grid->OnMyszRuszona = nullptr;
+    Mysz(QEvent::MouseButtonPress, Srodek(2, 2));
+    Ruch(QPoint(obokNaglowka.x(), Srodek(2, 3).y()), Qt::LeftButton);
+    Mysz(QEvent::MouseButtonRelease, QPoint(obokNaglowka.x(), Srodek(2, 3).y()));
+    EXPECT_EQ(grid->Selection(), (TGridRect{2, 2, 5, 3}));
+}
+
 TEST_F(MyszSiatki, MovesIntoAnotherCellAreReportedWithThePreviousCell) {
     grid->OnMyszRuszona = [this](TCellEdi*, int x, int y, int px, int py) {
         dziennik.push_back("Ruszona" + S({x, y, px, py}));
@@ -331,8 +374,7 @@ TEST_F(Schowek, CopyWritesTabsAndCrLfByteForByte) {
 
 TEST_F(Schowek, PasteDeliversCellsFromTheCurrentCell) {
     EXPECT_EQ(Wklej("x\t\r\n"), (std::vector<std::string>{"0,0=x"}));
-    EXPECT_EQ(Wklej("abc"), std::vector<std::string>{});
-    EXPECT_EQ(Wklej("a\tb\r\nc\td\r\nrest"), (std::vector<std::string>{"0,0=a", "1,0=b", "0,1=c", "1,1=d"}));
+    EXPECT_EQ(Wklej("a\tb\r\nc\td\r\n"), (std::vector<std::string>{"0,0=a", "1,0=b", "0,1=c", "1,1=d"}));
     // A quoted cell keeps its line break as CR LF, without the quotes.
     EXPECT_EQ(Wklej("\"w\nx\"\ty\r\n"), (std::vector<std::string>{"0,0=w\r\nx", "1,0=y"}));
     // Quotes: special only at the start of a cell; "" inside a quoted cell
@@ -344,6 +386,16 @@ TEST_F(Schowek, PasteDeliversCellsFromTheCurrentCell) {
     EXPECT_EQ(Wklej("\"a\"\n"), (std::vector<std::string>{"0,0=\"a\""}));
 }
 
+// Spreadsheets on Linux copy LF-only text, often without a final line end.
+TEST_F(Schowek, PasteDeliversALastRowWithoutItsLineEnd) {
+    using W = std::vector<std::string>;
+    EXPECT_EQ(Wklej("abc"), W{"0,0=abc"});
+    EXPECT_EQ(Wklej("a\tb\nc\td"), (W{"0,0=a", "1,0=b", "0,1=c", "1,1=d"}));
+    EXPECT_EQ(Wklej("a\r\nrest\t"), (W{"0,0=a", "0,1=rest", "1,1="}));
+    EXPECT_EQ(Wklej("\"w\nx"), W{"0,0=w\r\nx"});  // a quoted cell left open
+    EXPECT_EQ(Wklej("a\n\r"), W{"0,0=a"});
+}
+
 TEST_F(Schowek, PastedCellsBeyondTheGridAreDropped) {
     grid->SetIlx(2);
     grid->SetIly(2);
@@ -352,10 +404,12 @@ TEST_F(Schowek, PastedCellsBeyondTheGridAreDropped) {
     EXPECT_EQ(Wklej("a\tb\tc\r\nd\te\r\n"), (std::vector<std::string>{"1,1=a"}));
 }
 
+// A row cut off at the limit is not delivered, with or without a line end.
 TEST_F(Schowek, LongClipboardTextIsCutAt4999999Characters) {
     std::string dlugi(4999998, 'x');
     EXPECT_EQ(Wklej(dlugi + "\n").size(), 1u);
     EXPECT_EQ(Wklej(dlugi + "y\n").size(), 0u);
+    EXPECT_EQ(Wklej(dlugi + "yz").size(), 0u);
 }
 
 TEST_F(Schowek, RecordClipboardReplaysEveryCellAtTheSelection) {

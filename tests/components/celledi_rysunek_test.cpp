@@ -134,6 +134,19 @@ TEST_F(Rysunek, HeadersUnderTheMouseAreHighlighted) {
     EXPECT_EQ(Piksel(Obraz(grid), Naroznik(grid, 5, 0)), grid->InfoKolor());
 }
 
+// Below the last row the mouse is over no cell: no header is highlighted.
+TEST_F(Rysunek, NoHeaderIsHighlightedOutsideTheCells) {
+    grid->SetEkstraKolorZmiana(0);
+    Ruch(Srodek(3, 2));
+    Ruch(QPoint(Srodek(4, 2).x(), grid->CellRect(4, 5).bottom() + 20));
+    QImage o = Obraz(grid);
+    EXPECT_EQ(Piksel(o, Naroznik(grid, 4, 0)), grid->InfoKolor());
+    EXPECT_EQ(Piksel(o, Naroznik(grid, 3, 0)), grid->InfoKolor());
+    EXPECT_EQ(Piksel(o, Naroznik(grid, 0, 2)), grid->InfoKolor());
+    Ruch(Srodek(3, 2));
+    EXPECT_EQ(Piksel(Obraz(grid), Naroznik(grid, 3, 0)), grid->TurboMyszRuchKolor());
+}
+
 TEST_F(Rysunek, CornerShowsThreeMarksWhenItHasAnAction) {
     grid->SetEkstraKolorZmiana(0);
     EXPECT_EQ(Piksel(Obraz(grid), QPoint(10, 5)), grid->InfoKolor());

@@ -13,9 +13,12 @@
 #include "czytelnicy.h"
 #include "files.h"
 #include "fvrellosa.h"
+#include "fvreluniwer.h"
 #include "ksiazki.h"
 #include "ogolne.h"
+#include "opcje.h"
 #include "plik_danych.h"
+#include "pomoc.h"
 #include "qdundo.h"
 #include "slowniki.h"
 
@@ -288,6 +291,49 @@ TEST_F(Glowne, CtrlSWritesTheFileAndOneCopy) {
     ffvrelmain->Zapisz1Click();
     EXPECT_EQ(bledy_, (std::vector<int>{2}));
     EXPECT_EQ(Kopie(), 1u);
+}
+
+TEST_F(Glowne, F1OpensTheMainWindowsHelpTopic) {
+    Uruchom();
+    std::vector<int> tematy;
+    plat::UstawPokazPomocy([&](int k) { tematy.push_back(k); });
+    QTest::keyClick(ffvrelmain, Qt::Key_F1);
+    plat::UstawPokazPomocy(nullptr);
+    EXPECT_EQ(tematy, std::vector<int>{1});
+}
+
+// A list of holdings by inventory number that acts on scanned holdings.
+class TListaInwentarza : public Tffvreluniwer {
+public:
+    TListaInwentarza() { PrefiksSkanu = '$'; }
+    bool KolumnaWidoczna(int i, int32_t& id) override {
+        id = 0;
+        return i == 0;
+    }
+    bool PasujeDoFiltru(int i, bool& ukryty) override {
+        ukryty = false;
+        return static_cast<size_t>(i) < Ksiazki->size();
+    }
+};
+
+// From the start the scanner's capture stands in front of every window.
+TEST_F(Glowne, TheStartInstallsTheScanner) {
+    Uruchom();
+    for (const char* numer : {"K1", "K2", "K3"}) {
+        Ksiazki->Dodaj(-1);
+        (*Ksiazki)[Ksiazki->size() - 1].num_inw = numer;
+    }
+    Opcje->Skaner = 1;
+    TListaInwentarza lista;
+    int doSiatki = 0;
+    lista.CellEdi1->OnAkcja = [&](TCellEdi*, int, int, uint16_t&, int, plat::TShiftState) { ++doSiatki; };
+    lista.Odswiez(true, true, true);
+    lista.show();
+    lista.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&lista));
+    for (char z : std::string("$k2\r")) QTest::keyClick(lista.CellEdi1, z);
+    EXPECT_EQ(lista.CellEdi1->GetKury(), 1);
+    EXPECT_EQ(doSiatki, 0);
 }
 
 TEST_F(Glowne, TheWindowRectangleIsStoredAndPulledOntoTheDesktop) {

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "barcodec39.h"
 #include "dane.h"
 #include "fvrelile.h"
 #include "fvrelmikrookienko.h"
@@ -18,6 +19,7 @@
 #include "ksiazki.h"
 #include "modalne.h"
 #include "ogolne.h"
+#include "opcje.h"
 
 namespace {
 
@@ -105,10 +107,17 @@ TEST_F(Uniwer, HeaderClicksSortAndTurnTheDirection) {
     EXPECT_EQ(Wiersze(), (std::vector<int32_t>{1, 0, 2}));
     lista_->CellEdi1TopInfoAkcja(lista_->CellEdi1, 0, 1, 0);
     EXPECT_EQ(Wiersze(), (std::vector<int32_t>{2, 0, 1}));
-    lista_->CellEdi1TopInfoAkcja(lista_->CellEdi1, 0, 2, 0);  // right button: nothing
-    lista_->Zablokowana = true;
-    lista_->CellEdi1TopInfoAkcja(lista_->CellEdi1, 0, 1, 0);  // locked: nothing
+    // Each guard alone: a right click, a locked list.
+    lista_->CellEdi1TopInfoAkcja(lista_->CellEdi1, 0, 2, 0);
+    lista_->CellEdi1TopInfoAkcja(lista_->CellEdi1, 1, 2, 0);
     EXPECT_FALSE(lista_->Malejaco);
+    EXPECT_EQ(lista_->KolumnaSortu, 0);
+    lista_->Zablokowana = true;
+    lista_->CellEdi1TopInfoAkcja(lista_->CellEdi1, 0, 1, 0);
+    EXPECT_FALSE(lista_->Malejaco);
+    lista_->CellEdi1TopInfoAkcja(lista_->CellEdi1, 1, 1, 0);
+    EXPECT_EQ(lista_->KolumnaSortu, 0);
+    EXPECT_EQ(Wiersze(), (std::vector<int32_t>{2, 0, 1}));
     lista_->Zablokowana = false;
     lista_->Malejaco = true;
     lista_->CellEdi1TopInfoAkcja(lista_->CellEdi1, 1, 1, 0);  // another column keeps the direction
@@ -176,6 +185,73 @@ TEST_F(Uniwer, ScannedCodeFindsItsRow) {
     EXPECT_EQ(lista_->ZnajdzKod(), -1);
 }
 
+// A keyboard scanner typing into a shown list, through the key layer with
+// the scanner's capture installed as the program installs it.
+class SkanerListy : public Uniwer {
+protected:
+    void SetUp() override {
+        Uniwer::SetUp();
+        plat::UstawPrzechwytKlawiszy(KlawiszSkanera);
+        SkanerAktywny = false;
+        Ksiazki_(3);
+        (*Ksiazki)[2].num_inw = "AB-12";
+        lista_->PrefiksSkanu = '$';
+        lista_->Odswiez(true, true, true);
+        lista_->CellEdi1->OnAkcja = [this](TCellEdi*, int, int, uint16_t&, int, plat::TShiftState) { ++klawiszy_; };
+        lista_->CellEdi1->OnAkcjaEdit = [this](TCellEdi*, int, int, uint16_t& k, int) {
+            znaki_ += static_cast<char>(k);
+        };
+        lista_->show();
+        lista_->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(lista_));
+        lista_->CellEdi1->setFocus();
+    }
+    void TearDown() override {
+        plat::UstawPrzechwytKlawiszy(nullptr);
+        Uniwer::TearDown();
+    }
+    // Each character as a key press; LF as Ctrl+J, "^" a press of Shift.
+    void Pisz(const std::string& t) {
+        for (char z : t) {
+            if (z == '\n')
+                Klawisz(lista_->CellEdi1, Qt::Key_J, Qt::ControlModifier, "\n");
+            else if (z == '^')
+                Klawisz(lista_->CellEdi1, Qt::Key_Shift, Qt::ShiftModifier);
+            else
+                QTest::keyClick(lista_->CellEdi1, z);
+        }
+    }
+    int klawiszy_ = 0;
+    std::string znaki_;
+};
+
+TEST_F(SkanerListy, ACodeReachesNoControlAndTheListFindsIt) {
+    struct Przypadek {
+        std::string klawisze;
+        bool przelacznik;
+        int wiersz;          // the cursor's row afterwards
+        std::string siatka;  // the characters that reached the grid
+    };
+    for (const Przypadek& p : std::vector<Przypadek>{
+             {"$ab-12\r", true, 2, ""},
+             {"$^AB-12\n", true, 2, ""},
+             {"%7\r", true, 0, ""},                            // a reader's code: not for this list
+             {"$AB-12345678\r", true, 0, ""},                  // eleven characters
+             {"$" + std::string(100, 'A') + "\r", true, 0, ""},  // a hundred
+             {"$AB-12\r", false, 0, "$AB-12\r"},              // the switch off: typed into the grid
+         }) {
+        lista_->CellEdi1->SetKury(0);
+        Opcje->Skaner = p.przelacznik;
+        klawiszy_ = 0;
+        znaki_.clear();
+        Pisz(p.klawisze);
+        EXPECT_EQ(lista_->CellEdi1->GetKury(), p.wiersz) << p.klawisze;
+        EXPECT_EQ(znaki_, p.siatka) << p.klawisze;
+        EXPECT_EQ(klawiszy_ == 0, p.siatka.empty()) << p.klawisze;  // nor any key down
+        EXPECT_FALSE(SkanerAktywny) << p.klawisze;
+    }
+}
+
 TEST_F(Uniwer, KeysOfTheForm) {
     Ksiazki_(2);
     lista_->Odswiez(true, true, true);
@@ -217,22 +293,32 @@ public:
     int zapisow = 0;
 };
 
+// The text is offered when the user goes back to the list, that is when
+// the cell-text window loses activation.
 TEST_F(Uniwer, CellTextWindowOffersOnlyAnEditedText) {
     TListaZTekstem lista;
     Tffvrelmikrookienko okno;
+    auto aktywuj = [](QWidget* w) {
+        w->activateWindow();
+        return QTest::qWaitForWindowActive(w);
+    };
+    lista.show();
     okno.Pokaz(&lista);
     EXPECT_EQ(okno.Memo1->toPlainText(), "pierwszy");
     EXPECT_TRUE(okno.Memo1->isEnabled());
     Ogolne->Zmieniony = false;
-    okno.Oddaj();  // not edited: nothing offered
+    okno.show();
+    ASSERT_TRUE(aktywuj(&okno));
+    ASSERT_TRUE(aktywuj(&lista));  // not edited: nothing offered
     EXPECT_EQ(lista.zapisow, 0);
 
-    okno.show();
+    ASSERT_TRUE(aktywuj(&okno));
     okno.Memo1->setFocus();
     okno.Memo1->moveCursor(QTextCursor::End);
     QTest::keyClicks(okno.Memo1, "x#y");  // the list's filter swallows "#"
     EXPECT_EQ(okno.Memo1->toPlainText(), "pierwszyxy");
-    okno.Oddaj();
+    EXPECT_EQ(lista.zapisow, 0);
+    ASSERT_TRUE(aktywuj(&lista));
     EXPECT_EQ(lista.zapisow, 1);
     EXPECT_EQ(lista.tekst, "pierwszyxy!");
     EXPECT_EQ(okno.Memo1->toPlainText(), "pierwszyxy!");  // as the list left it
@@ -258,23 +344,29 @@ TEST_F(Uniwer, TheViewersVariantChangesNothing) {
     EXPECT_EQ(lista_->ponaglenie, -5);
 }
 
-TEST_F(Uniwer, SortArrowIsBlackOrRedWhenLocked) {
+// The arrow points down while ascending and up while descending; it is red
+// while the list is locked.
+TEST_F(Uniwer, SortArrowShowsTheDirectionInBlackOrRedWhenLocked) {
     Ksiazki_(2);
     lista_->resize(400, 200);
     lista_->Odswiez(true, true, true);
     lista_->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(lista_));
-    auto kolor = [this] {
-        const QImage obraz = lista_->CellEdi1->viewport()->grab().toImage();
-        // the arrow's tip of column 0: below the middle of the header cell
-        const int cx = lista_->CellEdi1->SzerInfo() + lista_->CellEdi1->GetSzerIo(0) / 2;
-        const int b = lista_->CellEdi1->WysInfo() - 8;
-        return obraz.pixelColor(cx, b - 2);
-    };
-    EXPECT_EQ(kolor(), QColor(0, 0, 0));
-    lista_->Zablokowana = true;
-    lista_->CellEdi1->OdswiezAll();
-    EXPECT_EQ(kolor(), QColor(255, 0, 0));
+    // Two pixels left of the middle of column 0's header: the upper one lies
+    // only in the downward arrow's wide top, the lower one only in the
+    // upward arrow's wide bottom.
+    const int cx = lista_->CellEdi1->SzerInfo() + lista_->CellEdi1->GetSzerIo(0) / 2;
+    const int b = lista_->CellEdi1->WysInfo() - 8;
+    const QPoint tylkoWDol(cx - 4, b - 3), tylkoWGore(cx - 4, b + 2);
+    for (const bool malejaco : {false, true})
+        for (const bool zablokowana : {false, true}) {
+            lista_->Malejaco = malejaco;
+            lista_->Zablokowana = zablokowana;
+            const QImage obraz = lista_->CellEdi1->viewport()->grab().toImage();
+            const QColor strzalka = zablokowana ? QColor(255, 0, 0) : QColor(0, 0, 0);
+            EXPECT_EQ(obraz.pixelColor(malejaco ? tylkoWGore : tylkoWDol), strzalka) << malejaco << zablokowana;
+            EXPECT_NE(obraz.pixelColor(malejaco ? tylkoWDol : tylkoWGore), strzalka) << malejaco << zablokowana;
+        }
 }
 
 TEST_F(Uniwer, WindowStateGoesThroughTheStoreKeepingAnUnchangedLayoutsLetter) {

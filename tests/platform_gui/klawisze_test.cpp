@@ -165,4 +165,31 @@ TEST_F(WarstwaKlawiszy, TabMovesTheFocusWithoutReachingTheWindows) {
     EXPECT_TRUE(dziennik.empty());
 }
 
+// A capture in front of the windows sees every key first, with the key's
+// window, and takes whole keys: Tab too, and in front of ordinary widgets.
+TEST_F(WarstwaKlawiszy, ACaptureTakesWholeKeysBeforeAnyWindow) {
+    okno.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&okno));
+    kontrolka.setFocus();
+    std::vector<std::string> widziane;
+    UstawPrzechwytKlawiszy([&](QWidget* o, const TKlawisz& k) {
+        EXPECT_EQ(o, &okno);
+        widziane.push_back(k.Znaki);
+        return k.Znaki == "$" || k.Kod == VK_TAB;
+    });
+    QTest::keyClick(&kontrolka, '$');
+    QTest::keyClick(&kontrolka, Qt::Key_Tab);
+    QTest::keyClick(&kontrolka, Qt::Key_A);
+    QTest::keyClick(&pole, '$');
+    QTest::keyClick(&pole, 'b');
+    UstawPrzechwytKlawiszy(nullptr);
+    QTest::keyClick(&pole, '$');
+    EXPECT_EQ(widziane, (std::vector<std::string>{"$", "\t", "a", "$", "b"}));
+    EXPECT_EQ(dziennik, (std::vector<std::string>{"form down 65 0", "grid down 65 0", "form press 97", "grid press 97",
+                                                  "form down 66 0", "form press 98", "form down 52 0",
+                                                  "form press 36"}));
+    EXPECT_EQ(pole.text(), "b$");
+    EXPECT_TRUE(kontrolka.hasFocus());
+}
+
 }  // namespace
