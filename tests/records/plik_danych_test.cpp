@@ -239,6 +239,13 @@ TEST_F(PlikDanych, AFileCutAtAnyOffsetIsRefusedAndChangesNothing) {
 TEST_F(PlikDanych, CatalogueFileWithholdsWhatIsNotPublished) {
     Wypelnij();
     Opcje->KatalogKsiazki[KK_KLUCZE].Pozycja = 0;
+    // loss numbers are withheld, yet the viewer must still see what is written off:
+    // holding 0 by its loss number and date, 2 by its loss number alone, 3 not at all
+    ASSERT_EQ(Opcje->KatalogKsiazki[KK_NUMER_UBYTKU].Pozycja, 0);
+    const char* const ubytki[] = {"3", "", "12", "0"};
+    for (int i = 0; i < 2; ++i) Ksiazki->Dodaj(-1);
+    for (size_t i = 0; i < 4; ++i) (*Ksiazki)[i].num_ubyt = ubytki[i];
+    ASSERT_EQ((*Ksiazki)[2].data_kas, 0);
     Ogolne->Zmieniony = true;
     const std::string nazwa = folder_ + "Katalog.kat";
     ASSERT_TRUE(ZapiszPlikDanych(nazwa, true));
@@ -254,6 +261,10 @@ TEST_F(PlikDanych, CatalogueFileWithholdsWhatIsNotPublished) {
     EXPECT_EQ(Autorzy->size(), 1u);
     EXPECT_TRUE((*Ksiazki)[0].klucz.empty());
     EXPECT_EQ((*Ksiazki)[0].rodz, L({0, 1}));
+    const char* const wUbytkach[] = {"1", "", "1", ""};
+    for (size_t i = 0; i < 4; ++i) EXPECT_EQ((*Ksiazki)[i].num_ubyt, wUbytkach[i]) << i;
+    EXPECT_TRUE((*Ksiazki)[2].Skasowana());
+    EXPECT_FALSE((*Ksiazki)[3].Skasowana());
     EXPECT_TRUE(Opcje->FtpSerwer.empty());
     EXPECT_TRUE(Opcje->FtpUzytkownik.empty());
     EXPECT_TRUE(Opcje->FtpHaslo.empty());
