@@ -14,6 +14,10 @@
 constexpr char kNajstarszaWersja = '<';
 constexpr char kBiezacaWersja = 'g';
 
+// The catalogue file's name in the program folder: the viewer reads it and
+// the upload sends it under this name (file names are case-sensitive).
+inline constexpr char kPlikKatalogu[] = "katalog.kat";
+
 // The whole data file of the program-wide data, or the catalogue file
 // (unpublished attributes and dictionaries withheld, no window states).
 std::string ZapiszDane(bool katalog);

@@ -247,7 +247,7 @@ TEST_F(PlikDanych, CatalogueFileWithholdsWhatIsNotPublished) {
     for (size_t i = 0; i < 4; ++i) (*Ksiazki)[i].num_ubyt = ubytki[i];
     ASSERT_EQ((*Ksiazki)[2].data_kas, 0);
     Ogolne->Zmieniony = true;
-    const std::string nazwa = folder_ + "Katalog.kat";
+    const std::string nazwa = folder_ + kPlikKatalogu;
     ASSERT_TRUE(ZapiszPlikDanych(nazwa, true));
     EXPECT_TRUE(Ogolne->Zmieniony);
     std::string dane;
