@@ -56,7 +56,9 @@ bool ZapiszKonfiguracje(const std::string& nazwa, const std::string& plikDanych,
 const char* PlikSlownika(int id);
 // The entries' texts each followed by CR.
 bool EksportujSlownik(const std::string& nazwa, const TStrItemy& slownik);
-// Every text ended by CR is found or added (trimmed; empty texts add
-// nothing); text after the last CR is dropped. Entries added stay when
-// reading fails.
+// Every text of the file is found or added (trimmed; empty texts add
+// nothing). A text ends at CR, at LF or at CR LF; a last text without a line
+// end counts too. False when the file cannot be read.
 bool ImportujSlownik(const std::string& nazwa, TStrItemy& slownik);
+// The same for the file's bytes.
+void ImportujTeksty(std::string_view dane, TStrItemy& slownik);

@@ -326,10 +326,26 @@ TEST_F(PlikDanych, DictionaryExchangeFiles) {
     ASSERT_TRUE(plat::CzytajCalyPlik(nazwa, dane));
     EXPECT_EQ(dane, plat::Utf8DoCp1250("Zakup\rPrzejęcie bezpłatne\rDar\r"));
 
-    ASSERT_TRUE(plat::ZapiszPlikAtomowo(nazwa, "Dar\r\nZakup\r  Wymiana \r\rOstatni"));
-    ASSERT_TRUE(ImportujSlownik(nazwa, *FormyNabycia));
-    ASSERT_EQ(FormyNabycia->size(), 4u);
-    EXPECT_EQ((*FormyNabycia)[3].Tekst, "Wymiana");
+    // a text ends at CR, LF or CR LF; the last one counts without a line end
+    const struct {
+        const char* plik;
+        std::vector<std::string> nowe;
+    } przypadki[] = {
+        {"Dar\rZakup\r  Wymiana \r\r", {"Wymiana"}},
+        {"Dar\nWymiana\nOstatni", {"Wymiana", "Ostatni"}},
+        {"Dar\r\n  Wymiana \r\n\r\nOstatni\r\n", {"Wymiana", "Ostatni"}},
+        {"Wymiana\n\rZakup\r\nOstatni", {"Wymiana", "Ostatni"}},
+        {"", {}},
+    };
+    const TStrItemy zasiany = *FormyNabycia;
+    for (const auto& p : przypadki) {
+        TStrItemy slownik = zasiany;
+        ASSERT_TRUE(plat::ZapiszPlikAtomowo(nazwa, p.plik));
+        ASSERT_TRUE(ImportujSlownik(nazwa, slownik));
+        std::vector<std::string> nowe;
+        for (size_t i = zasiany.size(); i < slownik.size(); ++i) nowe.push_back(slownik[i].Tekst);
+        EXPECT_EQ(nowe, p.nowe) << p.plik;
+    }
     EXPECT_FALSE(ImportujSlownik(folder_ + "brak.slo", *FormyNabycia));
     EXPECT_STREQ(PlikSlownika(SlPowodyKasacji), "formy_kasacji");
     EXPECT_STREQ(PlikSlownika(SlTypyCzytelnikow), "rodzaje_czyt");
