@@ -167,7 +167,10 @@ std::string NazwaKonfiguracji() {
 bool CzytajKonfiguracje(const std::string& nazwa, std::string& plikDanych, bool& nieInfo) {
     KlepsydrKursor klepsydra;
     std::string dane;
-    if (!plat::CzytajCalyPlik(nazwa, dane)) return false;
+    return plat::CzytajCalyPlik(nazwa, dane) && CzytajTrescKonfiguracji(dane, plikDanych, nieInfo);
+}
+
+bool CzytajTrescKonfiguracji(std::string_view dane, std::string& plikDanych, bool& nieInfo) {
     try {
         plat::CzytnikBajtow s(dane);
         if (s.U8() != static_cast<uint8_t>(kBiezacaWersja)) {

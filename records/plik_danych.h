@@ -50,6 +50,8 @@ std::string NazwaKonfiguracji();
 // other than "g" reports error 3. A file that ends after the data file's
 // name leaves nieInfo as it was.
 bool CzytajKonfiguracje(const std::string& nazwa, std::string& plikDanych, bool& nieInfo);
+// The same for the file's bytes.
+bool CzytajTrescKonfiguracji(std::string_view dane, std::string& plikDanych, bool& nieInfo);
 bool ZapiszKonfiguracje(const std::string& nazwa, const std::string& plikDanych, bool nieInfo);
 
 // The file name stem of a dictionary's exchange file ("autorzy", ...).
