@@ -3,6 +3,7 @@
 // it adds must be a trimmed text that is not empty.
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "dane.h"
