@@ -43,7 +43,7 @@ void BM_Zapis(benchmark::State& state) {
 
 void BM_ZapisKatalogu(benchmark::State& state) {
     Biblioteka();
-    const std::string plik = Folder() + "Katalog.kat";
+    const std::string plik = Folder() + kPlikKatalogu;
     for (auto _ : state) benchmark::DoNotOptimize(ZapiszPlikDanych(plik, true));
 }
 

@@ -62,6 +62,16 @@ void CzytajKolumnyIWiersze(plat::CzytnikBajtow& s, TUkladSiatki& u) {
     CzytajRozmiary(s, u.RowHeights);
 }
 
+// A grid keeps at least one column and one row outside its fixed part; the
+// older blocks keep the fixed counts the grid had, so the check covers them
+// too (else a layout read from an old file would be saved in a block that no
+// reader accepts).
+void SprawdzStale(const TUkladSiatki& u) {
+    if (u.FixedCols < 0 || u.FixedCols >= static_cast<int32_t>(u.ColWidths.size()) || u.FixedRows < 0 ||
+        u.FixedRows >= static_cast<int32_t>(u.RowHeights.size()))
+        throw plat::BladOdczytu("liczba stałych kolumn lub wierszy siatki poza zakresem");
+}
+
 void PiszTrzyFonty(plat::PisarzBajtow& s, const TUkladSiatki& u) {
     zapisz_font(s, u.Font);
     zapisz_font(s, u.FontInfo);
@@ -148,10 +158,7 @@ bool odczytaj2005(plat::CzytnikBajtow& s, TUkladSiatki& u) {
     n.FixedCols = s.I32();
     n.FixedRows = s.I32();
     CzytajKolumnyIWiersze(s, n);
-    // A grid keeps at least one column and one row outside its fixed part.
-    if (n.FixedCols < 0 || n.FixedCols >= static_cast<int32_t>(n.ColWidths.size()) || n.FixedRows < 0 ||
-        n.FixedRows >= static_cast<int32_t>(n.RowHeights.size()))
-        throw plat::BladOdczytu("liczba stałych kolumn lub wierszy siatki poza zakresem");
+    SprawdzStale(n);
     u = std::move(n);
     return true;
 }
@@ -163,6 +170,7 @@ void odczytaj2004(plat::CzytnikBajtow& s, TUkladSiatki& u) {
     CzytajDomyslne(s, n);
     n.TurboMyszRuch = s.U8() != 0;
     CzytajKolumnyIWiersze(s, n);
+    SprawdzStale(n);
     u = std::move(n);
 }
 
@@ -175,6 +183,7 @@ void odczytaj2002(plat::CzytnikBajtow& s, TUkladSiatki& u) {
     n.OczkoKolor = s.U32();
     n.DefaultJust = s.I32();
     CzytajKolumnyIWiersze(s, n);
+    SprawdzStale(n);
     u = std::move(n);
 }
 

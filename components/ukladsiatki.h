@@ -76,7 +76,9 @@ void zapisz2002(plat::PisarzBajtow& s, const TUkladSiatki& u);
 
 // The readers replace the fields their block holds and keep the others. A
 // block is read whole before anything is replaced: a short or damaged block
-// throws plat::BladOdczytu and leaves u as it was.
+// throws plat::BladOdczytu and leaves u as it was. So does a block that
+// leaves no column or no row outside the fixed ones (the older blocks keep
+// the fixed counts of u).
 // odczytaj2005 returns false, reading nothing, when the stream is already at
 // its end (not even the version letter is there).
 bool odczytaj2005(plat::CzytnikBajtow& s, TUkladSiatki& u);

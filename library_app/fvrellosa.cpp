@@ -82,7 +82,7 @@ bool Tffvrellosa::ZapiszJako() {
     return true;
 }
 
-bool Tffvrellosa::ZapiszKatalog() { return ZapiszPlik(FolderProgramu() + "Katalog.kat", true); }
+bool Tffvrellosa::ZapiszKatalog() { return ZapiszPlik(FolderProgramu() + kPlikKatalogu, true); }
 
 bool Tffvrellosa::NiePokazujInfo() const { return ffintro ? ffintro->NiePokazuj() : niePokazujInfo_; }
 

@@ -156,7 +156,10 @@ void TKsiazka::Zapisz(plat::PisarzBajtow& s, const TPublikacja* katalog) const {
     PiszKrotkiTekst(s, tekst(17, dow_nab));
     s.U16(ref(18, form_nab));
     s.F64(data_wpis);
-    PiszKrotkiTekst(s, tekst(20, num_ubyt));
+    // A holding written off by its loss number stays written off for the
+    // catalogue's readers when the number itself is withheld.
+    static const std::string kUbytek = "1";
+    PiszKrotkiTekst(s, jest(20) ? num_ubyt : PoZerze(num_ubyt) ? kUbytek : pusty);
     PiszKrotkiTekst(s, tekst(21, dow_kas));
     s.U16(ref(22, pow_kas));
     s.F64(data_kas);

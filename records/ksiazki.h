@@ -63,7 +63,8 @@ public:
     // Reads one holding in the layout of the file being read.
     void Wczytaj(plat::CzytnikBajtow& s);
     // Writes one holding in the newest layout; with a catalogue mask the
-    // attributes it does not publish are written blank.
+    // attributes it does not publish are written blank, except that a loss
+    // number that writes the holding off is written as "1".
     void Zapisz(plat::PisarzBajtow& s, const TPublikacja* katalog = nullptr) const;
 
     std::string tyt;

@@ -167,7 +167,10 @@ std::string NazwaKonfiguracji() {
 bool CzytajKonfiguracje(const std::string& nazwa, std::string& plikDanych, bool& nieInfo) {
     KlepsydrKursor klepsydra;
     std::string dane;
-    if (!plat::CzytajCalyPlik(nazwa, dane)) return false;
+    return plat::CzytajCalyPlik(nazwa, dane) && CzytajTrescKonfiguracji(dane, plikDanych, nieInfo);
+}
+
+bool CzytajTrescKonfiguracji(std::string_view dane, std::string& plikDanych, bool& nieInfo) {
     try {
         plat::CzytnikBajtow s(dane);
         if (s.U8() != static_cast<uint8_t>(kBiezacaWersja)) {
@@ -222,10 +225,16 @@ bool EksportujSlownik(const std::string& nazwa, const TStrItemy& slownik) {
 bool ImportujSlownik(const std::string& nazwa, TStrItemy& slownik) {
     std::string dane;
     if (!plat::CzytajCalyPlik(nazwa, dane)) return false;
+    ImportujTeksty(dane, slownik);
+    return true;
+}
+
+void ImportujTeksty(std::string_view dane, TStrItemy& slownik) {
+    // The empty text between the CR and the LF of a CR LF adds nothing.
     size_t start = 0;
-    for (size_t p = dane.find('\r'); p != std::string::npos; p = dane.find('\r', start)) {
-        slownik.ZnajdzLubDodaj(std::string_view(dane).substr(start, p - start), kKolorWpisu);
+    for (size_t p = dane.find_first_of("\r\n"); p != std::string_view::npos; p = dane.find_first_of("\r\n", start)) {
+        slownik.ZnajdzLubDodaj(dane.substr(start, p - start), kKolorWpisu);
         start = p + 1;
     }
-    return true;
+    slownik.ZnajdzLubDodaj(dane.substr(start), kKolorWpisu);
 }

@@ -14,6 +14,10 @@
 constexpr char kNajstarszaWersja = '<';
 constexpr char kBiezacaWersja = 'g';
 
+// The catalogue file's name in the program folder: the viewer reads it and
+// the upload sends it under this name (file names are case-sensitive).
+inline constexpr char kPlikKatalogu[] = "katalog.kat";
+
 // The whole data file of the program-wide data, or the catalogue file
 // (unpublished attributes and dictionaries withheld, no window states).
 std::string ZapiszDane(bool katalog);
@@ -46,13 +50,17 @@ std::string NazwaKonfiguracji();
 // other than "g" reports error 3. A file that ends after the data file's
 // name leaves nieInfo as it was.
 bool CzytajKonfiguracje(const std::string& nazwa, std::string& plikDanych, bool& nieInfo);
+// The same for the file's bytes.
+bool CzytajTrescKonfiguracji(std::string_view dane, std::string& plikDanych, bool& nieInfo);
 bool ZapiszKonfiguracje(const std::string& nazwa, const std::string& plikDanych, bool nieInfo);
 
 // The file name stem of a dictionary's exchange file ("autorzy", ...).
 const char* PlikSlownika(int id);
 // The entries' texts each followed by CR.
 bool EksportujSlownik(const std::string& nazwa, const TStrItemy& slownik);
-// Every text ended by CR is found or added (trimmed; empty texts add
-// nothing); text after the last CR is dropped. Entries added stay when
-// reading fails.
+// Every text of the file is found or added (trimmed; empty texts add
+// nothing). A text ends at CR, at LF or at CR LF; a last text without a line
+// end counts too. False when the file cannot be read.
 bool ImportujSlownik(const std::string& nazwa, TStrItemy& slownik);
+// The same for the file's bytes.
+void ImportujTeksty(std::string_view dane, TStrItemy& slownik);

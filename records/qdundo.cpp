@@ -25,6 +25,7 @@ void Tfqdundo::Ustaw(int interwal, int liczbaKopii, const std::string& folder, c
     licznikInterwalu_ = 1;
     liczbaKopii_ = liczbaKopii;
     zapisaneKopie_ = 0;
+    while (zapisaneKopie_ < liczbaKopii_ && plat::PlikIstnieje(NazwaKopii(zapisaneKopie_))) ++zapisaneKopie_;
     wlaczony_ = 1;
 }
 

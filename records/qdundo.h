@@ -36,13 +36,16 @@ public:
     // request, liczbaKopii copies named folder + przedrostek + month code +
     // number + "." + rozszerzenie, written through cel. The folder ends with
     // "/". The month code is that of the day dzien (today by default) when
-    // zKodemMiesiaca is set, else empty. The counts start afresh.
+    // zKodemMiesiaca is set, else empty. The interval counts afresh; the
+    // copies written count the copies already there (copy 0, 1, ... while
+    // they exist, at most liczbaKopii), so a run goes on with the ring that
+    // earlier runs of the month left.
     void Ustaw(int interwal, int liczbaKopii, const std::string& folder, const std::string& przedrostek,
                const std::string& rozszerzenie, bool zKodemMiesiaca, Tfqdundointerface* cel,
                double dzien = plat::Dzisiaj());
 
-    // One request for a silent copy. While fewer copies than liczbaKopii
-    // were written in this run, the next number is written; afterwards the
+    // One request for a silent copy. While fewer than liczbaKopii copies
+    // have been written, the next number is written; afterwards the
     // oldest copy is dropped, the others move down by one and the newest
     // becomes the last. Only every interval-th request writes; the others
     // are counted and return true. False before Ustaw, or when the copy

@@ -101,6 +101,30 @@ TEST(UkladSiatki, OlderGenerationsKeepWhatTheyDoNotHold) {
     EXPECT_EQ(d, oczekiwany2);
 }
 
+// The older blocks keep the grid's fixed counts: one that leaves no column or
+// no row outside them is refused, as the newest block would be once saved.
+TEST(UkladSiatki, OlderBlocksLeaveAColumnAndARowOutsideTheFixedOnes) {
+    for (auto zapisz : {uklad::zapisz2004, uklad::zapisz2002}) {
+        auto czytaj = zapisz == uklad::zapisz2004 ? uklad::odczytaj2004 : uklad::odczytaj2002;
+        for (bool kolumna : {true, false}) {
+            TUkladSiatki jedna = PrzykladowyUklad();
+            (kolumna ? jedna.ColWidths : jedna.RowHeights) = {40};
+            plat::PisarzBajtow p;
+            zapisz(p, jedna);
+            TUkladSiatki w;
+            const TUkladSiatki przed = w;
+            plat::CzytnikBajtow c(p.Dane());
+            EXPECT_THROW(czytaj(c, w), plat::BladOdczytu) << kolumna;
+            EXPECT_EQ(w, przed);
+            // without fixed ones the block reads
+            w.FixedCols = w.FixedRows = 0;
+            plat::CzytnikBajtow c2(p.Dane());
+            EXPECT_NO_THROW(czytaj(c2, w));
+            EXPECT_EQ(w.ColWidths, jedna.ColWidths);
+        }
+    }
+}
+
 // A block whose counts, fixed counts or name lengths are out of bounds is a
 // read error, whatever follows.
 TEST(UkladSiatki, CountsAndNamesAreCheckedAgainstTheLimits) {

@@ -1,17 +1,32 @@
 #!/usr/bin/env bash
-# Builds the data-file reader with clang's libFuzzer and sanitizers in a
-# build folder of its own, then fuzzes it for a short while from the seed
-# corpus. Usage: fuzz.sh SOURCE_DIR BUILD_DIR [SECONDS]
+# The fuzz targets of the readers of outside input, built with clang's
+# libFuzzer and sanitizers in a build folder of their own.
+#   fuzz.sh SOURCE_DIR BUILD_DIR
+#       configures that folder and builds every target;
+#   fuzz.sh SOURCE_DIR BUILD_DIR TARGET SECONDS SEED_DIR...
+#       fuzzes one built target for a while, from the files of the seed
+#       folders (copied into BUILD_DIR/korpus/TARGET, where the corpus grows);
+#       an input that fails is kept in BUILD_DIR/artefakty/.
 set -euo pipefail
 zrodla=$1
 budowa=$2
-sekundy=${3:-60}
-cmake -S "$zrodla" -B "$budowa" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_COMPILER=clang++ -DVELMORA_FUZZ=ON \
-  -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fsanitize=fuzzer-no-link" >/dev/null
-cmake --build "$budowa" --target fuzz_plik_danych -j"$(nproc)"
-korpus="$budowa/korpus"
-mkdir -p "$korpus"
-cp "$zrodla"/tests/fixtures/ziarna/* "$korpus"/
-"$budowa/bin/fuzz_plik_danych" "$korpus" -max_total_time="$sekundy" -max_len=20000 \
-  -rss_limit_mb=2048 -malloc_limit_mb=512 -timeout=10 -seed=2025 -print_final_stats=1
+if [ $# -eq 2 ]; then
+    cmake -S "$zrodla" -B "$budowa" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      -DCMAKE_CXX_COMPILER=clang++ -DVELMORA_FUZZ=ON \
+      -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fsanitize=fuzzer-no-link" >/dev/null
+    rdzenie=$(nproc)
+    cmake --build "$budowa" -j"$((rdzenie < 6 ? rdzenie : 6))"
+    exit 0
+fi
+cel=$3
+sekundy=$4
+shift 4
+korpus="$budowa/korpus/$cel"
+mkdir -p "$korpus" "$budowa/artefakty"
+for ziarna in "$@"; do
+    find "$ziarna" -maxdepth 1 -type f -exec cp -t "$korpus" {} +
+done
+export LSAN_OPTIONS="suppressions=$zrodla/tests/fuzz/lsan.supp:print_suppressions=0"
+"$budowa/bin/$cel" "$korpus" -max_total_time="$sekundy" -max_len=20000 \
+  -rss_limit_mb=2048 -malloc_limit_mb=512 -timeout=10 -seed=2025 -print_final_stats=1 \
+  -artifact_prefix="$budowa/artefakty/$cel-"

@@ -119,7 +119,8 @@ TEST_F(Losa, ConfigurationRemembersTheFileAndTheSwitch) {
 
 TEST_F(Losa, CatalogueCopiesAndDictionaryFiles) {
     ASSERT_TRUE(losa_.ZapiszKatalog());
-    EXPECT_TRUE(plat::PlikIstnieje(folder_ + "Katalog.kat"));
+    EXPECT_TRUE(plat::PlikIstnieje(folder_ + "katalog.kat"));
+    EXPECT_FALSE(plat::PlikIstnieje(folder_ + "Katalog.kat"));
 
     ASSERT_TRUE(losa_.ZapiszMigawke(folder_ + "ma0.skv"));
     EXPECT_EQ(fs::status(folder_ + "ma0.skv").permissions() & fs::perms::all,

@@ -239,8 +239,15 @@ TEST_F(PlikDanych, AFileCutAtAnyOffsetIsRefusedAndChangesNothing) {
 TEST_F(PlikDanych, CatalogueFileWithholdsWhatIsNotPublished) {
     Wypelnij();
     Opcje->KatalogKsiazki[KK_KLUCZE].Pozycja = 0;
+    // loss numbers are withheld, yet the viewer must still see what is written off:
+    // holding 0 by its loss number and date, 2 by its loss number alone, 3 not at all
+    ASSERT_EQ(Opcje->KatalogKsiazki[KK_NUMER_UBYTKU].Pozycja, 0);
+    const char* const ubytki[] = {"3", "", "12", "0"};
+    for (int i = 0; i < 2; ++i) Ksiazki->Dodaj(-1);
+    for (size_t i = 0; i < 4; ++i) (*Ksiazki)[i].num_ubyt = ubytki[i];
+    ASSERT_EQ((*Ksiazki)[2].data_kas, 0);
     Ogolne->Zmieniony = true;
-    const std::string nazwa = folder_ + "Katalog.kat";
+    const std::string nazwa = folder_ + kPlikKatalogu;
     ASSERT_TRUE(ZapiszPlikDanych(nazwa, true));
     EXPECT_TRUE(Ogolne->Zmieniony);
     std::string dane;
@@ -254,6 +261,10 @@ TEST_F(PlikDanych, CatalogueFileWithholdsWhatIsNotPublished) {
     EXPECT_EQ(Autorzy->size(), 1u);
     EXPECT_TRUE((*Ksiazki)[0].klucz.empty());
     EXPECT_EQ((*Ksiazki)[0].rodz, L({0, 1}));
+    const char* const wUbytkach[] = {"1", "", "1", ""};
+    for (size_t i = 0; i < 4; ++i) EXPECT_EQ((*Ksiazki)[i].num_ubyt, wUbytkach[i]) << i;
+    EXPECT_TRUE((*Ksiazki)[2].Skasowana());
+    EXPECT_FALSE((*Ksiazki)[3].Skasowana());
     EXPECT_TRUE(Opcje->FtpSerwer.empty());
     EXPECT_TRUE(Opcje->FtpUzytkownik.empty());
     EXPECT_TRUE(Opcje->FtpHaslo.empty());
@@ -315,10 +326,26 @@ TEST_F(PlikDanych, DictionaryExchangeFiles) {
     ASSERT_TRUE(plat::CzytajCalyPlik(nazwa, dane));
     EXPECT_EQ(dane, plat::Utf8DoCp1250("Zakup\rPrzejęcie bezpłatne\rDar\r"));
 
-    ASSERT_TRUE(plat::ZapiszPlikAtomowo(nazwa, "Dar\r\nZakup\r  Wymiana \r\rOstatni"));
-    ASSERT_TRUE(ImportujSlownik(nazwa, *FormyNabycia));
-    ASSERT_EQ(FormyNabycia->size(), 4u);
-    EXPECT_EQ((*FormyNabycia)[3].Tekst, "Wymiana");
+    // a text ends at CR, LF or CR LF; the last one counts without a line end
+    const struct {
+        const char* plik;
+        std::vector<std::string> nowe;
+    } przypadki[] = {
+        {"Dar\rZakup\r  Wymiana \r\r", {"Wymiana"}},
+        {"Dar\nWymiana\nOstatni", {"Wymiana", "Ostatni"}},
+        {"Dar\r\n  Wymiana \r\n\r\nOstatni\r\n", {"Wymiana", "Ostatni"}},
+        {"Wymiana\n\rZakup\r\nOstatni", {"Wymiana", "Ostatni"}},
+        {"", {}},
+    };
+    const TStrItemy zasiany = *FormyNabycia;
+    for (const auto& p : przypadki) {
+        TStrItemy slownik = zasiany;
+        ASSERT_TRUE(plat::ZapiszPlikAtomowo(nazwa, p.plik));
+        ASSERT_TRUE(ImportujSlownik(nazwa, slownik));
+        std::vector<std::string> nowe;
+        for (size_t i = zasiany.size(); i < slownik.size(); ++i) nowe.push_back(slownik[i].Tekst);
+        EXPECT_EQ(nowe, p.nowe) << p.plik;
+    }
     EXPECT_FALSE(ImportujSlownik(folder_ + "brak.slo", *FormyNabycia));
     EXPECT_STREQ(PlikSlownika(SlPowodyKasacji), "formy_kasacji");
     EXPECT_STREQ(PlikSlownika(SlTypyCzytelnikow), "rodzaje_czyt");

@@ -92,11 +92,23 @@ TEST_F(Qdundo, ElevenSavesInNovemberKeepTenCopiesDroppingTheFirst) {
     EXPECT_EQ(ring_.ZapisaneKopie(), 10);
     EXPECT_EQ(cel_.nazwy.back(), folder_ + "li9.skv");
 
-    // A new run counts from 0 again: its first copy overwrites copy 0 of the earlier run.
+    // A new run over the full ring drops its oldest copy first.
     Ustaw(kListopad);
+    EXPECT_EQ(ring_.ZapisaneKopie(), 10);
     EXPECT_TRUE(ring_.CichyZapis());
-    EXPECT_EQ(Pliki()["li0.skv"], "zapis 12");
-    EXPECT_EQ(Pliki()["li1.skv"], "zapis 3");
+    EXPECT_EQ(Pliki()["li0.skv"], "zapis 3");
+    EXPECT_EQ(Pliki()["li9.skv"], "zapis 12");
+}
+
+TEST_F(Qdundo, ARunGoesOnWithTheCopiesOfEarlierRuns) {
+    for (int run = 0; run < 2; ++run) {
+        Ustaw(kListopad);
+        EXPECT_EQ(ring_.ZapisaneKopie(), 3 * run);
+        for (int i = 0; i < 3; ++i) EXPECT_TRUE(ring_.CichyZapis());
+    }
+    std::map<std::string, std::string> oczekiwane;
+    for (int i = 0; i < 6; ++i) oczekiwane["li" + std::to_string(i) + ".skv"] = "zapis " + std::to_string(i + 1);
+    EXPECT_EQ(Pliki(), oczekiwane);
 }
 
 TEST_F(Qdundo, CopiesArePrivateInAFolderMadePrivate) {
