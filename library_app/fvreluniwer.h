@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -94,6 +95,9 @@ public:
     // The catalogue viewer's variant: adding, deleting, lending, reminding
     // and saving do nothing.
     bool TylkoOdczyt = false;
+    // What Ctrl+S runs: the library program's data module installs the save
+    // of the data file here; the viewer has no writer.
+    static inline std::function<void()> ZapiszDane;
 
     // Controls.
     QLabel* Panel1 = nullptr;

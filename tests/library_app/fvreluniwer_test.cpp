@@ -1,5 +1,7 @@
 #include "fvreluniwer.h"
 
+#include <filesystem>
+
 #include <QCheckBox>
 #include <QPlainTextEdit>
 #include <QLineEdit>
@@ -11,7 +13,9 @@
 #include <gtest/gtest.h>
 
 #include "dane.h"
+#include "files.h"
 #include "fvrelile.h"
+#include "fvrellosa.h"
 #include "fvrelmikrookienko.h"
 #include "fvrelpytanie.h"
 #include "kolumny.h"
@@ -256,6 +260,24 @@ TEST_F(Uniwer, TheViewersVariantChangesNothing) {
     EXPECT_EQ(Ksiazki->size(), 2u);
     EXPECT_EQ(lista_->karta, -5);
     EXPECT_EQ(lista_->ponaglenie, -5);
+}
+
+TEST_F(Uniwer, CtrlSSavesThroughTheDataModuleExceptInTheViewersVariant) {
+    char wzor[] = "/tmp/velmora-uniwer-XXXXXX";
+    ASSERT_NE(::mkdtemp(wzor), nullptr);
+    const std::string folder = std::string(wzor) + "/";
+    {
+        Tffvrellosa losa;
+        losa.SaveDialog1.nazwaPliku = folder + "a.skv";
+        QTest::keyClick(lista_, Qt::Key_S, Qt::ControlModifier);
+        EXPECT_TRUE(plat::PlikIstnieje(folder + "a.skv"));
+        lista_->TylkoOdczyt = true;
+        losa.SaveDialog1.nazwaPliku = folder + "b.skv";
+        QTest::keyClick(lista_, Qt::Key_S, Qt::ControlModifier);
+        EXPECT_FALSE(plat::PlikIstnieje(folder + "b.skv"));
+    }
+    EXPECT_FALSE(Tffvreluniwer::ZapiszDane);  // gone with the data module
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(Uniwer, SortArrowIsBlackOrRedWhenLocked) {
