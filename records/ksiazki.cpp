@@ -156,7 +156,9 @@ void TKsiazka::Zapisz(plat::PisarzBajtow& s, const TPublikacja* katalog) const {
     PiszKrotkiTekst(s, tekst(17, dow_nab));
     s.U16(ref(18, form_nab));
     s.F64(data_wpis);
-    PiszKrotkiTekst(s, tekst(20, num_ubyt));
+    // A written-off holding keeps its loss number, so that the viewer never
+    // lists it as available.
+    PiszKrotkiTekst(s, Skasowana() ? num_ubyt : tekst(20, num_ubyt));
     PiszKrotkiTekst(s, tekst(21, dow_kas));
     s.U16(ref(22, pow_kas));
     s.F64(data_kas);
