@@ -117,6 +117,8 @@ Tffkatmain::Tffkatmain() {
 }
 
 Tffkatmain::~Tffkatmain() {
+    // The box loses its focus while the window goes; the address is gone by then.
+    Edit1->disconnect(this);
     UsunDane();
     if (ffkatmain == this) ffkatmain = nullptr;
 }

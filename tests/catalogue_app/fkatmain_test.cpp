@@ -13,6 +13,8 @@
 #include "przegladarka.h"
 #include "przycisk.h"
 #include "qtekst.h"
+#include "serwer_testowy.h"
+#include "fkatczytelnik.h"
 
 namespace {
 
@@ -96,6 +98,54 @@ TEST_F(Start, TheErrorWindowShowsTheViewersMessagesAndAnyKeyClosesIt) {
                               QTest::keyClick(&okno, Qt::Key_A);
                               EXPECT_FALSE(okno.isVisible());
                           }));
+}
+
+TEST_F(Start, ADownloadReplacesTheCatalogueOnlyWhenItReadsWhole) {
+    const std::string stary = ZrobKatalog();
+    const std::string nowy = ZrobKatalog([] {
+        Ksiazki->Dodaj(-1);
+        (*Ksiazki)[Ksiazki->size() - 1].tyt = Cp("Pan Tadeusz");
+    });
+    const std::string serwer = dom_ + "serwer/";
+    std::filesystem::create_directories(serwer);
+    Zapisz(serwer + "nowy.kat", nowy);
+    Zapisz(serwer + "wersja.kat", "f" + nowy.substr(1));
+    Zapisz(serwer + "smieci.kat", "g" + std::string(nowy.size(), '\xff'));
+    Zapisz(Program() + "katalog.kat", stary);
+    TSerwerTestowy http({serwer});
+    ASSERT_NE(http.Port(), 0);
+
+    Uruchom();
+    ffkatmain->Przycisk1Click();
+    ffkatksiazka->Filtry[0] = "L";
+    ffkatksiazka->Odswiez(true, true, true);
+    ffkatczytelnik->Teksty[0] = "Kowal";
+    ASSERT_EQ(ffkatksiazka->IleWierszy(), 1);
+
+    for (const char* sciezka : {"/brak.kat", "/ciety/nowy.kat", "/pliki/wersja.kat", "/pliki/smieci.kat"}) {
+        SCOPED_TRACE(sciezka);
+        const QString adres = QString::fromStdString(http.Adres(sciezka));
+        ffkatmain->Edit1->setText(adres);
+        komunikaty_.clear();
+        ffkatmain->Przycisk3Click();
+        EXPECT_EQ(komunikaty_, std::vector<QString>{QString::fromUtf8("Błąd odczytu pliku ") + adres});
+        EXPECT_EQ(Czytaj(Program() + "katalog.kat"), stary);
+        EXPECT_EQ(ffkatksiazka->IleWierszy(), 1);
+        EXPECT_EQ(ffkatksiazka->Filtry[0], "L");
+        EXPECT_EQ(Ksiazki->size(), kKsiazekKatalogu);
+    }
+    EXPECT_TRUE(bledy_.empty());
+
+    const QString adres = QString::fromStdString(http.Adres("/pliki/nowy.kat"));
+    ffkatmain->Edit1->setText(adres);
+    komunikaty_.clear();
+    ffkatmain->Przycisk3Click();
+    EXPECT_EQ(komunikaty_, std::vector<QString>{QStringLiteral("Odczytano ") + adres});
+    EXPECT_EQ(Czytaj(Program() + "katalog.kat"), nowy);
+    // The list on the screen shows the new catalogue, its filter texts cleared.
+    EXPECT_FALSE(ffkatksiazka->FiltrUstawiony());
+    EXPECT_TRUE(ffkatczytelnik->Teksty[0].empty());
+    EXPECT_EQ(ffkatksiazka->windowTitle(), QString::fromUtf8(" Katalog książek. Wszystkie: 6, widoczne: 4"));
 }
 
 }  // namespace
