@@ -1,9 +1,7 @@
 #include "fkatczytelnik.h"
 
 #include <QLabel>
-#include <QMouseEvent>
 
-#include "cp1250.h"
 #include "czytelnicy.h"
 #include "filtr.h"
 #include "katlosa.h"
@@ -36,21 +34,15 @@ std::string Lista(const TStrItemy* slownik, const TWektor<unsigned short>& lista
 std::string Data(double d) { return d != 0 ? TekstDatySystemu(d) : kBrak; }
 
 TPrzycisk* Przycisk(QWidget* okno, const char* napis, int x) {
-    auto* p = new TPrzycisk(okno);
-    p->SetNapis(plat::Utf8DoCp1250(napis));
-    p->setGeometry(x, 50, 90, kWysokoscPrzycisku);
-    return p;
+    return PrzyciskDialogu(okno, napis, QRect(x, 50, 90, kWysokoscPrzycisku));
 }
 
 }  // namespace
 
-Tffkatczytelnik::Tffkatczytelnik(QWidget* owner) : QDialog(owner) {
+Tffkatczytelnik::Tffkatczytelnik(QWidget* owner) : TDialogWierszy(owner) {
     ffkatczytelnik = this;
     setWindowTitle(QString::fromUtf8("Informacje o czytelniku"));
-    KeyPreview = true;
-    plat::WlaczWarstweKlawiszy();
     plat::UstawKolor(*this, QPalette::Window, plat::QKolor(kTlo));
-    setAutoFillBackground(true);
     resize(kSzerokosc, 200);
 
     Label1 = new QLabel(this);
@@ -155,21 +147,4 @@ void Tffkatczytelnik::Przycisk3Click() {
     Teksty.fill(std::string());
     WypelnijPola();
     Przycisk1Click();
-}
-
-void Tffkatczytelnik::KeyDown(uint16_t& Key, plat::TShiftState) {
-    if (Key == plat::VK_RETURN) {
-        Key = 0;
-        Przycisk1Click();
-    } else if (Key == plat::VK_ESCAPE) {
-        Key = 0;
-        Przycisk2Click();
-    }
-}
-
-void Tffkatczytelnik::KeyPress(char&) {}
-
-void Tffkatczytelnik::mouseReleaseEvent(QMouseEvent* e) {
-    QDialog::mouseReleaseEvent(e);
-    if (e->button() == Qt::LeftButton) Przycisk1Click();
 }

@@ -8,19 +8,14 @@
 
 #include <array>
 #include <string>
-#include <vector>
-
-#include <QDialog>
 
 #include "katokna.h"
-#include "klawisze.h"
 #include "kolumny.h"
 
 class QLabel;
 class TCzytelnik;
-class TPrzycisk;
 
-class Tffkatczytelnik : public QDialog, public plat::OdbiorcaKlawiszy {
+class Tffkatczytelnik : public TDialogWierszy {
 public:
     explicit Tffkatczytelnik(QWidget* owner = nullptr);
     ~Tffkatczytelnik() override;
@@ -47,9 +42,6 @@ public:
     void Przycisk2Click();  // "Zamknij"
     void Przycisk3Click();  // "Czyść"
 
-    void KeyDown(uint16_t& Key, plat::TShiftState Shift) override;
-    void KeyPress(char& Key) override;
-
     int32_t Znaleziony = -1;
     int32_t Wierszy = 0;
     std::array<std::string, KOLUMN_CZYTELNIKA> Teksty;
@@ -58,10 +50,11 @@ public:
     TPrzycisk* Przycisk2;
     TPrzycisk* Przycisk3;
     QLabel* Label1;
-    std::vector<TWierszPola> Wiersze;
 
 protected:
-    void mouseReleaseEvent(QMouseEvent* e) override;
+    void Enter() override { Przycisk1Click(); }
+    void Escape() override { Przycisk2Click(); }
+    void Klik() override { Przycisk1Click(); }
 
 private:
     // The reader column shown in row i.

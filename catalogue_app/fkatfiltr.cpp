@@ -4,9 +4,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
-#include <QMouseEvent>
 
-#include "cp1250.h"
 #include "ksiazki.h"
 #include "okna.h"
 #include "opcje.h"
@@ -22,10 +20,7 @@ constexpr uint32_t kPole = 0xFFFF00;
 constexpr TMiejsceWierszy kMiejsce{10, 140, 166, 118};
 
 TPrzycisk* Przycisk(QWidget* okno, const char* napis, int x) {
-    auto* p = new TPrzycisk(okno);
-    p->SetNapis(plat::Utf8DoCp1250(napis));
-    p->setGeometry(x, 50, 80, kWysokoscPrzycisku);
-    return p;
+    return PrzyciskDialogu(okno, napis, QRect(x, 50, 80, kWysokoscPrzycisku));
 }
 
 TEtykieta* Pomoc(QWidget* okno, const char* tekst, int y, int h) {
@@ -39,12 +34,9 @@ TEtykieta* Pomoc(QWidget* okno, const char* tekst, int y, int h) {
 
 }  // namespace
 
-Tffkatfiltr::Tffkatfiltr(QWidget* owner) : QDialog(owner) {
+Tffkatfiltr::Tffkatfiltr(QWidget* owner) : TDialogWierszy(owner) {
     ffkatfiltr = this;
     setWindowTitle(QString::fromUtf8("Pokaż niektóre książki ..."));
-    KeyPreview = true;
-    plat::WlaczWarstweKlawiszy();
-    setAutoFillBackground(true);
     resize(620, 200);
 
     Label1 = new QLabel(this);
@@ -146,21 +138,4 @@ void Tffkatfiltr::Przycisk4Click() {
     UstawTlo(Gdziekolwiek() ? 0xC8FAFA : 0xFAFAC8);
     CzytajPola();
     OdswiezListe();
-}
-
-void Tffkatfiltr::KeyDown(uint16_t& Key, plat::TShiftState) {
-    if (Key == plat::VK_RETURN) {
-        Key = 0;
-        Przycisk1Click();
-    } else if (Key == plat::VK_ESCAPE) {
-        Key = 0;
-        Przycisk2Click();
-    }
-}
-
-void Tffkatfiltr::KeyPress(char&) {}
-
-void Tffkatfiltr::mouseReleaseEvent(QMouseEvent* e) {
-    QDialog::mouseReleaseEvent(e);
-    if (e->button() == Qt::LeftButton) Przycisk4Click();
 }

@@ -6,18 +6,13 @@
 // in a cell instead of at its start.
 #pragma once
 
-#include <vector>
-
-#include <QDialog>
-
 #include "fkatksiazka.h"
 #include "katokna.h"
-#include "klawisze.h"
 
 class QCheckBox;
 class QLabel;
 
-class Tffkatfiltr : public QDialog, public plat::OdbiorcaKlawiszy {
+class Tffkatfiltr : public TDialogWierszy {
 public:
     explicit Tffkatfiltr(QWidget* owner = nullptr);
     ~Tffkatfiltr() override;
@@ -38,8 +33,6 @@ public:
     void Przycisk3Click();  // "Czyść"
     void Przycisk4Click();  // "Zastosuj"
 
-    void KeyDown(uint16_t& Key, plat::TShiftState Shift) override;
-    void KeyPress(char& Key) override;
     void reject() override;
 
     TPrzycisk* Przycisk1;
@@ -51,10 +44,11 @@ public:
     TEtykieta* Label2;
     TEtykieta* Label3;
     TEtykieta* Label4;
-    std::vector<TWierszPola> Wiersze;
 
 protected:
-    void mouseReleaseEvent(QMouseEvent* e) override;
+    void Enter() override { Przycisk1Click(); }
+    void Escape() override { Przycisk2Click(); }
+    void Klik() override { Przycisk4Click(); }
 
 private:
     void UstawTlo(uint32_t kolor);

@@ -18,6 +18,7 @@
 #include "fkatksiazka.h"
 #include "fopcje.h"
 #include "katlosa.h"
+#include "katokna.h"
 #include "katplik.h"
 #include "okna.h"
 #include "opcje.h"
@@ -57,10 +58,7 @@ QLabel* NumerKroku(QWidget* okno, const char* tekst, int y) {
 }
 
 TPrzycisk* Przycisk(QWidget* okno, const char* napis, int x, int y) {
-    auto* p = new TPrzycisk(okno);
-    p->SetNapis(plat::Utf8DoCp1250(napis));
-    p->setGeometry(x, y, 100, 30);
-    return p;
+    return PrzyciskDialogu(okno, napis, QRect(x, y, 100, 30));
 }
 
 QFrame* Linia(QWidget* okno, int y) {

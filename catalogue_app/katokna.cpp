@@ -4,7 +4,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "cp1250.h"
 #include "okna.h"
+#include "przycisk.h"
 #include "qtekst.h"
 
 namespace {
@@ -28,6 +30,13 @@ void TRamka::paintEvent(QPaintEvent*) {
     p.setPen(plat::QKolor(kNiebieski));
     p.setBrush(plat::QKolor(wypelnienie_));
     p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
+}
+
+TPrzycisk* PrzyciskDialogu(QWidget* dialog, const char* napis, const QRect& miejsce) {
+    auto* p = new TPrzycisk(dialog);
+    p->SetNapis(plat::Utf8DoCp1250(napis));
+    p->setGeometry(miejsce);
+    return p;
 }
 
 TWierszPola ZbudujWiersz(QWidget* dialog, int gora, const TMiejsceWierszy& m, const std::string& naglowek,
@@ -65,3 +74,28 @@ void UsunWiersze(std::vector<TWierszPola>& wiersze) {
 void UstawTekstEdycji(QLineEdit* pole, const std::string& tekst) { pole->setText(plat::QTekst(tekst)); }
 
 std::string TekstEdycji(const QLineEdit* pole) { return plat::ZQTekstu(pole->text()); }
+
+TDialogWierszy::TDialogWierszy(QWidget* owner) : QDialog(owner) {
+    KeyPreview = true;
+    plat::WlaczWarstweKlawiszy();
+    setAutoFillBackground(true);
+}
+
+TDialogWierszy::~TDialogWierszy() { UsunWiersze(Wiersze); }
+
+void TDialogWierszy::KeyDown(uint16_t& Key, plat::TShiftState) {
+    if (Key == plat::VK_RETURN) {
+        Key = 0;
+        Enter();
+    } else if (Key == plat::VK_ESCAPE) {
+        Key = 0;
+        Escape();
+    }
+}
+
+void TDialogWierszy::KeyPress(char&) {}
+
+void TDialogWierszy::mouseReleaseEvent(QMouseEvent* e) {
+    QDialog::mouseReleaseEvent(e);
+    if (e->button() == Qt::LeftButton) Klik();
+}
