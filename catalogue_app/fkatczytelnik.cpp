@@ -19,7 +19,7 @@ constexpr int kSzerokosc = 420;
 constexpr int kWysokoscPrzycisku = 30;
 constexpr uint32_t kTlo = 0xE7D2A9;
 constexpr uint32_t kMorski = 0x808000;
-constexpr TMiejsceWierszy kMiejsce{10, 100, 126, kSzerokosc - 146};
+constexpr TMiejsceWierszy kMiejsce{4, 118, 126, kSzerokosc - 146};
 
 const std::string kBrak = "-";
 

@@ -20,7 +20,7 @@ constexpr uint32_t kPole = 0xFFFF00;
 constexpr TMiejsceWierszy kMiejsce{10, 140, 166, 118};
 
 TPrzycisk* Przycisk(QWidget* okno, const char* napis, int x) {
-    return PrzyciskDialogu(okno, napis, QRect(x, 50, 80, kWysokoscPrzycisku));
+    return PrzyciskDialogu(okno, napis, QRect(x, 50, 66, kWysokoscPrzycisku));
 }
 
 TEtykieta* Pomoc(QWidget* okno, const char* tekst, int y, int h) {
@@ -54,9 +54,9 @@ Tffkatfiltr::Tffkatfiltr(QWidget* owner) : TDialogWierszy(owner) {
     Label4 = Pomoc(this, "Teksty mogą zawierać spójnik \"lub\" - np. \"Żeromski lub Sienkiewicz\".", 148, 32);
 
     Przycisk1 = Przycisk(this, "OK", 10);
-    Przycisk3 = Przycisk(this, "Czyść", 100);
-    Przycisk4 = Przycisk(this, "Zastosuj", 190);
-    Przycisk2 = Przycisk(this, "Anuluj", 280);
+    Przycisk3 = Przycisk(this, "Czyść", 80);
+    Przycisk4 = Przycisk(this, "Zastosuj", 150);
+    Przycisk2 = Przycisk(this, "Anuluj", 220);
     Przycisk1->OnClick = [this](QObject*) { Przycisk1Click(); };
     Przycisk2->OnClick = [this](QObject*) { Przycisk2Click(); };
     Przycisk3->OnClick = [this](QObject*) { Przycisk3Click(); };

@@ -41,8 +41,12 @@ TPrzycisk* PrzyciskDialogu(QWidget* dialog, const char* napis, const QRect& miej
 
 TWierszPola ZbudujWiersz(QWidget* dialog, int gora, const TMiejsceWierszy& m, const std::string& naglowek,
                          uint32_t kolor, std::function<void()> klik) {
+    // The rows' small type, as the dialogs were drawn for.
+    QFont czcionka = dialog->font();
+    czcionka.setPixelSize(11);
     TWierszPola w{};
     w.etykieta = new TEtykieta(dialog);
+    w.etykieta->setFont(czcionka);
     w.etykieta->setText(plat::QTekst(naglowek));
     w.etykieta->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     w.etykieta->setGeometry(m.lewoEtykiety, gora - 2, m.szerEtykiety, 18);
@@ -51,8 +55,6 @@ TWierszPola ZbudujWiersz(QWidget* dialog, int gora, const TMiejsceWierszy& m, co
     w.ramka->setGeometry(m.lewoRamki, gora - 4, m.szerRamki, 20);
     w.pole = new QLineEdit(dialog);
     w.pole->setFrame(false);
-    QFont czcionka = w.pole->font();
-    czcionka.setPixelSize(11);
     w.pole->setFont(czcionka);
     w.pole->setTextMargins(0, 0, 0, 0);
     w.pole->setContentsMargins(0, 0, 0, 0);

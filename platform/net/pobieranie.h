@@ -15,7 +15,7 @@ namespace plat::net {
 
 struct TLimityPobierania {
     long sekundNaPolaczenie = 20;             // to connect (and finish the TLS handshake)
-    long sekundZastoju = 30;                  // with no byte received, the transfer ends
+    long sekundZastoju = 30;                  // under one byte a second for this long ends the transfer
     uint64_t najwiecejBajtow = 100ull << 20;  // the largest body taken
 };
 
