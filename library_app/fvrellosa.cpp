@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "fintro.h"
+#include "fvreluniwer.h"
 #include "ogolne.h"
 #include "plik_danych.h"
 #include "qtekst.h"
@@ -26,10 +27,14 @@ Tffvrellosa::Tffvrellosa()
       OpenDialog2(Dialog("Importuj dane słownikowe", "Pliki haseł (*.slo);;Wszystkie pliki (*)", "slo")),
       SaveDialog2(Dialog("Exportuj dane słownikowe", "Pliki haseł (*.slo);;Wszystkie pliki (*)", "slo")) {
     ffvrellosa = this;
+    // Ctrl+S in the lists writes under the save dialog's current name.
+    Tffvreluniwer::ZapiszDane = [this] { ZapiszPlik(SaveDialog1.nazwaPliku, false); };
 }
 
 Tffvrellosa::~Tffvrellosa() {
-    if (ffvrellosa == this) ffvrellosa = nullptr;
+    if (ffvrellosa != this) return;
+    ffvrellosa = nullptr;
+    Tffvreluniwer::ZapiszDane = nullptr;
 }
 
 bool Tffvrellosa::UruchomDialog(TDialog& dialog, bool zapis) {

@@ -20,7 +20,6 @@
 #include "fdruk.h"
 #include "fopcje.h"
 #include "fvrelile.h"
-#include "fvrellosa.h"
 #include "fvrelpytanie.h"
 #include "prostokatokna.h"
 #include "ksiazki.h"
@@ -318,7 +317,7 @@ void Tffvreluniwer::KeyDown(uint16_t& Key, plat::TShiftState Shift) {
             Key = 0;
         }
     } else if (ctrl && Key == 'S') {
-        if (!TylkoOdczyt && ffvrellosa) ffvrellosa->ZapiszPlik(ffvrellosa->SaveDialog1.nazwaPliku, false);
+        if (!TylkoOdczyt && ZapiszDane) ZapiszDane();
         Key = 0;
     }
 }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,9 @@ public:
     // The prefix of the scanned codes the list acts on: "$" a holding, "%" a
     // reader, 0 when the list does not listen to the scanner.
     char PrefiksSkanu = 0;
+    // What Ctrl+S runs: the library program's data module installs the save
+    // of the data file here; the viewer has no writer.
+    static inline std::function<void()> ZapiszDane;
 
     // Controls.
     QLabel* Panel1 = nullptr;

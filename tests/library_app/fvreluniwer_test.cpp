@@ -1,5 +1,7 @@
 #include "fvreluniwer.h"
 
+#include <filesystem>
+
 #include <QCheckBox>
 #include <QPlainTextEdit>
 #include <QLineEdit>
@@ -12,7 +14,9 @@
 
 #include "barcodec39.h"
 #include "dane.h"
+#include "files.h"
 #include "fvrelile.h"
+#include "fvrellosa.h"
 #include "fvrelmikrookienko.h"
 #include "fvrelpytanie.h"
 #include "kolumny.h"
@@ -342,6 +346,24 @@ TEST_F(Uniwer, TheViewersVariantChangesNothing) {
     EXPECT_EQ(Ksiazki->size(), 2u);
     EXPECT_EQ(lista_->karta, -5);
     EXPECT_EQ(lista_->ponaglenie, -5);
+}
+
+TEST_F(Uniwer, CtrlSSavesThroughTheDataModuleExceptInTheViewersVariant) {
+    char wzor[] = "/tmp/velmora-uniwer-XXXXXX";
+    ASSERT_NE(::mkdtemp(wzor), nullptr);
+    const std::string folder = std::string(wzor) + "/";
+    {
+        Tffvrellosa losa;
+        losa.SaveDialog1.nazwaPliku = folder + "a.skv";
+        QTest::keyClick(lista_, Qt::Key_S, Qt::ControlModifier);
+        EXPECT_TRUE(plat::PlikIstnieje(folder + "a.skv"));
+        lista_->TylkoOdczyt = true;
+        losa.SaveDialog1.nazwaPliku = folder + "b.skv";
+        QTest::keyClick(lista_, Qt::Key_S, Qt::ControlModifier);
+        EXPECT_FALSE(plat::PlikIstnieje(folder + "b.skv"));
+    }
+    EXPECT_FALSE(Tffvreluniwer::ZapiszDane);  // gone with the data module
+    std::filesystem::remove_all(folder);
 }
 
 // The arrow points down while ascending and up while descending; it is red

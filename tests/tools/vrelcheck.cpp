@@ -3,12 +3,15 @@
 //   vrelcheck info FILE          one line describing the file, or "blad <code>"
 //   vrelcheck zapisz FILE OUT    reads FILE and saves it as OUT
 //   vrelcheck katalog FILE OUT   reads FILE and writes its catalogue file to OUT
+//   vrelcheck pobierz ADRES FOLDER  downloads the catalogue into FOLDER/katalog.kat
+//                                   and reads it, as the catalogue viewer does
 #include <cstdio>
 #include <string>
 
 #include "blad.h"
 #include "czytelnicy.h"
 #include "dane.h"
+#include "katplik.h"
 #include "ogolne.h"
 #include "plik_danych.h"
 #include "slowniki.h"
@@ -18,8 +21,19 @@ namespace {
 int ostatniBlad = -1;
 
 int Uzycie() {
-    std::fprintf(stderr, "użycie: vrelcheck info PLIK | zapisz PLIK WYNIK | katalog PLIK WYNIK\n");
+    std::fprintf(stderr,
+                 "użycie: vrelcheck info PLIK | zapisz PLIK WYNIK | katalog PLIK WYNIK | pobierz ADRES FOLDER\n");
     return 2;
+}
+
+// The viewer's download and reading; prints the line the viewer shows.
+int Pobierz(const std::string& adres, std::string folder) {
+    if (!folder.empty() && folder.back() != '/') folder += '/';
+    std::string opis;
+    const bool dobrze = PobierzKatalog(adres, folder, &opis) && WczytajKatalog(folder + kPlikKatalogu);
+    std::printf("%s%s\n", dobrze ? "Odczytano " : "Błąd odczytu pliku ", adres.c_str());
+    if (!opis.empty()) std::fprintf(stderr, "%s\n", opis.c_str());
+    return dobrze ? 0 : 1;
 }
 
 int Blad() {
@@ -32,6 +46,14 @@ int Blad() {
 int main(int argc, char** argv) {
     if (argc < 3) return Uzycie();
     const std::string polecenie = argv[1];
+    if (polecenie == "pobierz") {
+        if (argc != 4) return Uzycie();
+        UstawZglaszanieBledu([](int kod) { ostatniBlad = kod; });
+        UtworzDane(false);
+        const int wynik = Pobierz(argv[2], argv[3]);
+        UsunDane();
+        return wynik;
+    }
     const bool zapis = polecenie == "zapisz" || polecenie == "katalog";
     if ((polecenie != "info" && !zapis) || (zapis && argc != 4) || (!zapis && argc != 3)) return Uzycie();
 

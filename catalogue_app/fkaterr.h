@@ -1,0 +1,36 @@
+// The catalogue viewer's error window: a red strip with the message of one
+// of the viewer's six numbered errors and a button that closes it; any key
+// or a click on the window closes it too. It is created once at start and
+// reused by every error; creating it makes it the reporter of EQuendraError.
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+class QLabel;
+class QToolButton;
+
+class Tffkaterr : public QDialog {
+public:
+    explicit Tffkaterr(QWidget* owner = nullptr);
+    ~Tffkaterr() override;
+
+    // Shows the message of that code. Unless the window is showing already,
+    // it is shown modally and this returns when the user has closed it;
+    // otherwise only the text changes.
+    void Pokaz(int kod);
+
+    QLabel* tekst;
+    QToolButton* SpeedButton1;  // "Zamknij"
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+};
+
+extern Tffkaterr* ffkaterr;
+
+// The viewer's message of a code, with its leading blank (codes 0 to 5;
+// any other code gives the message of code 5).
+QString KomunikatBleduKatalogu(int kod);

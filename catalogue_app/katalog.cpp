@@ -1,0 +1,21 @@
+// The catalogue viewer "Katalog 2025".
+#include <exception>
+
+#include "aplikacja.h"
+#include "fkatmain.h"
+#include "tlumaczenie.h"
+
+int main(int argc, char** argv) {
+    TAplikacja aplikacja(argc, argv);
+    plat::ZaladujTlumaczenieQt(aplikacja);
+    QApplication::setApplicationName(QStringLiteral("Katalog 2025"));
+    try {
+        UtworzOknaKatalogu();
+        ffkatmain->show();
+        aplikacja.exec();
+    } catch (...) {
+        plat::PokazWyjatek(std::current_exception());
+    }
+    UsunOknaKatalogu();
+    return 0;
+}

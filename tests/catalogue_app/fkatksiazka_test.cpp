@@ -1,0 +1,168 @@
+#include "fkatksiazka.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include "fkatfiltr.h"
+#include "katalog_testowy.h"
+#include "ksiazki.h"
+#include "modalne.h"
+#include "opcje.h"
+#include "przegladarka.h"
+#include "przycisk.h"
+#include "qtekst.h"
+
+namespace {
+
+// The viewer started on the test catalogue, its book list open.
+class ListaKsiazek : public Przegladarka {
+protected:
+    void Otworz(const std::function<void()>& zmien = {}) {
+        Zapisz(Program() + "katalog.kat", ZrobKatalog(zmien));
+        Uruchom();
+        ASSERT_TRUE(bledy_.empty());
+        ffkatmain->Przycisk1Click();
+        lista_ = ffkatksiazka;
+        ASSERT_TRUE(lista_->isVisible());
+    }
+    // The text of display column x in every row, top down (UTF-8).
+    std::vector<std::string> Kolumna(int x) const {
+        std::vector<std::string> w;
+        for (int y = 0; y < lista_->IleWierszy(); ++y) w.push_back(plat::Cp1250DoUtf8(Oczko(x, y).DajTekst(0)));
+        return w;
+    }
+    TTekstOczka Oczko(int x, int y) const {
+        TTekstOczka o;
+        lista_->CellEdi1Oczko(lista_->CellEdi1, x, y, o);
+        return o;
+    }
+    static void Wpisz(QWidget* w, const QString& tekst) {
+        for (QChar c : tekst) Klawisz(w, c.toUpper().unicode(), Qt::NoModifier, QString(c));
+    }
+
+    Tffkatksiazka* lista_ = nullptr;
+};
+
+using Tytuly = std::vector<std::string>;
+
+TEST_F(ListaKsiazek, WrittenOffHoldingsAreNeverListedAndTheCaptionCountsBoth) {
+    Otworz();
+    EXPECT_EQ(lista_->windowTitle(), QString::fromUtf8(" Katalog książek. Wszystkie: 5, widoczne: 3"));
+    EXPECT_EQ(lista_->IleKolumn(), 3);
+    EXPECT_EQ(Kolumna(0), (Tytuly{"Krzyżacy", "Lalka", "Przedwiośnie"}));
+    EXPECT_EQ(Kolumna(1), (Tytuly{"Sienkiewicz Henryk", "Prus Bolesław", "Żeromski Stefan"}));
+
+    // Not even a filter that names them, in any column, brings them back.
+    ffkatfiltr->CheckBox1->setChecked(true);
+    for (const char* tekst : {"Popio", "Quo"}) {
+        lista_->Filtry[0] = Cp(tekst);
+        lista_->Odswiez(true, true, true);
+        EXPECT_EQ(lista_->IleWierszy(), 0) << tekst;
+    }
+    lista_->Filtry[0].clear();
+    lista_->Filtry[1] = Cp("Sienkiewicz");
+    lista_->Odswiez(true, true, true);
+    EXPECT_EQ(Kolumna(0), Tytuly{"Krzyżacy"});
+    EXPECT_EQ(lista_->windowTitle(), QString::fromUtf8(" Katalog książek. Wszystkie: 5, widoczne: 1"));
+    // An empty list still shows one empty row.
+    lista_->Filtry[1] = Cp("Nikt");
+    lista_->Odswiez(true, true, true);
+    EXPECT_EQ(lista_->CellEdi1->Ily(), 1);
+    EXPECT_EQ(Oczko(0, 0).DajTekst(0), "");
+}
+
+TEST_F(ListaKsiazek, FiltersByColumnAnywhereAndWithOr) {
+    Otworz();
+    const struct {
+        int kolumna;
+        const char* tekst;
+        bool gdziekolwiek;
+        bool zapytania;
+        Tytuly tytuly;
+    } przypadki[] = {
+        {1, "Żero", false, false, {"Przedwiośnie"}},
+        {1, "mski", false, false, {}},
+        {1, "MSKI", true, false, {"Przedwiośnie"}},
+        {1, "Żeromski lub Sienkiewicz", false, true, {"Krzyżacy", "Przedwiośnie"}},
+        {1, "Żeromski lub Sienkiewicz", false, false, {}},
+        {0, "lalka", false, false, {"Lalka"}},
+        {2, "5", false, false, {"Krzyżacy"}},
+        {2, "", false, false, {"Krzyżacy", "Lalka", "Przedwiośnie"}},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.tekst);
+        lista_->Filtry.fill(std::string());
+        lista_->Filtry[static_cast<size_t>(p.kolumna)] = Cp(p.tekst);
+        ffkatfiltr->CheckBox1->setChecked(p.gdziekolwiek);
+        Opcje->ZlozonePytania = p.zapytania;
+        lista_->Odswiez(true, true, true);
+        EXPECT_EQ(Kolumna(0), p.tytuly);
+    }
+}
+
+TEST_F(ListaKsiazek, CellsColoursAndTheCurrentCellsText) {
+    Otworz();
+    // "Przedwiośnie" is lent: the lent colour in every mode.
+    for (int tryb : {TOpcje::KOLORY_SIATKI, TOpcje::KOLORY_REKORDU, TOpcje::KOLORY_KOLUMNY}) {
+        Opcje->TrybKolorow = tryb;
+        EXPECT_EQ(Oczko(0, 2).Podoczko.kolor, Opcje->Kolory[TOpcje::KOLOR_WYPOZYCZONEJ]);
+    }
+    Opcje->TrybKolorow = TOpcje::KOLORY_KOLUMNY;
+    EXPECT_EQ(Oczko(1, 0).Podoczko.kolor, Opcje->KatalogKsiazki[KK_AUTOR].Kolor);
+    Opcje->TrybKolorow = TOpcje::KOLORY_REKORDU;
+    EXPECT_EQ(Oczko(1, 0).Podoczko.kolor, (*Ksiazki)[4].kolor);
+
+    lista_->CellEdi1->UstawKursor(1, 2);
+    EXPECT_EQ(lista_->Memo1->toPlainText(), QString::fromUtf8("Żeromski Stefan"));
+}
+
+TEST_F(ListaKsiazek, TheFilterDialogAppliesClearsAndShowsItsCaptionsAsPlainText) {
+    Otworz([] { Opcje->KatalogKsiazki[KK_TYTUL].Naglowek = "<b>Tytul</b>"; });
+    const uint32_t zwykly = lista_->Przycisk1->KolorTla1();
+    const bool zatwierdzony = WDialogu(
+        ffkatfiltr,
+        [this, zwykly] {
+            ASSERT_EQ(ffkatfiltr->Wiersze.size(), 3u);
+            QLabel* tytul = ffkatfiltr->Wiersze[0].etykieta;
+            EXPECT_EQ(tytul->textFormat(), Qt::PlainText);
+            EXPECT_EQ(tytul->text(), QStringLiteral("<b>Tytul</b>"));
+            EXPECT_EQ(ffkatfiltr->Label1->text(), QStringLiteral("5 / 3"));
+            QLineEdit* autor = ffkatfiltr->Wiersze[1].pole;
+            autor->setFocus();
+            Wpisz(autor, QString::fromUtf8("Żero"));
+            ffkatfiltr->Przycisk4Click();  // "Zastosuj": the list behind follows at once
+            EXPECT_EQ(lista_->IleWierszy(), 1);
+            EXPECT_EQ(ffkatfiltr->Label1->text(), QStringLiteral("5 / 1"));
+            EXPECT_NE(lista_->Przycisk1->KolorTla1(), zwykly);
+            ffkatfiltr->Przycisk3Click();  // "Czyść"
+            EXPECT_TRUE(autor->text().isEmpty());
+            EXPECT_EQ(lista_->IleWierszy(), 3);
+            EXPECT_EQ(lista_->Przycisk1->KolorTla1(), zwykly);
+            Wpisz(autor, QStringLiteral("Prus"));
+            Klawisz(autor, Qt::Key_Return);  // Enter is "OK"
+        },
+        [] { return ffkatksiazka->Filtruj(); });
+    EXPECT_TRUE(zatwierdzony);
+    EXPECT_EQ(lista_->Filtry[1], "Prus");
+    lista_->Odswiez(true, true, true);
+    EXPECT_EQ(Kolumna(0), Tytuly{"Lalka"});
+    EXPECT_TRUE(ffkatfiltr->Wiersze.empty());
+
+    // "Anuluj" after "Zastosuj" keeps what was applied, not what was typed after it.
+    const bool anulowany = !WDialogu(
+        ffkatfiltr,
+        [] {
+            QLineEdit* tytul = ffkatfiltr->Wiersze[0].pole;
+            Wpisz(tytul, QStringLiteral("La"));
+            ffkatfiltr->Przycisk4Click();
+            Wpisz(tytul, QStringLiteral("x"));
+            Klawisz(tytul, Qt::Key_Escape);
+        },
+        [] { return ffkatksiazka->Filtruj(); });
+    EXPECT_TRUE(anulowany);
+    EXPECT_EQ(lista_->Filtry[0], "La");
+}
+
+}  // namespace
