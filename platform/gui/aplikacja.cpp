@@ -1,8 +1,11 @@
 #include "aplikacja.h"
 
+#include <QCursor>
 #include <QMessageBox>
 
-TAplikacja::TAplikacja(int& argc, char** argv) : QApplication(argc, argv) {}
+#include "cursor.h"
+
+TAplikacja::TAplikacja(int& argc, char** argv) : QApplication(argc, argv) { plat::PolaczKursorZEkranem(); }
 
 bool TAplikacja::notify(QObject* odbiorca, QEvent* zdarzenie) {
     try {
@@ -23,6 +26,19 @@ QString TekstWyjatku(const std::exception_ptr& wyjatek) {
     } catch (...) {
     }
     return QString();
+}
+
+void PolaczKursorZEkranem() {
+    plat::UstawObslugeKursora(
+        [] {
+            const QCursor* kursor = QApplication::overrideCursor();
+            return kursor && kursor->shape() == Qt::WaitCursor ? KursorKlepsydra : KursorZwykly;
+        },
+        [](int kursor) {
+            // One override at a time: the guard nests by remembering the cursor before it.
+            while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+            if (kursor == KursorKlepsydra) QApplication::setOverrideCursor(Qt::WaitCursor);
+        });
 }
 
 void PokazWyjatek(const std::exception_ptr& wyjatek) {

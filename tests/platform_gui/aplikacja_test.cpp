@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "cursor.h"
 #include "tlumaczenie.h"
 
 namespace {
@@ -22,6 +23,23 @@ TEST(Aplikacja, QtButtonsArePolish) {
 TEST(Aplikacja, MessageOfAnException) {
     EXPECT_EQ(plat::TekstWyjatku(std::make_exception_ptr(std::runtime_error("Zły plik"))), QStringLiteral("Zły plik"));
     EXPECT_EQ(plat::TekstWyjatku(std::make_exception_ptr(42)), QString());
+}
+
+TEST(Aplikacja, TheHourglassGuardShowsOnScreenAndNests) {
+    plat::PolaczKursorZEkranem();
+    {
+        KlepsydrKursor zewnetrzny;
+        ASSERT_NE(QApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        {
+            KlepsydrKursor wewnetrzny;
+            EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        }
+        ASSERT_NE(QApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    }
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    plat::UstawObslugeKursora(nullptr, nullptr);
 }
 
 }  // namespace
