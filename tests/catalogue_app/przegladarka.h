@@ -17,14 +17,13 @@
 #include "blad.h"
 #include "files.h"
 #include "fkatmain.h"
+#include "folder_testowy.h"
 #include "ogolne.h"
 
 class Przegladarka : public ::testing::Test {
 protected:
     void SetUp() override {
-        char wzor[] = "/tmp/velmora-viewer-XXXXXX";
-        ASSERT_NE(::mkdtemp(wzor), nullptr);
-        dom_ = std::string(wzor) + "/";
+        dom_ = tymczasowy_.Sciezka();
         std::filesystem::create_directories(Dokumenty());
         std::filesystem::create_directories(Program());
         ::setenv("HOME", dom_.c_str(), 1);
@@ -32,7 +31,6 @@ protected:
     void TearDown() override {
         UsunOknaKatalogu();
         UstawZglaszanieBledu(nullptr);
-        std::filesystem::remove_all(dom_);
     }
     void Uruchom() {
         UtworzOknaKatalogu();
@@ -55,6 +53,7 @@ protected:
         return dane;
     }
 
+    TFolderTestowy tymczasowy_{"viewer"};
     std::string dom_;
     std::vector<int> bledy_;
     std::vector<QString> komunikaty_;
