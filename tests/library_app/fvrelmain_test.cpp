@@ -11,6 +11,7 @@
 
 #include "blad.h"
 #include "czytelnicy.h"
+#include "dialogi.h"
 #include "files.h"
 #include "folder_testowy.h"
 #include "fvrellosa.h"
@@ -21,6 +22,7 @@
 #include "plik_danych.h"
 #include "pomoc.h"
 #include "qdundo.h"
+#include "qtekst.h"
 #include "slowniki.h"
 
 namespace fs = std::filesystem;
@@ -40,6 +42,7 @@ protected:
     }
     void TearDown() override {
         UsunOknaProgramu();
+        plat::UsunOdpowiedzi();
         UstawZglaszanieBledu(nullptr);
     }
     void Uruchom() {
@@ -47,16 +50,16 @@ protected:
         UstawZglaszanieBledu([this](int k) { bledy_.push_back(k); });
         ffvrelmain->PokazujInfo = false;
         // The file dialogs choose wybor_; an empty choice cancels them.
-        ffvrellosa->Wybierz = [this](Tffvrellosa::TDialog& d, bool) {
-            dialogi_.push_back(d.tytul);
+        plat::UstawWyborPliku([this](plat::TWyborPliku& w) {
+            dialogi_.push_back(w.tytul);
             if (wybor_.empty()) return false;
-            d.nazwaPliku = wybor_;
+            w.nazwa = plat::QSciezka(wybor_);
             return true;
-        };
-        ffvrelmain->Pytanie = [this] {
+        });
+        plat::UstawOdpowiedzKomunikatu([this](const plat::TKomunikat&) {
             ++pytan_;
             return odpowiedz_;
-        };
+        });
         ffvrelmain->show();
         ffvrelmain->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(ffvrelmain));
@@ -257,10 +260,10 @@ TEST_F(Glowne, YesWithoutASaveStopsNewAndOpenButNotClosing) {
 TEST_F(Glowne, OpeningAnotherFileAsksTheSaveQuestionFirst) {
     const std::string plik = ZrobPlik("inny.skv");
     Uruchom();
-    ffvrellosa->Wybierz = [&](Tffvrellosa::TDialog& d, bool) {
-        d.nazwaPliku = plik;
+    plat::UstawWyborPliku([&](plat::TWyborPliku& w) {
+        w.nazwa = plat::QSciezka(plik);
         return true;
-    };
+    });
     Czytelnicy->Dodaj(-1);
     odpowiedz_ = QMessageBox::Cancel;
     ffvrelmain->Odczytaj1Click();
@@ -364,7 +367,10 @@ TEST_F(Glowne, MenusOfTheCommandsBuiltSoFar) {
 TEST_F(Glowne, DataCheckShowsItsSummary) {
     Uruchom();
     QString podsumowanie;
-    ffvrelmain->PokazPodsumowanie = [&](const QString& t) { podsumowanie = t; };
+    plat::UstawOdpowiedzKomunikatu([&](const plat::TKomunikat& k) {
+        podsumowanie = k.tekst;
+        return QMessageBox::Ok;
+    });
     Czytelnicy->Dodaj(-1);
     (*Czytelnicy)[0].wypozyczenia.emplace_back(5, 45000, 0, 0);  // a holding that does not exist
     QTest::keyClick(ffvrelmain, Qt::Key_K, Qt::ControlModifier);
