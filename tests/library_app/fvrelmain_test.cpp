@@ -25,6 +25,8 @@
 #include "qtekst.h"
 #include "slowniki.h"
 
+using Celledi::TCellEdi;
+
 namespace fs = std::filesystem;
 
 namespace {

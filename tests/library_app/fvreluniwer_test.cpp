@@ -26,6 +26,9 @@
 #include "ogolne.h"
 #include "opcje.h"
 
+using Celledi::TCellEdi;
+using Celledi::TTekstOczka;
+
 namespace {
 
 // A list of holdings: columns title, series, author; rows hidden by a test's filter.
