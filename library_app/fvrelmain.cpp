@@ -31,6 +31,7 @@
 #include "klawisze.h"
 #include "kontrola.h"
 #include "miniedi.h"
+#include "okna.h"
 #include "pomoc.h"
 #include "ogolne.h"
 #include "opcje.h"
@@ -91,32 +92,34 @@ Tffvrelmain::~Tffvrelmain() {
 }
 
 void Tffvrelmain::ZbudujMenu() {
+    // Each command's action is named after its handler (Odczytaj1 runs Odczytaj1Click).
     QMenu* pliki = menuBar()->addMenu(QString::fromUtf8("&Pliki"));
-    auto dodaj = [this](QMenu* menu, const char* tytul, auto akcja, const QKeySequence& skrot = {}) {
+    auto dodaj = [this](QMenu* menu, const char* nazwa, const char* tytul, auto akcja, const QKeySequence& skrot = {}) {
         QAction* a = menu->addAction(QString::fromUtf8(tytul));
+        plat::Nazwij({{a, nazwa}});
         a->setShortcut(skrot);
         connect(a, &QAction::triggered, this, akcja);
         return a;
     };
-    dodaj(pliki, "&Nowy (kasuj wszystko!)", &Tffvrelmain::Nowykasujwszystko1Click);
+    dodaj(pliki, "Nowykasujwszystko1", "&Nowy (kasuj wszystko!)", &Tffvrelmain::Nowykasujwszystko1Click);
     pliki->addSeparator();
-    dodaj(pliki, "&Odczytaj", &Tffvrelmain::Odczytaj1Click, QKeySequence(Qt::CTRL | Qt::Key_O));
-    QAction* zapisz = dodaj(pliki, "&Zapisz wszystko", &Tffvrelmain::Zapisz1Click, QKeySequence(Qt::CTRL | Qt::Key_S));
-    dodaj(pliki, "Z&apisz pod nową nazwą", &Tffvrelmain::Zapiszpodnownazw1Click);
+    dodaj(pliki, "Odczytaj1", "&Odczytaj", &Tffvrelmain::Odczytaj1Click, QKeySequence(Qt::CTRL | Qt::Key_O));
+    QAction* zapisz = dodaj(pliki, "Zapisz1", "&Zapisz wszystko", &Tffvrelmain::Zapisz1Click, QKeySequence(Qt::CTRL | Qt::Key_S));
+    dodaj(pliki, "Zapiszpodnownazw1", "Z&apisz pod nową nazwą", &Tffvrelmain::Zapiszpodnownazw1Click);
     pliki->addSeparator();
-    dodaj(pliki, "&Drukarka ...", &Tffvrelmain::Wydruki1Click);
+    dodaj(pliki, "Wydruki1", "&Drukarka ...", &Tffvrelmain::Wydruki1Click);
     pliki->addSeparator();
-    QAction* koniec = dodaj(pliki, "&Koniec", &Tffvrelmain::Koniec1Click);
+    QAction* koniec = dodaj(pliki, "Koniec1", "&Koniec", &Tffvrelmain::Koniec1Click);
 
     QMenu* dane = menuBar()->addMenu(QString::fromUtf8("&Dane"));
-    dodaj(dane, "Kontrola danych", &Tffvrelmain::Kontroladanych1Click, QKeySequence(Qt::CTRL | Qt::Key_K));
+    dodaj(dane, "Kontroladanych1", "Kontrola danych", &Tffvrelmain::Kontroladanych1Click, QKeySequence(Qt::CTRL | Qt::Key_K));
 
     QMenu* pomoc = menuBar()->addMenu(QString::fromUtf8("Po&moc"));
-    dodaj(pomoc, "&Info", &Tffvrelmain::Info1Click);
+    dodaj(pomoc, "Info1", "&Info", &Tffvrelmain::Info1Click);
     pomoc->addSeparator();
-    dodaj(pomoc, "&Velmora - pomoc", &Tffvrelmain::Jakszuka1Click);
+    dodaj(pomoc, "Jakszuka1", "&Velmora - pomoc", &Tffvrelmain::Jakszuka1Click);
     pomoc->addSeparator();
-    dodaj(pomoc, "&Quendra", &Tffvrelmain::Quendra1Click);
+    dodaj(pomoc, "Quendra1", "&Quendra", &Tffvrelmain::Quendra1Click);
 
     QToolBar* pasek = addToolBar(QString());
     pasek->setMovable(false);
@@ -127,6 +130,8 @@ void Tffvrelmain::ZbudujMenu() {
     QAction* k = pasek->addAction(style()->standardIcon(QStyle::SP_DialogCloseButton), QString());
     k->setToolTip(QString::fromUtf8("Koniec"));
     connect(k, &QAction::triggered, koniec, &QAction::trigger);
+    plat::Nazwij({{pliki, "Pliki1"}, {dane, "Dane1"}, {pomoc, "Pomoc1"}, {pasek, "ToolBar1"}, {z, "PasekZapisz"},
+                  {k, "PasekKoniec"}});
 }
 
 void Tffvrelmain::UtworzDane() { UtworzZbiory(true); }

@@ -19,6 +19,7 @@
 #include "ogolne.h"
 #include "opcje.h"
 #include "plik_danych.h"
+#include "polecenia.h"
 #include "pomoc.h"
 #include "qdundo.h"
 #include "qtekst.h"
@@ -173,6 +174,12 @@ TEST_F(Glowne, ADamagedFileChosenAtStartNeverBecomesTheSaveTarget) {
     EXPECT_EQ(Ksiazki->size(), 1u);
 }
 
+// Every command of the program's windows is reached by its name.
+TEST_F(Glowne, EveryCommandOfTheWindowsHasAName) {
+    Uruchom();
+    EXPECT_EQ(PoleceniaBezNazwy().join(QStringLiteral("\n")).toStdString(), "");
+}
+
 TEST_F(Glowne, SaveQuestionForNewAndClose) {
     Uruchom();
     ffvrellosa->SaveDialog1.nazwaPliku = dom_ + "b.skv";
@@ -180,14 +187,14 @@ TEST_F(Glowne, SaveQuestionForNewAndClose) {
     ASSERT_TRUE(Ogolne->Zmieniony);
 
     odpowiedz_ = QMessageBox::Cancel;
-    ffvrelmain->Nowykasujwszystko1Click();
+    Wykonaj(ffvrelmain, "Nowykasujwszystko1");
     EXPECT_EQ(Ksiazki->size(), 1u);
     EXPECT_EQ(ffvrellosa->SaveDialog1.nazwaPliku, dom_ + "b.skv");
     EXPECT_FALSE(ffvrelmain->close());  // Cancel keeps the program open
     EXPECT_TRUE(ffvrelmain->isVisible());
 
     odpowiedz_ = QMessageBox::No;
-    ffvrelmain->Nowykasujwszystko1Click();
+    Wykonaj(ffvrelmain, "Nowykasujwszystko1");
     EXPECT_TRUE(Ksiazki->empty());
     EXPECT_EQ(FormyNabycia->size(), 3u);
     EXPECT_TRUE(ffvrellosa->SaveDialog1.nazwaPliku.empty());
@@ -210,14 +217,14 @@ TEST_F(Glowne, YesWithoutASaveStopsNewAndOpenButNotClosing) {
     odpowiedz_ = QMessageBox::Yes;
     const struct {
         const char* opis;
-        void (Tffvrelmain::*polecenie)();
+        const char* polecenie;  // the menu command
         const char* plik;  // the current data file; "" runs the save-as dialog, here cancelled
         std::vector<int> bledy;
     } przypadki[] = {
-        {"new, the write fails", &Tffvrelmain::Nowykasujwszystko1Click, "brak/b.skv", {2}},
-        {"new, save-as cancelled", &Tffvrelmain::Nowykasujwszystko1Click, "", {}},
-        {"open, the write fails", &Tffvrelmain::Odczytaj1Click, "brak/b.skv", {2}},
-        {"open, save-as cancelled", &Tffvrelmain::Odczytaj1Click, "", {}},
+        {"new, the write fails", "Nowykasujwszystko1", "brak/b.skv", {2}},
+        {"new, save-as cancelled", "Nowykasujwszystko1", "", {}},
+        {"open, the write fails", "Odczytaj1", "brak/b.skv", {2}},
+        {"open, save-as cancelled", "Odczytaj1", "", {}},
     };
     Czytelnicy->Dodaj(-1);
     for (const auto& p : przypadki) {
@@ -228,7 +235,7 @@ TEST_F(Glowne, YesWithoutASaveStopsNewAndOpenButNotClosing) {
         bledy_.clear();
         dialogi_.clear();
         wybor_.clear();
-        (ffvrelmain->*p.polecenie)();
+        Wykonaj(ffvrelmain, p.polecenie);
         EXPECT_EQ(bledy_, p.bledy);
         // only the save dialog was shown: the command stopped before reading or emptying anything
         EXPECT_EQ(dialogi_.join("|").toStdString(), *p.plik ? "" : "Zapis danych biblioteki");
@@ -243,7 +250,7 @@ TEST_F(Glowne, YesWithoutASaveStopsNewAndOpenButNotClosing) {
     // a save that works lets the command go on
     ffvrellosa->SaveDialog1.nazwaPliku = dom_ + "b.skv";
     wybor_ = inny;
-    ffvrelmain->Odczytaj1Click();
+    Wykonaj(ffvrelmain, "Odczytaj1");
     EXPECT_EQ(Ksiazki->size(), 1u);
     EXPECT_TRUE(Czytelnicy->empty());
     EXPECT_TRUE(plat::PlikIstnieje(dom_ + "b.skv"));
@@ -267,16 +274,16 @@ TEST_F(Glowne, OpeningAnotherFileAsksTheSaveQuestionFirst) {
     });
     Czytelnicy->Dodaj(-1);
     odpowiedz_ = QMessageBox::Cancel;
-    ffvrelmain->Odczytaj1Click();
+    Wykonaj(ffvrelmain, "Odczytaj1");
     EXPECT_EQ(pytan_, 1);
     EXPECT_TRUE(Ksiazki->empty());  // nothing read
     EXPECT_EQ(Czytelnicy->size(), 1u);
     odpowiedz_ = QMessageBox::No;
-    ffvrelmain->Odczytaj1Click();
+    Wykonaj(ffvrelmain, "Odczytaj1");
     ASSERT_EQ(Ksiazki->size(), 1u);
     EXPECT_TRUE(Czytelnicy->empty());
     EXPECT_EQ(ffvrelmain->TekstPaska(), QString::fromStdString(plik));
-    ffvrelmain->Odczytaj1Click();  // nothing changed since: no question
+    Wykonaj(ffvrelmain, "Odczytaj1");  // nothing changed since: no question
     EXPECT_EQ(pytan_, 2);
 }
 
@@ -291,7 +298,7 @@ TEST_F(Glowne, CtrlSWritesTheFileAndOneCopy) {
     EXPECT_EQ(Kopie(), 1u);
     // a failed save: the error is reported, no copy follows
     ffvrellosa->SaveDialog1.nazwaPliku = dom_ + "brak/c.skv";
-    ffvrelmain->Zapisz1Click();
+    Wykonaj(ffvrelmain, "Zapisz1");
     EXPECT_EQ(bledy_, (std::vector<int>{2}));
     EXPECT_EQ(Kopie(), 1u);
 }
