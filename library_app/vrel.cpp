@@ -4,6 +4,7 @@
 #include "aplikacja.h"
 #include "folders.h"
 #include "fvrelmain.h"
+#include "obieg.h"
 #include "oknopomocy.h"
 #include "parametry.h"
 #include "tlumaczenie.h"
@@ -16,11 +17,13 @@ int main(int argc, char** argv) {
     plat::WlaczPomocHtml(plat::FolderProgramu() + "pomoc/");
     try {
         UtworzOknaProgramu();
+        UtworzOknaObiegu();
         ffvrelmain->show();
         aplikacja.exec();
     } catch (...) {
         plat::PokazWyjatek(std::current_exception());
     }
+    UsunOknaObiegu();
     UsunOknaProgramu();
     return 0;
 }
