@@ -13,6 +13,7 @@
 #include "czytelnicy.h"
 #include "dialogi.h"
 #include "files.h"
+#include "folder_testowy.h"
 #include "fvrellosa.h"
 #include "fvreluniwer.h"
 #include "ksiazki.h"
@@ -34,9 +35,7 @@ namespace {
 class Glowne : public ::testing::Test {
 protected:
     void SetUp() override {
-        char wzor[] = "/tmp/velmora-main-XXXXXX";
-        ASSERT_NE(::mkdtemp(wzor), nullptr);
-        dom_ = std::string(wzor) + "/";
+        dom_ = tymczasowy_.Sciezka();
         fs::create_directories(dom_ + "Documents");
         ::setenv("HOME", dom_.c_str(), 1);
         ::setenv("XDG_STATE_HOME", (dom_ + "stan").c_str(), 1);
@@ -46,7 +45,6 @@ protected:
         UsunOknaProgramu();
         plat::UsunOdpowiedzi();
         UstawZglaszanieBledu(nullptr);
-        fs::remove_all(dom_);
     }
     void Uruchom() {
         UtworzOknaProgramu();
@@ -98,6 +96,7 @@ protected:
         return dane;
     }
 
+    TFolderTestowy tymczasowy_{"main"};
     std::string dom_, wybor_;
     QStringList dialogi_;
     std::vector<int> bledy_;
