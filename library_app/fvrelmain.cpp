@@ -23,9 +23,13 @@
 #include "fopcje.h"
 #include "fquendra.h"
 #include "fvrelerr.h"
+#include "fvrelfiltr.h"
+#include "fvrelimport.h"
 #include "fvrelile.h"
 #include "fvrellosa.h"
 #include "fvrelmikrookienko.h"
+#include "fvrelmultilist.h"
+#include "fvrelstringedit.h"
 #include "fvrelpytanie.h"
 #include "fvreluniwer.h"
 #include "klawisze.h"
@@ -38,6 +42,7 @@
 #include "prostokatokna.h"
 #include "qdundo.h"
 #include "qtekst.h"
+#include "slowniki.h"
 
 Tffvrelmain* ffvrelmain = nullptr;
 
@@ -107,11 +112,22 @@ void Tffvrelmain::ZbudujMenu() {
     QAction* zapisz = dodaj(pliki, "Zapisz1", "&Zapisz wszystko", &Tffvrelmain::Zapisz1Click, QKeySequence(Qt::CTRL | Qt::Key_S));
     dodaj(pliki, "Zapiszpodnownazw1", "Z&apisz pod nową nazwą", &Tffvrelmain::Zapiszpodnownazw1Click);
     pliki->addSeparator();
+    // The paste-import window stays open beside the lists.
+    QAction* import = pliki->addAction(QString::fromUtf8("Importuj dane z Excela"));
+    import->setObjectName(QStringLiteral("ImportujdanezExcela1"));
+    connect(import, &QAction::triggered, this, [] {
+        if (!ffvrelimport) return;
+        ffvrelimport->show();
+        ffvrelimport->raise();
+    });
+    pliki->addSeparator();
     dodaj(pliki, "Wydruki1", "&Drukarka ...", &Tffvrelmain::Wydruki1Click);
     pliki->addSeparator();
     QAction* koniec = dodaj(pliki, "Koniec1", "&Koniec", &Tffvrelmain::Koniec1Click);
 
     QMenu* dane = menuBar()->addMenu(QString::fromUtf8("&Dane"));
+    DodajSlowniki(dane);
+    dane->addSeparator();
     dodaj(dane, "Kontroladanych1", "Kontrola danych", &Tffvrelmain::Kontroladanych1Click, QKeySequence(Qt::CTRL | Qt::Key_K));
 
     QMenu* pomoc = menuBar()->addMenu(QString::fromUtf8("Po&moc"));
@@ -132,6 +148,41 @@ void Tffvrelmain::ZbudujMenu() {
     connect(k, &QAction::triggered, koniec, &QAction::trigger);
     plat::Nazwij({{pliki, "Pliki1"}, {dane, "Dane1"}, {pomoc, "Pomoc1"}, {pasek, "ToolBar1"}, {z, "PasekZapisz"},
                   {k, "PasekKoniec"}});
+}
+
+void Tffvrelmain::DodajSlowniki(QMenu* dane) {
+    QMenu* slowniki = dane->addMenu(QString::fromUtf8("Dane uzupełniające"));
+    slowniki->menuAction()->setObjectName(QStringLiteral("Daneuzupeniajce1"));
+    const struct {
+        const char* tytul;
+        const char* nazwa;
+        int id;
+    } pozycje[] = {
+        {"&Autorzy", "Autorzy2", SlAutorzy},
+        {"&Wydawcy", "Wydawcy2", SlWydawnictwa},
+        {"&Serie wydawnicze", "Seriewydawnicze2", SlSerie},
+        {"&Rodzaje wydawnictw", "Rodzajewydawnictw2", SlRodzaje},
+        {"&Klucze własne", "Kluczewasne1", SlKlucze},
+        {"Osoby &materialnie odpowiedzialne", "Osobymaterialnieodpowiedzialne1", SlOdpowiedzialni},
+        {"&Formy nabycia", "Formynabycia1", SlFormyNabycia},
+        {"Powody kasacji", "Powodykasacji1", SlPowodyKasacji},
+        {nullptr, nullptr, 0},
+        {"&Placówki", "Placwki2", SlPlacowki},
+        {"Po&ziomy nauczania", "Poziomynauczania2", SlPoziomy},
+        {"&Oddziały uczniowskie", "Oddziayuczniowskie2", SlOddzialy},
+        {"&Rodzaje czytelników", "Rodzajeczytelnikw2", SlTypyCzytelnikow},
+    };
+    for (const auto& p : pozycje) {
+        if (!p.tytul) {
+            slowniki->addSeparator();
+            continue;
+        }
+        QAction* a = slowniki->addAction(QString::fromUtf8(p.tytul));
+        a->setObjectName(QString::fromLatin1(p.nazwa));
+        connect(a, &QAction::triggered, this, [id = p.id] {
+            if (ffvrelstringedit) ffvrelstringedit->Edytuj(id);
+        });
+    }
 }
 
 void Tffvrelmain::UtworzDane() { UtworzZbiory(true); }
@@ -268,6 +319,12 @@ void UtworzOknaProgramu() {
     ffintro = new Tffintro;
     ffopcje = new Tffopcje;
     new Tffvrelmikrookienko;
+    // The dictionary windows: the picker, the column filter, the editor and
+    // the paste-import window.
+    new Tffvrelmultilist(ffvrelmain);
+    new Tffvrelfiltr(ffvrelmain);
+    new Tffvrelstringedit;
+    new Tffvrelimport;
     fqdundo = new Tfqdundo;
     auto* losa = new Tffvrellosa;
     losa->Rodzic = ffvrelmain;
@@ -281,6 +338,10 @@ void UsunOknaProgramu() {
     delete ffvrellosa;
     delete fqdundo;
     fqdundo = nullptr;
+    delete ffvrelimport;
+    delete ffvrelstringedit;
+    delete ffvrelfiltr;
+    delete ffvrelmultilist;
     delete ffvrelmikrookienko;
     delete ffopcje;
     delete ffintro;

@@ -8,6 +8,7 @@
 #include "stany_okien.h"
 
 class QLabel;
+class QMenu;
 
 class Tffvrelmain : public QMainWindow, public TOknoZeStanem {
     Q_OBJECT
@@ -57,6 +58,8 @@ protected:
 private:
     void PierwszePokazanie();
     void ZbudujMenu();
+    // The submenu "Dane uzupełniające": the editor of each dictionary.
+    void DodajSlowniki(QMenu* dane);
 
     bool pokazane_ = false;
     QLabel* pasek_ = nullptr;

@@ -366,8 +366,8 @@ TEST_F(Glowne, MenusOfTheCommandsBuiltSoFar) {
     }
     EXPECT_EQ(menu.join("|"), QString::fromUtf8(
                                   "&Pliki|&Nowy (kasuj wszystko!) |-|&Odczytaj Ctrl+O|&Zapisz wszystko Ctrl+S|"
-                                  "Z&apisz pod nową nazwą |-|&Drukarka ... |-|&Koniec |"
-                                  "&Dane|Kontrola danych Ctrl+K|"
+                                  "Z&apisz pod nową nazwą |-|Importuj dane z Excela |-|&Drukarka ... |-|&Koniec |"
+                                  "&Dane|Dane uzupełniające |-|Kontrola danych Ctrl+K|"
                                   "Po&moc|&Info |-|&Velmora - pomoc |-|&Quendra "));
 }
 
