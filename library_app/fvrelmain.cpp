@@ -24,6 +24,7 @@
 #include "fquendra.h"
 #include "fvrelerr.h"
 #include "fvrelile.h"
+#include "fvrelksiazka.h"
 #include "fvrellosa.h"
 #include "fvrelmikrookienko.h"
 #include "fvrelpytanie.h"
@@ -110,6 +111,9 @@ void Tffvrelmain::ZbudujMenu() {
     QAction* koniec = dodaj(pliki, "&Koniec", &Tffvrelmain::Koniec1Click);
 
     QMenu* dane = menuBar()->addMenu(QString::fromUtf8("&Dane"));
+    QAction* ksiazki = dodaj(dane, "&Książki, czasopisma, inne zasoby", &Tffvrelmain::Ksiazki1Click);
+    ksiazki->setObjectName("Ksiazki1");
+    dane->addSeparator();
     dodaj(dane, "Kontrola danych", &Tffvrelmain::Kontroladanych1Click, QKeySequence(Qt::CTRL | Qt::Key_K));
 
     QMenu* pomoc = menuBar()->addMenu(QString::fromUtf8("Po&moc"));
@@ -125,6 +129,10 @@ void Tffvrelmain::ZbudujMenu() {
     QAction* z = pasek->addAction(style()->standardIcon(QStyle::SP_DialogSaveButton), QString());
     z->setToolTip(QString::fromUtf8("Zapisz"));
     connect(z, &QAction::triggered, zapisz, &QAction::trigger);
+    QAction* kp = pasek->addAction(style()->standardIcon(QStyle::SP_FileDialogDetailedView), QString());
+    kp->setObjectName("SpeedButtonKsiazki");
+    kp->setToolTip(QString::fromUtf8("Książki"));
+    connect(kp, &QAction::triggered, ksiazki, &QAction::trigger);
     QAction* k = pasek->addAction(style()->standardIcon(QStyle::SP_DialogCloseButton), QString());
     k->setToolTip(QString::fromUtf8("Koniec"));
     connect(k, &QAction::triggered, koniec, &QAction::trigger);
@@ -215,6 +223,10 @@ void Tffvrelmain::Zapiszpodnownazw1Click() {
 
 void Tffvrelmain::Koniec1Click() { close(); }
 
+void Tffvrelmain::Ksiazki1Click() {
+    if (ffvrelksiazka) ffvrelksiazka->Pokaz();
+}
+
 void Tffvrelmain::Wydruki1Click() {
     QPrintDialog dialog(&plat::DrukarkaProgramu(), this);
     dialog.setWindowTitle(QString::fromUtf8("Drukarka"));
@@ -271,6 +283,7 @@ void UtworzOknaProgramu() {
     ffintro = new Tffintro;
     ffopcje = new Tffopcje;
     new Tffvrelmikrookienko;
+    new Tffvrelksiazka;
     fqdundo = new Tfqdundo;
     auto* losa = new Tffvrellosa;
     Tffvreluniwerwizard::ZapiszDane = [] {
@@ -290,6 +303,7 @@ void UsunOknaProgramu() {
     delete ffvrellosa;
     delete fqdundo;
     fqdundo = nullptr;
+    delete ffvrelksiazka;
     delete ffvrelmikrookienko;
     delete ffopcje;
     delete ffintro;

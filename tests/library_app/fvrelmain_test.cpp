@@ -358,7 +358,7 @@ TEST_F(Glowne, MenusOfTheCommandsBuiltSoFar) {
     EXPECT_EQ(menu.join("|"), QString::fromUtf8(
                                   "&Pliki|&Nowy (kasuj wszystko!) |-|&Odczytaj Ctrl+O|&Zapisz wszystko Ctrl+S|"
                                   "Z&apisz pod nową nazwą |-|&Drukarka ... |-|&Koniec |"
-                                  "&Dane|Kontrola danych Ctrl+K|"
+                                  "&Dane|&Książki, czasopisma, inne zasoby |-|Kontrola danych Ctrl+K|"
                                   "Po&moc|&Info |-|&Velmora - pomoc |-|&Quendra "));
 }
 
