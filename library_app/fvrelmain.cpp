@@ -26,6 +26,7 @@
 #include "fvrelfiltr.h"
 #include "fvrelimport.h"
 #include "fvrelile.h"
+#include "fvrelksiazka.h"
 #include "fvrellosa.h"
 #include "fvrelmikrookienko.h"
 #include "fvrelmultilist.h"
@@ -126,6 +127,8 @@ void Tffvrelmain::ZbudujMenu() {
     QAction* koniec = dodaj(pliki, "Koniec1", "&Koniec", &Tffvrelmain::Koniec1Click);
 
     QMenu* dane = menuBar()->addMenu(QString::fromUtf8("&Dane"));
+    QAction* ksiazki = dodaj(dane, "Ksiazki1", "&Książki, czasopisma, inne zasoby", &Tffvrelmain::Ksiazki1Click);
+    dane->addSeparator();
     DodajSlowniki(dane);
     dane->addSeparator();
     dodaj(dane, "Kontroladanych1", "Kontrola danych", &Tffvrelmain::Kontroladanych1Click, QKeySequence(Qt::CTRL | Qt::Key_K));
@@ -143,6 +146,10 @@ void Tffvrelmain::ZbudujMenu() {
     QAction* z = pasek->addAction(style()->standardIcon(QStyle::SP_DialogSaveButton), QString());
     z->setToolTip(QString::fromUtf8("Zapisz"));
     connect(z, &QAction::triggered, zapisz, &QAction::trigger);
+    QAction* kp = pasek->addAction(style()->standardIcon(QStyle::SP_FileDialogDetailedView), QString());
+    kp->setObjectName("SpeedButtonKsiazki");
+    kp->setToolTip(QString::fromUtf8("Książki"));
+    connect(kp, &QAction::triggered, ksiazki, &QAction::trigger);
     QAction* k = pasek->addAction(style()->standardIcon(QStyle::SP_DialogCloseButton), QString());
     k->setToolTip(QString::fromUtf8("Koniec"));
     connect(k, &QAction::triggered, koniec, &QAction::trigger);
@@ -266,6 +273,10 @@ void Tffvrelmain::Zapiszpodnownazw1Click() {
 
 void Tffvrelmain::Koniec1Click() { close(); }
 
+void Tffvrelmain::Ksiazki1Click() {
+    if (ffvrelksiazka) ffvrelksiazka->Pokaz();
+}
+
 void Tffvrelmain::Wydruki1Click() {
     plat::UstawieniaDrukarki(this, plat::DrukarkaProgramu(), QString::fromUtf8("Drukarka"));
 }
@@ -325,6 +336,7 @@ void UtworzOknaProgramu() {
     new Tffvrelfiltr(ffvrelmain);
     new Tffvrelstringedit;
     new Tffvrelimport;
+    new Tffvrelksiazka;
     fqdundo = new Tfqdundo;
     auto* losa = new Tffvrellosa;
     losa->Rodzic = ffvrelmain;
@@ -338,6 +350,7 @@ void UsunOknaProgramu() {
     delete ffvrellosa;
     delete fqdundo;
     fqdundo = nullptr;
+    delete ffvrelksiazka;
     delete ffvrelimport;
     delete ffvrelstringedit;
     delete ffvrelfiltr;

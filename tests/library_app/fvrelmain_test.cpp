@@ -367,7 +367,7 @@ TEST_F(Glowne, MenusOfTheCommandsBuiltSoFar) {
     EXPECT_EQ(menu.join("|"), QString::fromUtf8(
                                   "&Pliki|&Nowy (kasuj wszystko!) |-|&Odczytaj Ctrl+O|&Zapisz wszystko Ctrl+S|"
                                   "Z&apisz pod nową nazwą |-|Importuj dane z Excela |-|&Drukarka ... |-|&Koniec |"
-                                  "&Dane|Dane uzupełniające |-|Kontrola danych Ctrl+K|"
+                                  "&Dane|&Książki, czasopisma, inne zasoby |-|Dane uzupełniające |-|Kontrola danych Ctrl+K|"
                                   "Po&moc|&Info |-|&Velmora - pomoc |-|&Quendra "));
 }
 
