@@ -1,7 +1,14 @@
 #include "obieg.h"
 
+#include "etykiety.h"
+#include "fskandruk.h"
+
 void UtworzOknaObiegu() {
     // Barcode labels.
+    ffskandruk = new Tffskandruk();
+    DrukujEtykiety = [](const QString& tytul, const TListaEtykiet& etykiety) {
+        if (ffskandruk) ffskandruk->Drukuj(tytul, etykiety);
+    };
 
     // Loans, the loan card and history, reminders.
 
@@ -18,4 +25,6 @@ void UsunOknaObiegu() {
     // Loans, the loan card and history, reminders.
 
     // Barcode labels.
+    DrukujEtykiety = nullptr;
+    delete ffskandruk;
 }

@@ -5,6 +5,7 @@
 //   vrelcheck katalog FILE OUT   reads FILE and writes its catalogue file to OUT
 //   vrelcheck pobierz ADRES FOLDER  downloads the catalogue into FOLDER/katalog.kat
 //                                   and reads it, as the catalogue viewer does
+//   vrelcheck etykiety PLIK ksiazki|czytelnicy WYNIK.pdf  prints the label sheets
 #include <cstdio>
 #include <string>
 
@@ -15,6 +16,10 @@
 #include "ogolne.h"
 #include "plik_danych.h"
 #include "slowniki.h"
+
+// Each subcommand of its own file: its arguments as main has them; it prints
+// its own usage and returns 2 for a wrong command line.
+int VrelcheckEtykiety(int argc, char** argv);
 
 namespace {
 
@@ -46,6 +51,7 @@ int Blad() {
 int main(int argc, char** argv) {
     if (argc < 3) return Uzycie();
     const std::string polecenie = argv[1];
+    if (polecenie == "etykiety") return VrelcheckEtykiety(argc, argv);
     if (polecenie == "pobierz") {
         if (argc != 4) return Uzycie();
         UstawZglaszanieBledu([](int kod) { ostatniBlad = kod; });
