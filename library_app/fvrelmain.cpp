@@ -22,11 +22,14 @@
 #include "fintro.h"
 #include "fopcje.h"
 #include "fquendra.h"
+#include "fvrelczytelnik.h"
 #include "fvrelerr.h"
 #include "fvrelile.h"
 #include "fvrellosa.h"
 #include "fvrelmikrookienko.h"
 #include "fvrelpytanie.h"
+#include "fvrelszukajczyt.h"
+#include "fvrelszukajksi.h"
 #include "fvreluniwer.h"
 #include "fvreluniwerwizard.h"
 #include "klawisze.h"
@@ -110,7 +113,14 @@ void Tffvrelmain::ZbudujMenu() {
     QAction* koniec = dodaj(pliki, "&Koniec", &Tffvrelmain::Koniec1Click);
 
     QMenu* dane = menuBar()->addMenu(QString::fromUtf8("&Dane"));
+    QAction* czytelnicy = dodaj(dane, "&Czytelnicy i wypożyczenia", &Tffvrelmain::Czytelnicy1Click);
+    czytelnicy->setObjectName(QStringLiteral("Czytelnicy1"));
+    dane->addSeparator();
     dodaj(dane, "Kontrola danych", &Tffvrelmain::Kontroladanych1Click, QKeySequence(Qt::CTRL | Qt::Key_K));
+
+    QAction* wypozyczenia = menuBar()->addAction(QString::fromUtf8("&Wypożyczenia"));
+    wypozyczenia->setObjectName(QStringLiteral("Wypoyczenia1"));
+    connect(wypozyczenia, &QAction::triggered, this, &Tffvrelmain::Wypoyczenia1Click);
 
     QMenu* pomoc = menuBar()->addMenu(QString::fromUtf8("Po&moc"));
     dodaj(pomoc, "&Info", &Tffvrelmain::Info1Click);
@@ -125,6 +135,14 @@ void Tffvrelmain::ZbudujMenu() {
     QAction* z = pasek->addAction(style()->standardIcon(QStyle::SP_DialogSaveButton), QString());
     z->setToolTip(QString::fromUtf8("Zapisz"));
     connect(z, &QAction::triggered, zapisz, &QAction::trigger);
+    QAction* c = pasek->addAction(style()->standardIcon(QStyle::SP_FileDialogListView), QString());
+    c->setToolTip(QString::fromUtf8("Czytelnicy"));
+    c->setObjectName(QStringLiteral("PasekCzytelnicy"));
+    connect(c, &QAction::triggered, czytelnicy, &QAction::trigger);
+    QAction* w = pasek->addAction(style()->standardIcon(QStyle::SP_ArrowForward), QString());
+    w->setToolTip(QString::fromUtf8("Wypożyczalnia"));
+    w->setObjectName(QStringLiteral("PasekWypozyczalnia"));
+    connect(w, &QAction::triggered, wypozyczenia, &QAction::trigger);
     QAction* k = pasek->addAction(style()->standardIcon(QStyle::SP_DialogCloseButton), QString());
     k->setToolTip(QString::fromUtf8("Koniec"));
     connect(k, &QAction::triggered, koniec, &QAction::trigger);
@@ -215,6 +233,14 @@ void Tffvrelmain::Zapiszpodnownazw1Click() {
 
 void Tffvrelmain::Koniec1Click() { close(); }
 
+void Tffvrelmain::Czytelnicy1Click() {
+    if (ffvrelczytelnik) ffvrelczytelnik->Pokaz();
+}
+
+void Tffvrelmain::Wypoyczenia1Click() {
+    if (ffvrelszukajczyt) ffvrelszukajczyt->Pokaz();
+}
+
 void Tffvrelmain::Wydruki1Click() {
     QPrintDialog dialog(&plat::DrukarkaProgramu(), this);
     dialog.setWindowTitle(QString::fromUtf8("Drukarka"));
@@ -273,6 +299,9 @@ void UtworzOknaProgramu() {
     new Tffvrelmikrookienko;
     fqdundo = new Tfqdundo;
     auto* losa = new Tffvrellosa;
+    new Tffvrelczytelnik;
+    new Tffvrelszukajczyt;
+    new Tffvrelszukajksi;
     Tffvreluniwerwizard::ZapiszDane = [] {
         return ffvrellosa && ffvrellosa->ZapiszPlik(ffvrellosa->SaveDialog1.nazwaPliku, false);
     };
@@ -287,6 +316,9 @@ void UsunOknaProgramu() {
     plat::UstawPrzechwytKlawiszy(nullptr);
     Tffvreluniwerwizard::ZapiszDane = nullptr;
     Tffvreluniwerwizard::ZapiszDaneJako = nullptr;
+    delete ffvrelszukajksi;
+    delete ffvrelszukajczyt;
+    delete ffvrelczytelnik;
     delete ffvrellosa;
     delete fqdundo;
     fqdundo = nullptr;

@@ -36,6 +36,8 @@ public:
     bool Zapisz1Click();
     void Zapiszpodnownazw1Click();
     void Koniec1Click();
+    void Czytelnicy1Click();
+    void Wypoyczenia1Click();
     void Wydruki1Click();
     void Kontroladanych1Click();
     void Info1Click();
