@@ -5,7 +5,6 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QColorDialog>
 #include <QFrame>
 #include <QLabel>
 #include <QLayout>
@@ -15,6 +14,8 @@
 #include <QToolButton>
 
 #include "czytelnicy.h"
+#include "dialogi.h"
+#include "etykiety.h"
 #include "fvrelmikrookienko.h"
 #include "ksiazki.h"
 #include "miniedi.h"
@@ -523,15 +524,9 @@ void Tffvrelczytelnik::Shape2MouseDown() {
     const int32_t r = CzytelnikWiersza(CellEdi1->GetKury());
     if (r >= 0) {
         uint32_t kolor = Czyt(r).kolor;
-        bool wybrany = false;
-        if (Wypozyczalnia::WybierzKolor) {
-            wybrany = Wypozyczalnia::WybierzKolor(kolor);
-        } else {
-            const QColor q = QColorDialog::getColor(plat::QKolor(kolor), this);
-            wybrany = q.isValid();
-            if (wybrany) kolor = plat::ZQKoloru(q);
-        }
-        if (wybrany) {
+        QColor q = plat::QKolor(kolor);
+        if (plat::WybierzKolor(this, q)) {
+            kolor = plat::ZQKoloru(q);
             bool zmiana = false;
             for (int w : ZaznaczoneWiersze()) {
                 uint32_t& k = Czyt(Rekord(w)).kolor;
@@ -614,19 +609,14 @@ bool Tffvrelczytelnik::UstawTekstZaznaczonych(const std::string& tekst) {
 }
 
 std::vector<std::pair<std::string, std::string>> Tffvrelczytelnik::Etykiety() const {
-    std::vector<std::pair<std::string, std::string>> pary;
-    for (int y = 0; y < IleWierszy(); ++y) {
-        const int32_t r = CzytelnikWiersza(y);
-        if (r < 0) continue;
-        const TCzytelnik& c = Czyt(r);
-        if (c.num_kart > 0) pary.emplace_back(c.imie + " " + c.nazw, "%" + std::to_string(c.num_kart));
-    }
-    return pary;
+    TListaEtykiet etykiety;
+    for (int y = 0; y < IleWierszy(); ++y)
+        if (const int32_t r = CzytelnikWiersza(y); r >= 0) DodajEtykieteCzytelnika(etykiety, Czyt(r));
+    return etykiety;
 }
 
 void Tffvrelczytelnik::SpeedButton8Click() {
-    if (Wypozyczalnia::DrukujEtykiety)
-        Wypozyczalnia::DrukujEtykiety(Etykiety(), "Wydruk etykiet widocznych czytelników");
+    if (DrukujEtykiety) DrukujEtykiety(QString::fromUtf8("Wydruk etykiet widocznych czytelników"), Etykiety());
 }
 
 void Tffvrelczytelnik::Mikrookienkoedycyjne1Click() {

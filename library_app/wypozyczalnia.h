@@ -89,14 +89,6 @@ inline std::function<bool(const std::string& tytul, int slownik, TWektor<unsigne
     WybierzWiele;
 inline std::function<void(int slownik)> EdytujSlownik;
 
-// The colour dialog of the row-colour square; true with the chosen colour.
-inline std::function<bool(uint32_t& kolor)> WybierzKolor;
-
-// The label-sheet dialog: pairs of a caption and a code, with the dialog's
-// title. Installed by the label printing.
-inline std::function<void(const std::vector<std::pair<std::string, std::string>>& etykiety, const std::string& tytul)>
-    DrukujEtykiety;
-
 }  // namespace Wypozyczalnia
 
 namespace Wypozyczalnia {

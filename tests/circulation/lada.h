@@ -9,6 +9,8 @@
 #include <initializer_list>
 #include <string>
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTest>
@@ -66,6 +68,7 @@ protected:
         (*Czytelnicy)[r].wypozyczenia.emplace_back(b, od, zwrot, upomnienie);
         Ksiazki->OdbudujWszystkieWypozyczenia();
     }
+    static double D(int r, int m, int d) { return static_cast<double>(plat::DzienDaty(r, m, d)); }
     // The visible columns of a column table, in this order.
     static void Kolumny(int kod, std::initializer_list<int> id) {
         for (TOpcja& o : Opcje->Tabela(kod)) o.Pozycja = 0;
@@ -92,3 +95,17 @@ protected:
     std::string dom_;
     double dzis_ = 0;
 };
+
+// The command of that object name under okno (a menu action or a button),
+// found, checked to be enabled and triggered as a user would.
+inline void Wyzwol(QWidget* okno, const char* nazwa) {
+    if (auto* a = okno->findChild<QAction*>(QString::fromUtf8(nazwa))) {
+        ASSERT_TRUE(a->isEnabled()) << nazwa;
+        a->trigger();
+        return;
+    }
+    auto* b = okno->findChild<QAbstractButton*>(QString::fromUtf8(nazwa));
+    ASSERT_NE(b, nullptr) << nazwa;
+    ASSERT_TRUE(b->isVisibleTo(okno) && b->isEnabled()) << nazwa;
+    b->click();
+}
