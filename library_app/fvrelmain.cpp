@@ -22,6 +22,7 @@
 #include "fintro.h"
 #include "fopcje.h"
 #include "fquendra.h"
+#include "fvrelczytelnik.h"
 #include "fvrelerr.h"
 #include "fvrelfiltr.h"
 #include "fvrelimport.h"
@@ -32,6 +33,8 @@
 #include "fvrelmultilist.h"
 #include "fvrelstringedit.h"
 #include "fvrelpytanie.h"
+#include "fvrelszukajczyt.h"
+#include "fvrelszukajksi.h"
 #include "fvreluniwer.h"
 #include "klawisze.h"
 #include "kontrola.h"
@@ -128,10 +131,15 @@ void Tffvrelmain::ZbudujMenu() {
 
     QMenu* dane = menuBar()->addMenu(QString::fromUtf8("&Dane"));
     QAction* ksiazki = dodaj(dane, "Ksiazki1", "&Książki, czasopisma, inne zasoby", &Tffvrelmain::Ksiazki1Click);
+    QAction* czytelnicy = dodaj(dane, "Czytelnicy1", "&Czytelnicy i wypożyczenia", &Tffvrelmain::Czytelnicy1Click);
     dane->addSeparator();
     DodajSlowniki(dane);
     dane->addSeparator();
     dodaj(dane, "Kontroladanych1", "Kontrola danych", &Tffvrelmain::Kontroladanych1Click, QKeySequence(Qt::CTRL | Qt::Key_K));
+
+    QAction* wypozyczenia = menuBar()->addAction(QString::fromUtf8("&Wypożyczenia"));
+    wypozyczenia->setObjectName(QStringLiteral("Wypoyczenia1"));
+    connect(wypozyczenia, &QAction::triggered, this, &Tffvrelmain::Wypoyczenia1Click);
 
     QMenu* pomoc = menuBar()->addMenu(QString::fromUtf8("Po&moc"));
     dodaj(pomoc, "Info1", "&Info", &Tffvrelmain::Info1Click);
@@ -150,6 +158,14 @@ void Tffvrelmain::ZbudujMenu() {
     kp->setObjectName("SpeedButtonKsiazki");
     kp->setToolTip(QString::fromUtf8("Książki"));
     connect(kp, &QAction::triggered, ksiazki, &QAction::trigger);
+    QAction* c = pasek->addAction(style()->standardIcon(QStyle::SP_FileDialogListView), QString());
+    c->setToolTip(QString::fromUtf8("Czytelnicy"));
+    c->setObjectName(QStringLiteral("PasekCzytelnicy"));
+    connect(c, &QAction::triggered, czytelnicy, &QAction::trigger);
+    QAction* w = pasek->addAction(style()->standardIcon(QStyle::SP_ArrowForward), QString());
+    w->setToolTip(QString::fromUtf8("Wypożyczalnia"));
+    w->setObjectName(QStringLiteral("PasekWypozyczalnia"));
+    connect(w, &QAction::triggered, wypozyczenia, &QAction::trigger);
     QAction* k = pasek->addAction(style()->standardIcon(QStyle::SP_DialogCloseButton), QString());
     k->setToolTip(QString::fromUtf8("Koniec"));
     connect(k, &QAction::triggered, koniec, &QAction::trigger);
@@ -277,6 +293,14 @@ void Tffvrelmain::Ksiazki1Click() {
     if (ffvrelksiazka) ffvrelksiazka->Pokaz();
 }
 
+void Tffvrelmain::Czytelnicy1Click() {
+    if (ffvrelczytelnik) ffvrelczytelnik->Pokaz();
+}
+
+void Tffvrelmain::Wypoyczenia1Click() {
+    if (ffvrelszukajczyt) ffvrelszukajczyt->Pokaz();
+}
+
 void Tffvrelmain::Wydruki1Click() {
     plat::UstawieniaDrukarki(this, plat::DrukarkaProgramu(), QString::fromUtf8("Drukarka"));
 }
@@ -339,6 +363,9 @@ void UtworzOknaProgramu() {
     new Tffvrelksiazka;
     fqdundo = new Tfqdundo;
     auto* losa = new Tffvrellosa;
+    new Tffvrelczytelnik;
+    new Tffvrelszukajczyt;
+    new Tffvrelszukajksi;
     losa->Rodzic = ffvrelmain;
     losa->PokazSciezke = [](const std::string& s) {
         if (ffvrelmain) ffvrelmain->UstawPasek(s);
@@ -347,6 +374,9 @@ void UtworzOknaProgramu() {
 
 void UsunOknaProgramu() {
     plat::UstawPrzechwytKlawiszy(nullptr);
+    delete ffvrelszukajksi;
+    delete ffvrelszukajczyt;
+    delete ffvrelczytelnik;
     delete ffvrellosa;
     delete fqdundo;
     fqdundo = nullptr;

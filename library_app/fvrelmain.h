@@ -35,6 +35,8 @@ public:
     void Zapiszpodnownazw1Click();
     void Koniec1Click();
     void Ksiazki1Click();
+    void Czytelnicy1Click();
+    void Wypoyczenia1Click();
     void Wydruki1Click();
     void Kontroladanych1Click();
     void Info1Click();

@@ -362,12 +362,13 @@ TEST_F(Glowne, MenusOfTheCommandsBuiltSoFar) {
     QStringList menu;
     for (QAction* a : ffvrelmain->menuBar()->actions()) {
         menu << a->text();
+        if (!a->menu()) continue;  // a command of the menu bar itself
         for (QAction* p : a->menu()->actions()) menu << (p->isSeparator() ? QString("-") : p->text() + " " + p->shortcut().toString());
     }
     EXPECT_EQ(menu.join("|"), QString::fromUtf8(
                                   "&Pliki|&Nowy (kasuj wszystko!) |-|&Odczytaj Ctrl+O|&Zapisz wszystko Ctrl+S|"
                                   "Z&apisz pod nową nazwą |-|Importuj dane z Excela |-|&Drukarka ... |-|&Koniec |"
-                                  "&Dane|&Książki, czasopisma, inne zasoby |-|Dane uzupełniające |-|Kontrola danych Ctrl+K|"
+                                  "&Dane|&Książki, czasopisma, inne zasoby |&Czytelnicy i wypożyczenia |-|Dane uzupełniające |-|Kontrola danych Ctrl+K|&Wypożyczenia|"
                                   "Po&moc|&Info |-|&Velmora - pomoc |-|&Quendra "));
 }
 
