@@ -1,11 +1,28 @@
 #include "obieg.h"
 
+#include "blad.h"
+#include "eksportxml.h"
+#include "folders.h"
+#include "rejestry.h"
+
+namespace {
+
+// A menu export into the program folder; a document that could not be
+// written is reported by the error window and the older file stays.
+void EksportMenu(bool (*eksport)(const std::string&), const char* plik) {
+    if (!eksport(plat::FolderProgramu() + plik)) EQuendraError(2);
+}
+
+}  // namespace
+
 void UtworzOknaObiegu() {
     // Barcode labels.
 
     // Loans, the loan card and history, reminders.
 
     // XML, registers, year-end wizards.
+    rejestry::EksportKsiazek = [] { EksportMenu(EksportujKsiazkiXml, kPlikKsiazekXml); };
+    rejestry::EksportCzytelnikow = [] { EksportMenu(EksportujCzytelnikowXml, kPlikCzytelnikowXml); };
 
     // Summaries, statistics, reports and charts.
 }
@@ -14,6 +31,8 @@ void UsunOknaObiegu() {
     // Summaries, statistics, reports and charts.
 
     // XML, registers, year-end wizards.
+    rejestry::EksportKsiazek = nullptr;
+    rejestry::EksportCzytelnikow = nullptr;
 
     // Loans, the loan card and history, reminders.
 

@@ -38,6 +38,7 @@
 #include "prostokatokna.h"
 #include "qdundo.h"
 #include "qtekst.h"
+#include "rejestry.h"
 
 Tffvrelmain* ffvrelmain = nullptr;
 
@@ -105,12 +106,33 @@ void Tffvrelmain::ZbudujMenu() {
     QAction* zapisz = dodaj(pliki, "&Zapisz wszystko", &Tffvrelmain::Zapisz1Click, QKeySequence(Qt::CTRL | Qt::Key_S));
     dodaj(pliki, "Z&apisz pod nową nazwą", &Tffvrelmain::Zapiszpodnownazw1Click);
     pliki->addSeparator();
+    // Exports of the whole data; circulation writes them.
+    auto hak = [this](QMenu* menu, const char* tytul, const char* nazwa, const std::function<void()>& hak) {
+        QAction* a = menu->addAction(QString::fromUtf8(tytul));
+        a->setObjectName(QString::fromUtf8(nazwa));
+        connect(a, &QAction::triggered, this, [&hak] { rejestry::Uruchom(hak); });
+        return a;
+    };
+    hak(pliki, "Eksportuj bazę książek do formatu XML", "EksportujbazksiekdoformatuXML1", rejestry::EksportKsiazek);
+    hak(pliki, "Eksportuj bazę czytelników do formatu XML", "EksportujbazczytelnikwdoformatuXML1",
+        rejestry::EksportCzytelnikow);
+    pliki->addSeparator();
     dodaj(pliki, "&Drukarka ...", &Tffvrelmain::Wydruki1Click);
     pliki->addSeparator();
     QAction* koniec = dodaj(pliki, "&Koniec", &Tffvrelmain::Koniec1Click);
 
     QMenu* dane = menuBar()->addMenu(QString::fromUtf8("&Dane"));
+    // The year-end wizards.
+    hak(dane, "Zainicjuj nowy rok ...", "Zainicjujnowyrokszkolny1", rejestry::NowyRok);
+    hak(dane, "&Usuń ubytki starsze niż ...", "Usuubytkistarszeni1", rejestry::UsuwanieUbytkow);
+    hak(dane, "&Przeszacuj (zdewaluuj) wartość książek ...", "Przeszacowaniewartociksiek1", rejestry::Przeszacowanie);
+    dane->addSeparator();
     dodaj(dane, "Kontrola danych", &Tffvrelmain::Kontroladanych1Click, QKeySequence(Qt::CTRL | Qt::Key_K));
+
+    QMenu* informacje = menuBar()->addMenu(QString::fromUtf8("&Informacje"));
+    // The registers.
+    hak(informacje, "&Księga Inwentarzowa", "KsigaInwentarzowa1", rejestry::KsiegaInwentarzowa);
+    hak(informacje, "Rejestr &ubytków", "Rejestrubytkw1", rejestry::RejestrUbytkow);
 
     QMenu* pomoc = menuBar()->addMenu(QString::fromUtf8("Po&moc"));
     dodaj(pomoc, "&Info", &Tffvrelmain::Info1Click);

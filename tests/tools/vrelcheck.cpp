@@ -5,6 +5,7 @@
 //   vrelcheck katalog FILE OUT   reads FILE and writes its catalogue file to OUT
 //   vrelcheck pobierz ADRES FOLDER  downloads the catalogue into FOLDER/katalog.kat
 //                                   and reads it, as the catalogue viewer does
+//   vrelcheck xml PLIK ksiazki|czytelnicy WYNIK  the menu's XML export of PLIK
 #include <cstdio>
 #include <string>
 
@@ -15,6 +16,8 @@
 #include "ogolne.h"
 #include "plik_danych.h"
 #include "slowniki.h"
+
+int VrelcheckXml(int argc, char** argv);
 
 namespace {
 
@@ -46,6 +49,7 @@ int Blad() {
 int main(int argc, char** argv) {
     if (argc < 3) return Uzycie();
     const std::string polecenie = argv[1];
+    if (polecenie == "xml") return VrelcheckXml(argc, argv);
     if (polecenie == "pobierz") {
         if (argc != 4) return Uzycie();
         UstawZglaszanieBledu([](int kod) { ostatniBlad = kod; });
