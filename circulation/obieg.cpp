@@ -3,6 +3,7 @@
 #include "blad.h"
 #include "eksportxml.h"
 #include "folders.h"
+#include "fvrelinwent.h"
 #include "rejestry.h"
 
 namespace {
@@ -23,6 +24,9 @@ void UtworzOknaObiegu() {
     // XML, registers, year-end wizards.
     rejestry::EksportKsiazek = [] { EksportMenu(EksportujKsiazkiXml, kPlikKsiazekXml); };
     rejestry::EksportCzytelnikow = [] { EksportMenu(EksportujCzytelnikowXml, kPlikCzytelnikowXml); };
+    new Tffvrelinwent;
+    rejestry::KsiegaInwentarzowa = [] { ffvrelinwent->Pokaz(TRYB_KSIEGA); };
+    rejestry::RejestrUbytkow = [] { ffvrelinwent->Pokaz(TRYB_UBYTKI); };
 
     // Summaries, statistics, reports and charts.
 }
@@ -33,6 +37,9 @@ void UsunOknaObiegu() {
     // XML, registers, year-end wizards.
     rejestry::EksportKsiazek = nullptr;
     rejestry::EksportCzytelnikow = nullptr;
+    rejestry::KsiegaInwentarzowa = nullptr;
+    rejestry::RejestrUbytkow = nullptr;
+    delete ffvrelinwent;
 
     // Loans, the loan card and history, reminders.
 

@@ -357,8 +357,12 @@ TEST_F(Glowne, MenusOfTheCommandsBuiltSoFar) {
     }
     EXPECT_EQ(menu.join("|"), QString::fromUtf8(
                                   "&Pliki|&Nowy (kasuj wszystko!) |-|&Odczytaj Ctrl+O|&Zapisz wszystko Ctrl+S|"
-                                  "Z&apisz pod nową nazwą |-|&Drukarka ... |-|&Koniec |"
-                                  "&Dane|Kontrola danych Ctrl+K|"
+                                  "Z&apisz pod nową nazwą |-|"
+                                  "Eksportuj bazę książek do formatu XML |Eksportuj bazę czytelników do formatu XML |-|"
+                                  "&Drukarka ... |-|&Koniec |"
+                                  "&Dane|Zainicjuj nowy rok ... |&Usuń ubytki starsze niż ... |"
+                                  "&Przeszacuj (zdewaluuj) wartość książek ... |-|Kontrola danych Ctrl+K|"
+                                  "&Informacje|&Księga Inwentarzowa |Rejestr &ubytków |"
                                   "Po&moc|&Info |-|&Velmora - pomoc |-|&Quendra "));
 }
 
