@@ -47,6 +47,7 @@
 #include "qdundo.h"
 #include "qtekst.h"
 #include "slowniki.h"
+#include "rejestry.h"
 
 Tffvrelmain* ffvrelmain = nullptr;
 
@@ -116,6 +117,13 @@ void Tffvrelmain::ZbudujMenu() {
     QAction* zapisz = dodaj(pliki, "Zapisz1", "&Zapisz wszystko", &Tffvrelmain::Zapisz1Click, QKeySequence(Qt::CTRL | Qt::Key_S));
     dodaj(pliki, "Zapiszpodnownazw1", "Z&apisz pod nową nazwą", &Tffvrelmain::Zapiszpodnownazw1Click);
     pliki->addSeparator();
+    // Exports of the whole data; circulation writes them.
+    auto hak = [this](QMenu* menu, const char* tytul, const char* nazwa, const std::function<void()>& hak) {
+        QAction* a = menu->addAction(QString::fromUtf8(tytul));
+        a->setObjectName(QString::fromUtf8(nazwa));
+        connect(a, &QAction::triggered, this, [h = &hak] { rejestry::Uruchom(*h); });
+        return a;
+    };
     // The paste-import window stays open beside the lists.
     QAction* import = pliki->addAction(QString::fromUtf8("Importuj dane z Excela"));
     import->setObjectName(QStringLiteral("ImportujdanezExcela1"));
@@ -124,6 +132,9 @@ void Tffvrelmain::ZbudujMenu() {
         ffvrelimport->show();
         ffvrelimport->raise();
     });
+    hak(pliki, "Eksportuj bazę książek do formatu XML", "EksportujbazksiekdoformatuXML1", rejestry::EksportKsiazek);
+    hak(pliki, "Eksportuj bazę czytelników do formatu XML", "EksportujbazczytelnikwdoformatuXML1",
+        rejestry::EksportCzytelnikow);
     pliki->addSeparator();
     dodaj(pliki, "Wydruki1", "&Drukarka ...", &Tffvrelmain::Wydruki1Click);
     pliki->addSeparator();
@@ -135,11 +146,21 @@ void Tffvrelmain::ZbudujMenu() {
     dane->addSeparator();
     DodajSlowniki(dane);
     dane->addSeparator();
+    // The year-end wizards.
+    hak(dane, "Zainicjuj nowy rok ...", "Zainicjujnowyrokszkolny1", rejestry::NowyRok);
+    hak(dane, "&Usuń ubytki starsze niż ...", "Usuubytkistarszeni1", rejestry::UsuwanieUbytkow);
+    hak(dane, "&Przeszacuj (zdewaluuj) wartość książek ...", "Przeszacowaniewartociksiek1", rejestry::Przeszacowanie);
+    dane->addSeparator();
     dodaj(dane, "Kontroladanych1", "Kontrola danych", &Tffvrelmain::Kontroladanych1Click, QKeySequence(Qt::CTRL | Qt::Key_K));
 
     QAction* wypozyczenia = menuBar()->addAction(QString::fromUtf8("&Wypożyczenia"));
     wypozyczenia->setObjectName(QStringLiteral("Wypoyczenia1"));
     connect(wypozyczenia, &QAction::triggered, this, &Tffvrelmain::Wypoyczenia1Click);
+
+    QMenu* informacje = menuBar()->addMenu(QString::fromUtf8("&Informacje"));
+    // The registers.
+    hak(informacje, "&Księga Inwentarzowa", "KsigaInwentarzowa1", rejestry::KsiegaInwentarzowa);
+    hak(informacje, "Rejestr &ubytków", "Rejestrubytkw1", rejestry::RejestrUbytkow);
 
     QMenu* pomoc = menuBar()->addMenu(QString::fromUtf8("Po&moc"));
     dodaj(pomoc, "Info1", "&Info", &Tffvrelmain::Info1Click);

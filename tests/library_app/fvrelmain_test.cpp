@@ -367,8 +367,13 @@ TEST_F(Glowne, MenusOfTheCommandsBuiltSoFar) {
     }
     EXPECT_EQ(menu.join("|"), QString::fromUtf8(
                                   "&Pliki|&Nowy (kasuj wszystko!) |-|&Odczytaj Ctrl+O|&Zapisz wszystko Ctrl+S|"
-                                  "Z&apisz pod nową nazwą |-|Importuj dane z Excela |-|&Drukarka ... |-|&Koniec |"
-                                  "&Dane|&Książki, czasopisma, inne zasoby |&Czytelnicy i wypożyczenia |-|Dane uzupełniające |-|Kontrola danych Ctrl+K|&Wypożyczenia|"
+                                  "Z&apisz pod nową nazwą |-|Importuj dane z Excela |"
+                                  "Eksportuj bazę książek do formatu XML |Eksportuj bazę czytelników do formatu XML |-|"
+                                  "&Drukarka ... |-|&Koniec |"
+                                  "&Dane|&Książki, czasopisma, inne zasoby |&Czytelnicy i wypożyczenia |-|Dane uzupełniające |-|"
+                                  "Zainicjuj nowy rok ... |&Usuń ubytki starsze niż ... |"
+                                  "&Przeszacuj (zdewaluuj) wartość książek ... |-|Kontrola danych Ctrl+K|&Wypożyczenia|"
+                                  "&Informacje|&Księga Inwentarzowa |Rejestr &ubytków |"
                                   "Po&moc|&Info |-|&Velmora - pomoc |-|&Quendra "));
 }
 
