@@ -359,6 +359,9 @@ TEST_F(Glowne, MenusOfTheCommandsBuiltSoFar) {
                                   "&Pliki|&Nowy (kasuj wszystko!) |-|&Odczytaj Ctrl+O|&Zapisz wszystko Ctrl+S|"
                                   "Z&apisz pod nową nazwą |-|&Drukarka ... |-|&Koniec |"
                                   "&Dane|Kontrola danych Ctrl+K|"
+                                  "&Informacje|&Raport ogólny |&Stan Ewidencji Księgozbioru |Wsteczny Stan Ewidencji |-|"
+                                  "Ruch w &bibliotece |-|&Zestawienia tematyczne nt. czytelników |"
+                                  "&Zestawienia tematyczne nt. książek |&Wykresy |"
                                   "Po&moc|&Info |-|&Velmora - pomoc |-|&Quendra "));
 }
 

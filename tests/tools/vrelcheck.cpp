@@ -5,6 +5,7 @@
 //   vrelcheck katalog FILE OUT   reads FILE and writes its catalogue file to OUT
 //   vrelcheck pobierz ADRES FOLDER  downloads the catalogue into FOLDER/katalog.kat
 //                                   and reads it, as the catalogue viewer does
+//   vrelcheck zestawienie FILE KIND / wykres FILE N   see vrelcheck_zestawienie.cpp
 #include <cstdio>
 #include <string>
 
@@ -43,9 +44,12 @@ int Blad() {
 
 }  // namespace
 
+int VrelcheckZestawienie(int argc, char** argv);  // vrelcheck_zestawienie.cpp
+
 int main(int argc, char** argv) {
     if (argc < 3) return Uzycie();
     const std::string polecenie = argv[1];
+    if (polecenie == "zestawienie" || polecenie == "wykres") return VrelcheckZestawienie(argc, argv);
     if (polecenie == "pobierz") {
         if (argc != 4) return Uzycie();
         UstawZglaszanieBledu([](int kod) { ostatniBlad = kod; });
