@@ -50,6 +50,7 @@ Tffvrelraportruch::~Tffvrelraportruch() {
 void Tffvrelraportruch::Pokaz() {
     CellEdi1->SetIly(6);
     Oblicz();
+    CellEdi1->OdswiezAll();
     PokazUkryte();
 }
 
