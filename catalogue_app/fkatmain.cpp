@@ -4,12 +4,12 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QTimer>
 
 #include "cp1250.h"
 #include "cursor.h"
 #include "dane.h"
+#include "dialogi.h"
 #include "fdruk.h"
 #include "fintro.h"
 #include "fkatczytelnik.h"
@@ -193,8 +193,7 @@ void Tffkatmain::Przycisk4Click() {
 void Tffkatmain::Przycisk5Click() { close(); }
 
 void Tffkatmain::Komunikat(const QString& tekst) {
-    if (PokazKomunikat) PokazKomunikat(tekst);
-    else QMessageBox::information(this, windowTitle(), tekst);
+    plat::Komunikat(this, {plat::TKomunikat::TRodzaj::Informacja, windowTitle(), tekst});
 }
 
 void Tffkatmain::ZapiszStan(TKonfiguracjaKatalogu& k) const {

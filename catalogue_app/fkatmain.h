@@ -5,7 +5,6 @@
 // writes Kat2025.cfg, which ends the program.
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include <QString>
@@ -58,8 +57,6 @@ public:
     QFrame* Bevel1;
     QFrame* Bevel2;
 
-    // How the result of a download is shown; a message box by default (tests record it).
-    std::function<void(const QString&)> PokazKomunikat;
     // Whether activations ask for the information page (tests switch it off).
     bool PokazujInfo = true;
 

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QPalette>
 
+#include "dialogi.h"
 #include "qtekst.h"
 
 namespace Celledi {
@@ -38,6 +39,13 @@ QColor KolorSystemowy(uint32_t numer) {
 QColor KolorNaEkranie(uint32_t kolor) {
     if ((kolor & 0xFF000000u) == 0x80000000u) return KolorSystemowy(kolor & 0xFFu);
     return plat::QKolor(kolor & 0xFFFFFFu);
+}
+
+bool WybierzKolor(QWidget* rodzic, uint32_t& kolor) {
+    QColor c = KolorNaEkranie(kolor);
+    if (!plat::WybierzKolor(rodzic, c)) return false;
+    kolor = plat::ZQKoloru(c);
+    return true;
 }
 
 QFont QCzcionka(const uklad::TOpisCzcionki& opis, double skala) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include <QCheckBox>
-#include <QColorDialog>
 #include <QFontComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -118,15 +117,7 @@ void TDialogCzcionki::PokazProbke() {
 
 void TDialogCzcionki::KolorClick() {
     uint32_t kolor = kolor_;
-    bool wybrany;
-    if (WybierzKolor) {
-        wybrany = WybierzKolor(kolor);
-    } else {
-        const QColor c = QColorDialog::getColor(Celledi::KolorNaEkranie(kolor_), this, QStringLiteral("Kolor"));
-        wybrany = c.isValid();
-        if (wybrany) kolor = plat::ZQKoloru(c);
-    }
-    if (!wybrany) return;
+    if (!Celledi::WybierzKolor(this, kolor)) return;
     kolor_ = kolor;
     PokazProbke();
 }

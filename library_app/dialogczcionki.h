@@ -37,10 +37,6 @@ public:
 
     // The Apply button: Font() takes the shown font, then this is called.
     std::function<void(TDialogCzcionki* Sender)> OnApply;
-    // Chooses a colour, starting from the given one; true when confirmed.
-    // A colour dialog by default; tests answer here.
-    std::function<bool(uint32_t& kolor)> WybierzKolor;
-
     QFontComboBox* Kroj;
     QSpinBox* Rozmiar;
     QCheckBox* Pogrubienie;

@@ -3,17 +3,14 @@
 #include <algorithm>
 
 #include <QCheckBox>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QSpinBox>
@@ -21,6 +18,7 @@
 
 #include "celledi.h"
 #include "cursor.h"
+#include "dialogi.h"
 #include "drukarka.h"
 #include "folders.h"
 #include "pomoc.h"
@@ -362,18 +360,9 @@ void Tffdruk::Label12Click() {
 
 Tffdruk::TOtwarcie Tffdruk::OtworzZadanie() {
     if (drukarka_->outputFormat() == QPrinter::PdfFormat && drukarka_->outputFileName().isEmpty()) {
-        QString plik;
-        if (WybierzPlikPdf) {
-            plik = WybierzPlikPdf();
-        } else {
-            QFileDialog d(this, QStringLiteral("Drukuj do pliku PDF"));
-            d.setNameFilter(QStringLiteral("Pliki PDF (*.pdf)"));
-            d.setDefaultSuffix(QStringLiteral("pdf"));
-            d.setAcceptMode(QFileDialog::AcceptSave);
-            d.setFileMode(QFileDialog::AnyFile);
-            d.setDirectory(plat::QSciezka(plat::ZnajdzFoldery().dokumenty));
-            if (d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty()) plik = d.selectedFiles().first();
-        }
+        plat::TWyborPliku wybor{QStringLiteral("Drukuj do pliku PDF"), QStringLiteral("Pliki PDF (*.pdf)"),
+                                QStringLiteral("pdf"), plat::QSciezka(plat::ZnajdzFoldery().dokumenty), {}, true};
+        const QString plik = plat::WybierzPlik(this, wybor) ? wybor.nazwa : QString();
         if (plik.isEmpty()) return TOtwarcie::Anulowane;
         drukarka_->setOutputFileName(plik);
         plikWybrany_ = true;
@@ -414,8 +403,7 @@ void Tffdruk::Niepowodzenie(bool zadanieZepsute) {
         ZamknijZadanie();
         CzyscArkusz();
     }
-    if (PokazBlad) PokazBlad(tekst);
-    else QMessageBox::warning(this, windowTitle(), tekst);
+    plat::Komunikat(this, {plat::TKomunikat::TRodzaj::Ostrzezenie, windowTitle(), tekst});
 }
 
 void Tffdruk::Button1Click() {
@@ -477,12 +465,7 @@ void Tffdruk::Button3Click() {
         CzyscArkusz();
         if (!dobrze) Niepowodzenie(true);
     }
-    if (UstawieniaDrukarki) {
-        UstawieniaDrukarki(*drukarka_);
-    } else {
-        QPrintDialog d(drukarka_, this);
-        d.exec();
-    }
+    plat::UstawieniaDrukarki(this, *drukarka_);
     UkladPodgladu();
     Strony();
 }

@@ -71,15 +71,6 @@ public:
     int StronaPodgladu() const { return stronaPodgladu_; }
     const QImage& Arkusz() const { return arkusz_; }
 
-    // The printer's own setup dialog ("Opcje"); true when confirmed. A
-    // QPrintDialog by default; tests answer here.
-    std::function<bool(QPrinter& drukarka)> UstawieniaDrukarki;
-    // The file a PDF printout goes to when the printer names none; empty
-    // when the user cancelled. A file dialog by default.
-    std::function<QString()> WybierzPlikPdf;
-    // Shows a failed printout to the user; a message box by default.
-    std::function<void(const QString& tekst)> PokazBlad;
-
     // Controls. Each spinner is the edit box and its arrows in one.
     QLabel* Label1;
     QLineEdit* Edit1;  // title

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include <QCheckBox>
-#include <QColorDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -122,8 +121,6 @@ Tffopcje::Tffopcje(QWidget* owner)
     FontDialog1->setWindowTitle(QStringLiteral("Czcionka nagłówka"));
     FontDialog2->setWindowTitle(QStringLiteral("Czcionka tabeli"));
     FontDialog3->setWindowTitle(QStringLiteral("Czcionka kursora"));
-    for (TDialogCzcionki* d : {FontDialog1, FontDialog2, FontDialog3})
-        d->WybierzKolor = [this](uint32_t& k) { return WybierzKolor(k); };
 
     auto* kolory = new QGridLayout;
     auto ksztalt = [&](TKsztalt*& pole, const char* tekst) {
@@ -170,13 +167,6 @@ Tffopcje::Tffopcje(QWidget* owner)
     };
     FontDialog3->OnApply = [this](TDialogCzcionki*) {
         if (Zmiana()) siatka_->SetFontKursor(FontDialog3->Font());
-    };
-
-    WybierzKolor = [this](uint32_t& kolor) {
-        const QColor c = QColorDialog::getColor(Celledi::KolorNaEkranie(kolor), this, QStringLiteral("Kolor"));
-        if (!c.isValid()) return false;
-        kolor = plat::ZQKoloru(c);
-        return true;
     };
 
     const QSize potrzeba = sizeHint();
@@ -313,7 +303,7 @@ void Tffopcje::CheckBoxClick(QCheckBox* Sender) {
 void Tffopcje::ShapeMouseDown(TKsztalt* Sender) {
     if (!siatka_) return;
     uint32_t kolor = Sender->Kolor();
-    if (!WybierzKolor(kolor) || !Zmiana()) return;
+    if (!Celledi::WybierzKolor(this, kolor) || !Zmiana()) return;
     Sender->SetKolor(kolor);
     if (Sender == Shape1) siatka_->SetInfoKolor(kolor);
     else if (Sender == Shape2) siatka_->SetTurboMyszRuchKolor(kolor);

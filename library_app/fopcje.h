@@ -64,10 +64,6 @@ public:
     // may be changed. True when anything was changed.
     bool Edytuj(Celledi::TCellEdi* siatka, bool naKomorke, bool kolumnyStale, bool wierszeStale, bool justPion);
 
-    // Chooses a colour starting from the given one; true when confirmed. A
-    // colour dialog by default; tests answer here. The font dialogs use it too.
-    std::function<bool(uint32_t& kolor)> WybierzKolor;
-
     QLabel* Label1;
     TStrzalki* UpDown1;  // header column width
     QLabel* Label2;

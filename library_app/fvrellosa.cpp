@@ -1,8 +1,6 @@
 #include "fvrellosa.h"
 
-#include <QFileDialog>
-#include <QFileInfo>
-
+#include "dialogi.h"
 #include "fintro.h"
 #include "fvreluniwer.h"
 #include "ogolne.h"
@@ -38,18 +36,10 @@ Tffvrellosa::~Tffvrellosa() {
 }
 
 bool Tffvrellosa::UruchomDialog(TDialog& dialog, bool zapis) {
-    if (Wybierz) return Wybierz(dialog, zapis);
-    QFileDialog d(Rodzic, dialog.tytul);
-    d.setNameFilter(dialog.filtr);
-    d.setDefaultSuffix(dialog.rozszerzenie);
-    d.setAcceptMode(zapis ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    d.setFileMode(zapis ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    const QString nazwa = plat::QSciezka(dialog.nazwaPliku);
-    if (!dialog.folder.empty()) d.setDirectory(plat::QSciezka(dialog.folder));
-    else if (!nazwa.isEmpty()) d.setDirectory(QFileInfo(nazwa).absolutePath());
-    if (!nazwa.isEmpty()) d.selectFile(QFileInfo(nazwa).fileName());
-    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return false;
-    dialog.nazwaPliku = plat::ZQSciezki(d.selectedFiles().first());
+    plat::TWyborPliku wybor{dialog.tytul, dialog.filtr, dialog.rozszerzenie, plat::QSciezka(dialog.folder),
+                            plat::QSciezka(dialog.nazwaPliku), zapis};
+    if (!plat::WybierzPlik(Rodzic, wybor)) return false;
+    dialog.nazwaPliku = plat::ZQSciezki(wybor.nazwa);
     return true;
 }
 

@@ -68,14 +68,14 @@ public:
     bool NiePokazujInfo() const;
     void UstawNiePokazujInfo(bool nie);
 
-    // Runs a dialog; false when cancelled, else its file name is the choice.
-    // By default a QFileDialog over the given parent; tests put their choice here.
-    std::function<bool(TDialog& dialog, bool zapis)> Wybierz;
     // Shows the current data file's path (the main window's status bar).
     std::function<void(const std::string& sciezka)> PokazSciezke;
+    // The window the file dialogs open over.
     QWidget* Rodzic = nullptr;
 
 private:
+    // Runs a file dialog (plat::WybierzPlik); false when cancelled, else its
+    // file name is the choice.
     bool UruchomDialog(TDialog& dialog, bool zapis);
     bool niePokazujInfo_ = false;
     void Pokaz(const std::string& sciezka);

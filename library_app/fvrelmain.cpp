@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QScreen>
 #include <QShortcut>
 #include <QStatusBar>
@@ -19,6 +18,7 @@
 
 #include "cursor.h"
 #include "dane.h"
+#include "dialogi.h"
 #include "drukarka.h"
 #include "fdruk.h"
 #include "fintro.h"
@@ -30,7 +30,6 @@
 #include "fvrelmikrookienko.h"
 #include "fvrelpytanie.h"
 #include "fvreluniwer.h"
-#include "fvreluniwerwizard.h"
 #include "klawisze.h"
 #include "kontrola.h"
 #include "miniedi.h"
@@ -230,14 +229,10 @@ void Tffvrelmain::PierwszePokazanie() {
 
 bool Tffvrelmain::ZapytajOZapis(TGdyZapisZawiedzie gdyZawiedzie) {
     if (!Ogolne->Zmieniony) return true;
-    QMessageBox::StandardButton odpowiedz;
-    if (Pytanie) {
-        odpowiedz = Pytanie();
-    } else {
-        odpowiedz = QMessageBox::warning(this, QString::fromUtf8("Skarvik ") + kWersja,
-                                         QString::fromUtf8("Zapisać zmiany na dysku?"),
-                                         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-    }
+    const QMessageBox::StandardButton odpowiedz =
+        plat::Komunikat(this, {plat::TKomunikat::TRodzaj::Ostrzezenie, QString::fromUtf8("Skarvik ") + kWersja,
+                               QString::fromUtf8("Zapisać zmiany na dysku?"),
+                               QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel});
     if (odpowiedz == QMessageBox::Yes) return Zapisz1Click() || gdyZawiedzie == TGdyZapisZawiedzie::IdzDalej;
     return odpowiedz == QMessageBox::No;
 }
@@ -285,9 +280,7 @@ void Tffvrelmain::Zapiszpodnownazw1Click() {
 void Tffvrelmain::Koniec1Click() { close(); }
 
 void Tffvrelmain::Wydruki1Click() {
-    QPrintDialog dialog(&plat::DrukarkaProgramu(), this);
-    dialog.setWindowTitle(QString::fromUtf8("Drukarka"));
-    dialog.exec();
+    plat::UstawieniaDrukarki(this, plat::DrukarkaProgramu(), QString::fromUtf8("Drukarka"));
 }
 
 void Tffvrelmain::Info1Click() {
@@ -316,8 +309,7 @@ void Tffvrelmain::Kontroladanych1Click() {
         KlepsydrKursor klepsydra;
         tekst = QString::fromUtf8(KontrolaDanych().Tekst());
     }
-    if (PokazPodsumowanie) PokazPodsumowanie(tekst);
-    else QMessageBox::information(this, QString::fromUtf8("Kontrola danych"), tekst);
+    plat::Komunikat(this, {plat::TKomunikat::TRodzaj::Informacja, QString::fromUtf8("Kontrola danych"), tekst});
 }
 
 void Tffvrelmain::OddajStan(TStanOkna& stan) { OddajProstokat(*this, stan); }
@@ -342,10 +334,6 @@ void UtworzOknaProgramu() {
     new Tffvrelmikrookienko;
     fqdundo = new Tfqdundo;
     auto* losa = new Tffvrellosa;
-    Tffvreluniwerwizard::ZapiszDane = [] {
-        return ffvrellosa && ffvrellosa->ZapiszPlik(ffvrellosa->SaveDialog1.nazwaPliku, false);
-    };
-    Tffvreluniwerwizard::ZapiszDaneJako = [] { return ffvrellosa && ffvrellosa->ZapiszJako(); };
     losa->Rodzic = ffvrelmain;
     losa->PokazSciezke = [](const std::string& s) {
         if (ffvrelmain) ffvrelmain->UstawPasek(s);
@@ -354,8 +342,6 @@ void UtworzOknaProgramu() {
 
 void UsunOknaProgramu() {
     plat::UstawPrzechwytKlawiszy(nullptr);
-    Tffvreluniwerwizard::ZapiszDane = nullptr;
-    Tffvreluniwerwizard::ZapiszDaneJako = nullptr;
     delete ffvrellosa;
     delete fqdundo;
     fqdundo = nullptr;

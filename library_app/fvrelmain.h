@@ -3,10 +3,7 @@
 // main menu and toolbar.
 #pragma once
 
-#include <functional>
-
 #include <QMainWindow>
-#include <QMessageBox>
 
 #include "stany_okien.h"
 
@@ -49,10 +46,6 @@ public:
     // The status bar: the current data file.
     QString TekstPaska() const;
     void UstawPasek(const std::string& sciezka);
-    // How the save question is answered; a message box by default (tests answer here).
-    std::function<QMessageBox::StandardButton()> Pytanie;
-    // How the data check's summary is shown; a message box by default.
-    std::function<void(const QString&)> PokazPodsumowanie;
     // Whether activations ask for the information page (tests switch it off).
     bool PokazujInfo = true;
 

@@ -6,12 +6,10 @@
 #include <QStyle>
 #include <QToolButton>
 
+#include "fvrellosa.h"
 #include "okna.h"
 #include "qtekst.h"
 #include "prostokatokna.h"
-
-std::function<bool()> Tffvreluniwerwizard::ZapiszDane;
-std::function<bool()> Tffvreluniwerwizard::ZapiszDaneJako;
 
 namespace {
 
@@ -118,11 +116,17 @@ void Tffvreluniwerwizard::WykonajKrok(int n) {
     for (int k = n + 1; k <= 5; ++k) UstawZrobiony(k, false);
 }
 
-bool Tffvreluniwerwizard::Krok1() { return ZapiszDane && ZapiszDane(); }
-bool Tffvreluniwerwizard::Krok2() { return ZapiszDaneJako && ZapiszDaneJako(); }
+namespace {
+
+bool ZapiszDane() { return ffvrellosa && ffvrellosa->ZapiszPlik(ffvrellosa->SaveDialog1.nazwaPliku, false); }
+
+}  // namespace
+
+bool Tffvreluniwerwizard::Krok1() { return ZapiszDane(); }
+bool Tffvreluniwerwizard::Krok2() { return ffvrellosa && ffvrellosa->ZapiszJako(); }
 bool Tffvreluniwerwizard::Krok3() { return true; }
 bool Tffvreluniwerwizard::Krok4() { return true; }
-bool Tffvreluniwerwizard::Krok5() { return ZapiszDane && ZapiszDane(); }
+bool Tffvreluniwerwizard::Krok5() { return ZapiszDane(); }
 
 void Tffvreluniwerwizard::Pokaz() {
     for (int n = 1; n <= 5; ++n) UstawZrobiony(n, false);

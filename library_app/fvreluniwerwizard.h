@@ -5,8 +5,6 @@
 // new name; the wizards put their own work into steps 3 and 4.
 #pragma once
 
-#include <functional>
-
 #include <QDialog>
 
 #include "stany_okien.h"
@@ -27,12 +25,6 @@ public:
     void OddajStan(TStanOkna& stan) override;
     void WezStan(const TStanOkna& stan) override;
 
-    // What the base steps save with: the data file under its current name
-    // (steps 1 and 5) and under a new name chosen by the user (step 2). Each
-    // returns whether the file was written; while unset the step fails.
-    static std::function<bool()> ZapiszDane;
-    static std::function<bool()> ZapiszDaneJako;
-
     // The button of step n (1 to 5) was pressed: the step runs when every
     // earlier step is done; its box shows whether it succeeded; every later
     // box is undone.
@@ -48,6 +40,10 @@ public:
     QPushButton* Button[5];
 
 protected:
+    // The base steps save through the load/save form: the data file under
+    // its current name (steps 1 and 5), under a new name chosen by the user
+    // (step 2). Each returns whether the file was written; with no load/save
+    // form the step fails.
     virtual bool Krok1();
     virtual bool Krok2();
     virtual bool Krok3();

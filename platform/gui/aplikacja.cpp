@@ -1,9 +1,9 @@
 #include "aplikacja.h"
 
 #include <QCursor>
-#include <QMessageBox>
 
 #include "cursor.h"
+#include "dialogi.h"
 
 TAplikacja::TAplikacja(int& argc, char** argv) : QApplication(argc, argv) { plat::PolaczKursorZEkranem(); }
 
@@ -42,7 +42,7 @@ void PolaczKursorZEkranem() {
 }
 
 void PokazWyjatek(const std::exception_ptr& wyjatek) {
-    QMessageBox::critical(nullptr, QCoreApplication::applicationName(), TekstWyjatku(wyjatek));
+    Komunikat(nullptr, {TKomunikat::TRodzaj::Blad, QCoreApplication::applicationName(), TekstWyjatku(wyjatek)});
 }
 
 }  // namespace plat

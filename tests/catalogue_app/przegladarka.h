@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "blad.h"
+#include "dialogi.h"
 #include "files.h"
 #include "fkatmain.h"
 #include "ogolne.h"
@@ -31,6 +32,7 @@ protected:
     }
     void TearDown() override {
         UsunOknaKatalogu();
+        plat::UsunOdpowiedzi();
         UstawZglaszanieBledu(nullptr);
         std::filesystem::remove_all(dom_);
     }
@@ -40,7 +42,10 @@ protected:
         Ogolne->Parametry.FolderDokumentow = Dokumenty();
         UstawZglaszanieBledu([this](int k) { bledy_.push_back(k); });
         ffkatmain->PokazujInfo = false;
-        ffkatmain->PokazKomunikat = [this](const QString& t) { komunikaty_.push_back(t); };
+        plat::UstawOdpowiedzKomunikatu([this](const plat::TKomunikat& k) {
+            komunikaty_.push_back(k.tekst);
+            return QMessageBox::Ok;
+        });
         ffkatmain->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(ffkatmain));
     }

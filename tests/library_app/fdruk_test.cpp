@@ -18,6 +18,7 @@
 
 #include "celledi.h"
 #include "cp1250.h"
+#include "dialogi.h"
 #include "drukarka.h"
 #include "modalne.h"
 #include "pomoc.h"
@@ -79,14 +80,18 @@ protected:
         drukarka_.setOutputFileName(Plik());
         dialog_ = std::make_unique<Tffdruk>();
         dialog_->UstawDrukarke(&drukarka_);
-        dialog_->PokazBlad = [this](const QString& t) { bledy_.push_back(t); };
-        dialog_->UstawieniaDrukarki = [](QPrinter&) { return false; };
-        dialog_->WybierzPlikPdf = [] { return QString(); };
+        plat::UstawOdpowiedzKomunikatu([this](const plat::TKomunikat& k) {
+            bledy_.push_back(k.tekst);
+            return QMessageBox::Ok;
+        });
+        plat::UstawWyborDrukarki([](QPrinter&) { return false; });
+        plat::UstawWyborPliku([](plat::TWyborPliku&) { return false; });
         plat::UstawPokazPomocy([this](int k) { tematy_.push_back(k); });
     }
     void TearDown() override {
         dialog_.reset();
         plat::UstawPokazPomocy(nullptr);
+        plat::UsunOdpowiedzi();
     }
 
     QString Plik() const { return folder_.filePath("wydruk.pdf"); }
@@ -348,10 +353,10 @@ TEST_F(Fdruk, PartOfATableEndsTheSheet) {
 TEST_F(Fdruk, OpcjeAndTheDialogsEndPrintTheOpenSheet) {
     auto g = Siatka("a", 2, 2);
     bool otwarteWUstawieniach = true;
-    dialog_->UstawieniaDrukarki = [&](QPrinter&) {
+    plat::UstawWyborDrukarki([&](QPrinter&) {
         otwarteWUstawieniach = dialog_->ZadanieOtwarte();
         return true;
-    };
+    });
     Drukuj(g.get(), QStringLiteral("Opcje"), [&] {
         dialog_->CheckBox4->setChecked(false);
         Klik(dialog_->Button1);
@@ -398,7 +403,10 @@ TEST_F(Fdruk, PdfFileIsAskedForWhenThePrinterNamesNone) {
     drukarka_.setOutputFileName(QString());
     std::vector<QString> odpowiedzi{QString(), Plik()};
     int pytania = 0;
-    dialog_->WybierzPlikPdf = [&] { return odpowiedzi[static_cast<size_t>(std::min(pytania++, 1))]; };
+    plat::UstawWyborPliku([&](plat::TWyborPliku& w) {
+        w.nazwa = odpowiedzi[static_cast<size_t>(std::min(pytania++, 1))];
+        return !w.nazwa.isEmpty();
+    });
     auto g = Siatka("a", 2, 2);
     Drukuj(g.get(), "T", [&] {
         EXPECT_EQ(dialog_->Label6->text(), QStringLiteral("Plik PDF"));

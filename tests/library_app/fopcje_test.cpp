@@ -15,8 +15,10 @@
 
 #include "celledi.h"
 #include "dialogczcionki.h"
+#include "dialogi.h"
 #include "modalne.h"
 #include "pomoc.h"
+#include "qtekst.h"
 #include "radiogroup.h"
 
 namespace {
@@ -25,12 +27,12 @@ class Fopcje : public ::testing::Test {
 protected:
     void SetUp() override {
         dialog_ = std::make_unique<Tffopcje>();
-        dialog_->WybierzKolor = [this](uint32_t& k) {
-            kolory_.push_back(k);
+        plat::UstawWyborKoloru([this](QColor& k) {
+            kolory_.push_back(plat::ZQKoloru(k));
             if (!nowyKolor_) return false;
-            k = nowyKolor_;
+            k = plat::QKolor(nowyKolor_);
             return true;
-        };
+        });
         grid_.SetIlx(5);
         grid_.SetIly(4);
         const int szer[] = {37, 50, 73, 100, 121};
@@ -38,6 +40,7 @@ protected:
         const int wys[] = {13, 14, 17, 29};
         for (int i = 0; i < 4; ++i) grid_.SetWysIo(i, wys[i]);
     }
+    void TearDown() override { plat::UsunOdpowiedzi(); }
 
     bool Edytuj(bool naKomorke, bool kolumny, bool wiersze, bool pion, const std::function<void()>& akcja) {
         return WDialogu(dialog_.get(), akcja,

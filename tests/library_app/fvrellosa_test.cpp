@@ -7,10 +7,12 @@
 
 #include "blad.h"
 #include "dane.h"
+#include "dialogi.h"
 #include "files.h"
 #include "ksiazki.h"
 #include "ogolne.h"
 #include "plik_danych.h"
+#include "qtekst.h"
 
 namespace fs = std::filesystem;
 
@@ -26,15 +28,16 @@ protected:
         Ogolne->Parametry.FolderProgramu = folder_;
         Ogolne->Parametry.FolderDokumentow = folder_;
         UstawZglaszanieBledu([this](int k) { bledy_.push_back(k); });
-        losa_.Wybierz = [this](Tffvrellosa::TDialog& d, bool zapis) {
-            dialogi_.push_back(d.tytul.toStdString() + (zapis ? " zapis" : " odczyt"));
+        plat::UstawWyborPliku([this](plat::TWyborPliku& w) {
+            dialogi_.push_back(w.tytul.toStdString() + (w.zapis ? " zapis" : " odczyt"));
             if (wybor_.empty()) return false;
-            d.nazwaPliku = wybor_;
+            w.nazwa = plat::QSciezka(wybor_);
             return true;
-        };
+        });
         losa_.PokazSciezke = [this](const std::string& s) { pasek_ = s; };
     }
     void TearDown() override {
+        plat::UsunOdpowiedzi();
         UstawZglaszanieBledu(nullptr);
         UsunDane();
         fs::remove_all(folder_);

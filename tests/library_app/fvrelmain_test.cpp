@@ -11,6 +11,7 @@
 
 #include "blad.h"
 #include "czytelnicy.h"
+#include "dialogi.h"
 #include "files.h"
 #include "fvrellosa.h"
 #include "fvreluniwer.h"
@@ -20,6 +21,7 @@
 #include "plik_danych.h"
 #include "pomoc.h"
 #include "qdundo.h"
+#include "qtekst.h"
 #include "slowniki.h"
 
 namespace fs = std::filesystem;
@@ -41,6 +43,7 @@ protected:
     }
     void TearDown() override {
         UsunOknaProgramu();
+        plat::UsunOdpowiedzi();
         UstawZglaszanieBledu(nullptr);
         fs::remove_all(dom_);
     }
@@ -49,16 +52,16 @@ protected:
         UstawZglaszanieBledu([this](int k) { bledy_.push_back(k); });
         ffvrelmain->PokazujInfo = false;
         // The file dialogs choose wybor_; an empty choice cancels them.
-        ffvrellosa->Wybierz = [this](Tffvrellosa::TDialog& d, bool) {
-            dialogi_.push_back(d.tytul);
+        plat::UstawWyborPliku([this](plat::TWyborPliku& w) {
+            dialogi_.push_back(w.tytul);
             if (wybor_.empty()) return false;
-            d.nazwaPliku = wybor_;
+            w.nazwa = plat::QSciezka(wybor_);
             return true;
-        };
-        ffvrelmain->Pytanie = [this] {
+        });
+        plat::UstawOdpowiedzKomunikatu([this](const plat::TKomunikat&) {
             ++pytan_;
             return odpowiedz_;
-        };
+        });
         ffvrelmain->show();
         ffvrelmain->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(ffvrelmain));
@@ -258,10 +261,10 @@ TEST_F(Glowne, YesWithoutASaveStopsNewAndOpenButNotClosing) {
 TEST_F(Glowne, OpeningAnotherFileAsksTheSaveQuestionFirst) {
     const std::string plik = ZrobPlik("inny.skv");
     Uruchom();
-    ffvrellosa->Wybierz = [&](Tffvrellosa::TDialog& d, bool) {
-        d.nazwaPliku = plik;
+    plat::UstawWyborPliku([&](plat::TWyborPliku& w) {
+        w.nazwa = plat::QSciezka(plik);
         return true;
-    };
+    });
     Czytelnicy->Dodaj(-1);
     odpowiedz_ = QMessageBox::Cancel;
     ffvrelmain->Odczytaj1Click();
@@ -368,7 +371,10 @@ TEST_F(Glowne, MenusOfTheCommandsBuiltSoFar) {
 TEST_F(Glowne, DataCheckShowsItsSummary) {
     Uruchom();
     QString podsumowanie;
-    ffvrelmain->PokazPodsumowanie = [&](const QString& t) { podsumowanie = t; };
+    plat::UstawOdpowiedzKomunikatu([&](const plat::TKomunikat& k) {
+        podsumowanie = k.tekst;
+        return QMessageBox::Ok;
+    });
     Czytelnicy->Dodaj(-1);
     (*Czytelnicy)[0].wypozyczenia.emplace_back(5, 45000, 0, 0);  // a holding that does not exist
     QTest::keyClick(ffvrelmain, Qt::Key_K, Qt::ControlModifier);

@@ -1,17 +1,26 @@
 #include "fvreluniwerwizard.h"
 
+#include <filesystem>
+#include <memory>
 #include <vector>
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
 
+#include "blad.h"
+#include "dane.h"
+#include "dialogi.h"
+#include "fvrellosa.h"
 #include "modalne.h"
 #include "qtekst.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -94,17 +103,23 @@ TEST(Fvreluniwerwizard, AHiddenFourthStepIsDoneWithTheThird) {
     EXPECT_FALSE(widoczny.KrokZrobiony(5));
 }
 
+// The base steps save through the load/save form: steps 1 and 5 under the
+// current name, step 2 under the name the save-as dialog gives.
 TEST(Fvreluniwerwizard, BaseStepsSaveAndShowingStartsAnew) {
+    QTemporaryDir folder;
+    UtworzDane(true);
+    std::vector<int> bledy;
+    UstawZglaszanieBledu([&](int k) { bledy.push_back(k); });
+    auto losa = std::make_unique<Tffvrellosa>();
+    const std::string pierwszy = plat::ZQSciezki(folder.filePath("pierwszy.skv"));
+    const std::string nowy = plat::ZQSciezki(folder.filePath("nowy.skv"));
+    losa->SaveDialog1.nazwaPliku = pierwszy;
     std::vector<std::string> zapisy;
-    bool zapisUdany = true;
-    Tffvreluniwerwizard::ZapiszDane = [&] {
-        zapisy.push_back("zapisz");
-        return zapisUdany;
-    };
-    Tffvreluniwerwizard::ZapiszDaneJako = [&] {
+    plat::UstawWyborPliku([&](plat::TWyborPliku& w) {
         zapisy.push_back("jako");
+        w.nazwa = plat::QSciezka(nowy);
         return true;
-    };
+    });
     Tffvreluniwerwizard k;
     EXPECT_EQ(k.windowTitle(), QStringLiteral("wizard"));
     EXPECT_EQ(k.size(), QSize(462, 414));
@@ -113,12 +128,24 @@ TEST(Fvreluniwerwizard, BaseStepsSaveAndShowingStartsAnew) {
     EXPECT_EQ(k.Button[1]->text(), QStringLiteral("Nowy plik ..."));
     EXPECT_EQ(k.GroupBox[4]->title(), QStringLiteral("Ostateczne zapisanie zmian"));
     EXPECT_EQ(k.Numer[2]->text(), QStringLiteral("3."));
-    for (int n = 1; n <= 5; ++n) Klik(k, n);
-    EXPECT_EQ(zapisy, (std::vector<std::string>{"zapisz", "jako", "zapisz"}));
+    for (int n = 1; n <= 5; ++n) {
+        if (n == 2) {
+            EXPECT_TRUE(fs::exists(pierwszy));
+            EXPECT_FALSE(fs::exists(nowy));
+        }
+        if (n == 5) fs::remove(nowy);
+        Klik(k, n);
+    }
+    EXPECT_TRUE(bledy.empty());
+    EXPECT_EQ(zapisy, (std::vector<std::string>{"jako"}));
+    EXPECT_TRUE(fs::exists(nowy));  // step 5 wrote under the new name
+    EXPECT_EQ(losa->SaveDialog1.nazwaPliku, nowy);
     EXPECT_EQ(Stan(k), "xxxxx");
-    zapisUdany = false;
+    // a save that fails leaves its step undone
+    losa->SaveDialog1.nazwaPliku = plat::ZQSciezki(folder.filePath("brak/folderu.skv"));
     Klik(k, 5);
     EXPECT_EQ(Stan(k), "xxxx.");
+    EXPECT_EQ(bledy, std::vector<int>{2});
 
     // showing starts with every step undone; "Koniec" closes
     EXPECT_TRUE(WModalnym([&] { k.Pokaz(); }, [&] {
@@ -129,10 +156,12 @@ TEST(Fvreluniwerwizard, BaseStepsSaveAndShowingStartsAnew) {
     }));
 
     // without a way to save the saving steps fail
-    Tffvreluniwerwizard::ZapiszDane = nullptr;
-    Tffvreluniwerwizard::ZapiszDaneJako = nullptr;
+    losa.reset();
     Klik(k, 1);
     EXPECT_EQ(Stan(k), ".....");
+    plat::UsunOdpowiedzi();
+    UstawZglaszanieBledu(nullptr);
+    UsunDane();
 }
 
 TEST(Fvreluniwerwizard, TheRectangleGoesThroughTheWindowStateStore) {

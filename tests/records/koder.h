@@ -4,11 +4,13 @@
 
 #include <span>
 #include <string>
+#include <vector>
 
 #include "czytelnicy.h"
 #include "ksiazki.h"
 #include "opcje.h"
 #include "strumien.h"
+#include "ukladsiatki.h"
 
 inline bool Od(char l, char litera) { return static_cast<unsigned char>(l) >= static_cast<unsigned char>(litera); }
 
@@ -138,3 +140,52 @@ private:
     plat::PisarzBajtow w_;
 };
 
+
+// A whole data file as a file of letter w holds it: the holdings, the readers,
+// the authors (every other dictionary empty), the options, and every window
+// block that letter holds, window k at (k, k, 400 + k, 300 + k) and each grid
+// two columns (40, 50) and two rows (20, 18) wide.
+inline std::string KodujPlik(char w, const std::vector<TKsiazka>& ksiazki, const std::vector<TCzytelnik>& czytelnicy,
+                             const std::vector<std::string>& autorzy, const TOpcje& opcje = TOpcje()) {
+    plat::PisarzBajtow s;
+    s.U8(static_cast<uint8_t>(w));
+    s.U32(static_cast<uint32_t>(ksiazki.size()));
+    for (const TKsiazka& k : ksiazki) s.Bajty(KodujKsiazke(k, w));
+    s.U32(static_cast<uint32_t>(czytelnicy.size()));
+    for (const TCzytelnik& c : czytelnicy) s.Bajty(KodujCzytelnika(c, w));
+    for (int i = 0; i < 12; ++i) {
+        const bool autorow = i == 1;  // authors are the second section
+        s.U32(autorow ? static_cast<uint32_t>(autorzy.size()) : 0);
+        if (autorow)
+            for (const std::string& a : autorzy) {
+                PiszKrotkiTekst(s, a);
+                s.U32(0xC0C0C0);
+            }
+    }
+    s.Bajty(KoderOpcji(w).Koduj(opcje));
+    uklad::TUkladSiatki u;
+    u.ColWidths = {40, 50};
+    u.RowHeights = {20, 18};
+    auto siatka = [&](bool zawszeNowa) {
+        if (zawszeNowa || uklad::GeneracjaUkladu(w) == 2005) uklad::zapisz2005(s, u, w);
+        else if (uklad::GeneracjaUkladu(w) == 2004) uklad::zapisz2004(s, u);
+        else uklad::zapisz2002(s, u);
+    };
+    auto prostokat = [&](int k) { ZapiszPolozenie(s, TProstokat{k, k, 400 + k, 300 + k}); };
+    const int siatek[22] = {0, 1, 1, 1, 2, 1, 1, 1, 1, 1, 0, 0, 1, 0, 0, 1, 1, 1, 1, 1, 0, 1};
+    for (int k = 0; k < 22; ++k) {
+        if ((k == 18 && !Od(w, 'H')) || (k == 19 && !Od(w, 'S')) || (k == 21 && !Od(w, 'b'))) continue;
+        prostokat(k);
+        for (int g = 0; g < siatek[k]; ++g) {
+            if (k == 4 && g == 1 && !Od(w, 'S')) continue;
+            siatka(k >= 17 || (k == 4 && g == 1));
+        }
+        if (k == 14 && !Od(w, 'T')) {  // two obsolete blocks
+            for (const char* t : {"a", "b", "c"}) PiszKrotkiTekst(s, t);
+            ZapiszPolozenie(s, TProstokat{});
+            for (const char* t : {"d", "e"}) PiszKrotkiTekst(s, t);
+            ZapiszPolozenie(s, TProstokat{});
+        }
+    }
+    return s.Zabierz();
+}
