@@ -1,16 +1,25 @@
 #include "obieg.h"
 
+#include "blad.h"
+#include "days.h"
+#include "eksportxml.h"
 #include "etykiety.h"
+#include "folders.h"
 #include "fskandruk.h"
+#include "fvrelczytwoddziale.h"
+#include "fvrelhist.h"
+#include "fvrelinwent.h"
+#include "fvrelraportinwent.h"
+#include "fvrelraportogolny.h"
+#include "fvrelraportruch.h"
+#include "fvrelraportwsteczny.h"
 #include "fvrelupomn.h"
 #include "fvrelwypozczyt.h"
 #include "fvrelwypozksi.h"
-#include "wypozyczalnia.h"
-#include "blad.h"
-#include "eksportxml.h"
-#include "folders.h"
-#include "fvrelinwent.h"
+#include "fvrelzestawienie.h"
+#include "raporty.h"
 #include "rejestry.h"
+#include "wypozyczalnia.h"
 
 namespace {
 
@@ -49,10 +58,52 @@ void UtworzOknaObiegu() {
     rejestry::RejestrUbytkow = [] { ffvrelinwent->Pokaz(TRYB_UBYTKI); };
 
     // Summaries, statistics, reports and charts.
+    ffvrelzestawienie = new Tffvrelzestawienie;
+    ffvrelraportogolny = new Tffvrelraportogolny;
+    ffvrelraportinwent = new Tffvrelraportinwent;
+    ffvrelraportruch = new Tffvrelraportruch;
+    ffvrelraportwsteczny = new Tffvrelraportwsteczny;
+    ffvrelhist = new Tffvrelhist;
+    ffvrelczytwoddziale = new Tffvrelczytwoddziale;
+    raporty::PokazZestawienie = [](int rodzaj, bool usrednione) {
+        if (ffvrelzestawienie) ffvrelzestawienie->Pokaz(rodzaj, usrednione);
+    };
+    raporty::PokazCzytelnictwoWOddziale = [] {
+        if (ffvrelczytwoddziale) ffvrelczytwoddziale->Pokaz();
+    };
+    raporty::PokazRaportOgolny = [] {
+        if (ffvrelraportogolny) ffvrelraportogolny->Pokaz();
+    };
+    raporty::PokazRaportInwentarza = [] {
+        if (ffvrelraportinwent) ffvrelraportinwent->Pokaz();
+    };
+    raporty::PokazRaportWsteczny = [] {
+        if (ffvrelraportwsteczny) ffvrelraportwsteczny->Pokaz();
+    };
+    raporty::PokazRaportRuchu = [] {
+        if (ffvrelraportruch) ffvrelraportruch->Pokaz();
+    };
+    raporty::PokazWykres = [](int n) {
+        if (ffvrelhist) ffvrelhist->Pokaz(DaneWykresu(n, plat::Dzisiaj()));
+    };
 }
 
 void UsunOknaObiegu() {
     // Summaries, statistics, reports and charts.
+    raporty::PokazZestawienie = nullptr;
+    raporty::PokazCzytelnictwoWOddziale = nullptr;
+    raporty::PokazRaportOgolny = nullptr;
+    raporty::PokazRaportInwentarza = nullptr;
+    raporty::PokazRaportWsteczny = nullptr;
+    raporty::PokazRaportRuchu = nullptr;
+    raporty::PokazWykres = nullptr;
+    delete ffvrelczytwoddziale;
+    delete ffvrelhist;
+    delete ffvrelraportwsteczny;
+    delete ffvrelraportruch;
+    delete ffvrelraportinwent;
+    delete ffvrelraportogolny;
+    delete ffvrelzestawienie;
 
     // XML, registers, year-end wizards.
     rejestry::EksportKsiazek = nullptr;

@@ -1,5 +1,7 @@
 #include "fvrelmain.h"
 
+#include <functional>
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -46,14 +48,16 @@
 #include "prostokatokna.h"
 #include "qdundo.h"
 #include "qtekst.h"
-#include "slowniki.h"
+#include "raporty.h"
 #include "rejestry.h"
+#include "slowniki.h"
 
 Tffvrelmain* ffvrelmain = nullptr;
 
 namespace {
 
 const char* const kWersja = "2025";
+constexpr int kLiczbaWykresowMenu = 6;
 
 // The main window's background: three overlapping squares.
 class TTlo : public QWidget {
@@ -74,6 +78,71 @@ protected:
         }
     }
 };
+
+// "&Informacje": the report windows, the summaries and the charts, reached
+// through the hooks that circulation installs.
+void DodajMenuInformacji(QMenuBar* pasek) {
+    auto podmenu = [](QMenu* w, const char* tytul, const char* nazwa) {
+        QMenu* m = w->addMenu(QString::fromUtf8(tytul));
+        m->setObjectName(nazwa);
+        m->menuAction()->setObjectName(nazwa);
+        return m;
+    };
+    auto pozycja = [](QMenu* m, const char* tytul, const char* nazwa, std::function<void()> akcja) {
+        QAction* a = m->addAction(QString::fromUtf8(tytul));
+        a->setObjectName(nazwa);
+        QObject::connect(a, &QAction::triggered, a, [akcja = std::move(akcja)] { akcja(); });
+    };
+    auto hak = [](const std::function<void()>& h) {
+        return [&h] {
+            if (h) h();
+        };
+    };
+    auto zestawienie = [](int rodzaj, bool usrednione) {
+        return [rodzaj, usrednione] {
+            if (raporty::PokazZestawienie) raporty::PokazZestawienie(rodzaj, usrednione);
+        };
+    };
+    auto wykres = [](int n) {
+        return [n] {
+            if (raporty::PokazWykres) raporty::PokazWykres(n);
+        };
+    };
+    QMenu* info = pasek->addMenu(QString::fromUtf8("&Informacje"));
+    info->setObjectName("Informacje1");
+    pozycja(info, "&Raport ogólny", "Raportoglny1", hak(raporty::PokazRaportOgolny));
+    pozycja(info, "&Stan Ewidencji Księgozbioru", "StanEwidencjiKsigozbioru1", hak(raporty::PokazRaportInwentarza));
+    pozycja(info, "Wsteczny Stan Ewidencji", "WstecznyStanEwidencji1", hak(raporty::PokazRaportWsteczny));
+    info->addSeparator();
+    pozycja(info, "Ruch w &bibliotece", "Ruchwbibliotece1", hak(raporty::PokazRaportRuchu));
+    info->addSeparator();
+    pozycja(info, "&Księga Inwentarzowa", "KsigaInwentarzowa1", hak(rejestry::KsiegaInwentarzowa));
+    pozycja(info, "Rejestr &ubytków", "Rejestrubytkw1", hak(rejestry::RejestrUbytkow));
+    info->addSeparator();
+    QMenu* czytelnicy = podmenu(info, "&Zestawienia tematyczne nt. czytelników", "Zestawieniatematycznentczytelnikw1");
+    pozycja(czytelnicy, "Czytelnictwo w &oddziale", "Czytelnictwowoddziale1", hak(raporty::PokazCzytelnictwoWOddziale));
+    pozycja(czytelnicy, "&Czytelnictwo w oddziałach", "Czytelnictwowoddziaach1", zestawienie(25, false));
+    pozycja(czytelnicy, "Średnie czytelnictwo w oddziałach", "rednieczytelnictwowoddziaach1", zestawienie(25, true));
+    pozycja(czytelnicy, "Czytelnictwo w placówkach", "Czytelnictwowplacwkachzespoyszk1", zestawienie(24, false));
+    pozycja(czytelnicy, "&Typy czytelników", "Rodzajeczytelnikw1", zestawienie(26, false));
+    QMenu* ksiazki = podmenu(info, "&Zestawienia tematyczne nt. książek", "Zestawieniatematycznentksiek1");
+    pozycja(ksiazki, "&Rodzaje zasobów w bibliotece", "Rodzajezasobwwbibliotece1", zestawienie(20, false));
+    pozycja(ksiazki, "&Obciążenia osób odpowiedzialnych", "Obcieniaosbodpowiedzialnych1", zestawienie(21, false));
+    pozycja(ksiazki, "&Wydawnictwa", "Wydawnictwa1", zestawienie(19, false));
+    pozycja(ksiazki, "&Efektywność różnych form pozyskiwania książek", "Efektywnornychformpozyskiwaniaksiek1",
+            zestawienie(22, false));
+    pozycja(ksiazki, "&Przyczyny kasacji książek", "Przyczynykasacjiksiek1", zestawienie(23, false));
+    QMenu* wykresy = podmenu(info, "&Wykresy", "Wykresy1");
+    const char* const kWykresy[kLiczbaWykresowMenu][2] = {
+        {"Czytelnictwo w oddziałach", "Czytelnictwowoddziaach2"},
+        {"Histogram aktywności czytelników", "Histogramaktywnociczytelnikw1"},
+        {"Histogram popularności książek", "Histogrampopularnociksiek1"},
+        {"Przetrzymywanie książek", "Przetrzymywanieksiek1"},
+        {"Ile lat na półkach?", "IleLatNaPolkach1"},
+        {"Wartość książek", "Wartoksiek1"},
+    };
+    for (int n = 1; n <= kLiczbaWykresowMenu; ++n) pozycja(wykresy, kWykresy[n - 1][0], kWykresy[n - 1][1], wykres(n));
+}
 
 }  // namespace
 
@@ -157,10 +226,7 @@ void Tffvrelmain::ZbudujMenu() {
     wypozyczenia->setObjectName(QStringLiteral("Wypoyczenia1"));
     connect(wypozyczenia, &QAction::triggered, this, &Tffvrelmain::Wypoyczenia1Click);
 
-    QMenu* informacje = menuBar()->addMenu(QString::fromUtf8("&Informacje"));
-    // The registers.
-    hak(informacje, "&Księga Inwentarzowa", "KsigaInwentarzowa1", rejestry::KsiegaInwentarzowa);
-    hak(informacje, "Rejestr &ubytków", "Rejestrubytkw1", rejestry::RejestrUbytkow);
+    DodajMenuInformacji(menuBar());
 
     QMenu* pomoc = menuBar()->addMenu(QString::fromUtf8("Po&moc"));
     dodaj(pomoc, "Info1", "&Info", &Tffvrelmain::Info1Click);

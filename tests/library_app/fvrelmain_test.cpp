@@ -373,7 +373,9 @@ TEST_F(Glowne, MenusOfTheCommandsBuiltSoFar) {
                                   "&Dane|&Książki, czasopisma, inne zasoby |&Czytelnicy i wypożyczenia |-|Dane uzupełniające |-|"
                                   "Zainicjuj nowy rok ... |&Usuń ubytki starsze niż ... |"
                                   "&Przeszacuj (zdewaluuj) wartość książek ... |-|Kontrola danych Ctrl+K|&Wypożyczenia|"
-                                  "&Informacje|&Księga Inwentarzowa |Rejestr &ubytków |"
+                                  "&Informacje|&Raport ogólny |&Stan Ewidencji Księgozbioru |Wsteczny Stan Ewidencji |-|"
+                                  "Ruch w &bibliotece |-|&Księga Inwentarzowa |Rejestr &ubytków |-|"
+                                  "&Zestawienia tematyczne nt. czytelników |&Zestawienia tematyczne nt. książek |&Wykresy |"
                                   "Po&moc|&Info |-|&Velmora - pomoc |-|&Quendra "));
 }
 

@@ -7,6 +7,7 @@
 //                                   and reads it, as the catalogue viewer does
 //   vrelcheck etykiety PLIK ksiazki|czytelnicy WYNIK.pdf  prints the label sheets
 //   vrelcheck xml PLIK ksiazki|czytelnicy WYNIK  the menu's XML export of PLIK
+//   vrelcheck zestawienie FILE KIND / wykres FILE N   see vrelcheck_zestawienie.cpp
 #include <cstdio>
 #include <string>
 
@@ -50,11 +51,14 @@ int Blad() {
 
 }  // namespace
 
+int VrelcheckZestawienie(int argc, char** argv);  // vrelcheck_zestawienie.cpp
+
 int main(int argc, char** argv) {
     if (argc < 3) return Uzycie();
     const std::string polecenie = argv[1];
     if (polecenie == "etykiety") return VrelcheckEtykiety(argc, argv);
     if (polecenie == "xml") return VrelcheckXml(argc, argv);
+    if (polecenie == "zestawienie" || polecenie == "wykres") return VrelcheckZestawienie(argc, argv);
     if (polecenie == "pobierz") {
         if (argc != 4) return Uzycie();
         UstawZglaszanieBledu([](int kod) { ostatniBlad = kod; });
