@@ -20,6 +20,7 @@
 #include "fvrelmain.h"
 #include "modalne.h"
 #include "oknopomocy.h"
+#include "polecenia.h"
 #include "pomoc.h"
 #include "qtekst.h"
 #include "rtf.h"
@@ -87,7 +88,7 @@ TEST(Zasoby, EveryHelpContextOfTheBuiltWindowsHasItsOwnPage) {
         }));
     }
     pytajace = ffvrelmain->windowTitle();
-    ffvrelmain->Jakszuka1Click();
+    Wykonaj(ffvrelmain, "Jakszuka1");
     for (QWidget* okno : QApplication::topLevelWidgets()) {
         if (okno == ffvrelerr) continue;  // its context is the shown message's, walked above
         pytajace = okno->windowTitle();
