@@ -13,6 +13,7 @@
 
 #include "cp1250.h"
 #include "dane.h"
+#include "dialogi.h"
 #include "files.h"
 #include "fvrelfiltr.h"
 #include "fvrellosa.h"
@@ -54,6 +55,7 @@ protected:
         Ogolne->Zmieniony = false;
     }
     void TearDown() override {
+        plat::UsunOdpowiedzi();
         delete edytor;
         delete okienko_;
         delete losa_;
@@ -87,10 +89,10 @@ protected:
     }
     // The file dialogs of the load/save form answer with this file.
     void Plik(const std::string& nazwa) {
-        losa_->Wybierz = [nazwa](Tffvrellosa::TDialog& d, bool) {
-            d.nazwaPliku = nazwa;
+        plat::UstawWyborPliku([nazwa](plat::TWyborPliku& w) {
+            w.nazwa = QString::fromStdString(nazwa);
             return true;
-        };
+        });
     }
 
     Tffvrelstringedit* edytor = nullptr;
