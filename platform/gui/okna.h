@@ -7,7 +7,10 @@
 #include <QPalette>
 
 class QColor;
+class QIcon;
 class QObject;
+class QString;
+class QToolButton;
 class QWidget;
 
 namespace plat {
@@ -23,5 +26,10 @@ void UstawKolor(QWidget& w, QPalette::ColorRole rola, const QColor& kolor);
 // objectName: the name it is reached by, as its member is named (tests find
 // and trigger a control by it). Every window names its commands this way.
 void Nazwij(std::initializer_list<std::pair<QObject*, const char*>> kontrolki);
+
+// A flat tool button (raised only under the mouse) with an icon and a hint,
+// named nazwa. Like every flat button of the suite it never takes the focus:
+// every key reaches its window. The caller places it.
+QToolButton* PlaskiPrzycisk(QWidget* rodzic, const QIcon& ikona, const QString& podpowiedz, const char* nazwa);
 
 }  // namespace plat
