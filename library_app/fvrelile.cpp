@@ -15,7 +15,6 @@ Tffvrelile* ffvrelile = nullptr;
 Tffvrelile::Tffvrelile(QWidget* rodzic) : QDialog(rodzic) {
     KeyPreview = true;
     plat::WlaczWarstweKlawiszy();
-    ffvrelile = this;
     setWindowTitle(QString::fromUtf8("Dodaj rekordy"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setStyleSheet("QDialog { background-color: #7CC6ED; }");

@@ -68,7 +68,6 @@ protected:
 }  // namespace
 
 Tffvrelmain::Tffvrelmain() {
-    ffvrelmain = this;
     ::UtworzDane(true);
     MiniEdi = new TMiniEdi;
     PowiazOkno(0, this);
@@ -257,37 +256,48 @@ void ZamknijOkna() {
         if (w != ffvrelmain && w->isVisible() && w->isWindow()) w->close();
 }
 
-void UtworzOknaProgramu() {
-    plat::UstawPrzechwytKlawiszy(KlawiszSkanera);
-    new Tffvrelmain;
-    ffvrelerr = new Tffvrelerr;
-    new Tffvrelile(ffvrelmain);
-    ffvrelpytanie = new Tffvrelpytanie;
-    ffquendra = new Tffquendra;
-    ffdruk = new Tffdruk;
-    ffintro = new Tffintro;
-    ffopcje = new Tffopcje;
-    new Tffvrelmikrookienko;
-    fqdundo = new Tfqdundo;
-    auto* losa = new Tffvrellosa;
-    losa->Rodzic = ffvrelmain;
-    losa->PokazSciezke = [](const std::string& s) {
+namespace {
+
+// The owner behind UtworzOknaProgramu.
+std::unique_ptr<TOknaProgramu>& OknaTestow() {
+    static std::unique_ptr<TOknaProgramu> okna;
+    return okna;
+}
+
+// Keeps the pointer to the window in its program-wide variable; returns the owner's pointer.
+template <typename T>
+std::unique_ptr<T> Utworz(T*& globalny, std::unique_ptr<T> okno) {
+    globalny = okno.get();
+    return okno;
+}
+
+}  // namespace
+
+TOknaProgramu::THaki::THaki() { plat::UstawPrzechwytKlawiszy(KlawiszSkanera); }
+
+TOknaProgramu::THaki::~THaki() { plat::UstawPrzechwytKlawiszy(nullptr); }
+
+TOknaProgramu::TOknaProgramu()
+    : vrelmain_(Utworz(ffvrelmain, std::make_unique<Tffvrelmain>())),
+      vrelerr_(Utworz(ffvrelerr, std::make_unique<Tffvrelerr>())),
+      vrelile_(Utworz(ffvrelile, std::make_unique<Tffvrelile>(ffvrelmain))),
+      vrelpytanie_(Utworz(ffvrelpytanie, std::make_unique<Tffvrelpytanie>())),
+      quendra_(Utworz(ffquendra, std::make_unique<Tffquendra>())),
+      druk_(Utworz(ffdruk, std::make_unique<Tffdruk>())),
+      intro_(Utworz(ffintro, std::make_unique<Tffintro>())),
+      opcje_(Utworz(ffopcje, std::make_unique<Tffopcje>())),
+      vrelmikrookienko_(Utworz(ffvrelmikrookienko, std::make_unique<Tffvrelmikrookienko>())),
+      qdundo_(Utworz(fqdundo, std::make_unique<Tfqdundo>())),
+      vrellosa_(Utworz(ffvrellosa, std::make_unique<Tffvrellosa>())) {
+    vrellosa_->Rodzic = vrelmain_.get();
+    vrellosa_->PokazSciezke = [](const std::string& s) {
         if (ffvrelmain) ffvrelmain->UstawPasek(s);
     };
 }
 
-void UsunOknaProgramu() {
-    plat::UstawPrzechwytKlawiszy(nullptr);
-    delete ffvrellosa;
-    delete fqdundo;
-    fqdundo = nullptr;
-    delete ffvrelmikrookienko;
-    delete ffopcje;
-    delete ffintro;
-    delete ffdruk;
-    delete ffquendra;
-    delete ffvrelpytanie;
-    delete ffvrelile;
-    delete ffvrelerr;
-    delete ffvrelmain;
-}
+// The members go in the reverse order; each window clears its own pointer.
+TOknaProgramu::~TOknaProgramu() { fqdundo = nullptr; }
+
+void UtworzOknaProgramu() { OknaTestow() = std::make_unique<TOknaProgramu>(); }
+
+void UsunOknaProgramu() { OknaTestow().reset(); }

@@ -13,7 +13,6 @@ Tffvrelmikrookienko* ffvrelmikrookienko = nullptr;
 
 Tffvrelmikrookienko::Tffvrelmikrookienko(QWidget* rodzic)
     : QWidget(rodzic, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
-    ffvrelmikrookienko = this;
     setWindowTitle(QString::fromUtf8("Okienko pomocnicze (F2 - zamknij)"));
     resize(294, 223);
     Memo1 = new QPlainTextEdit(this);

@@ -3,6 +3,7 @@
 // cells when the window is left.
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 #include "klawisze.h"
@@ -33,7 +34,7 @@ protected:
     bool event(QEvent* e) override;
 
 private:
-    Tffvreluniwer* lista_ = nullptr;
+    QPointer<Tffvreluniwer> lista_;  // a list window it only uses
     bool laduje_ = false;
     bool edytowany_ = false;
     bool zCtrl_ = false;  // the key being typed is held with Ctrl (not AltGr)
