@@ -264,13 +264,6 @@ std::unique_ptr<TOknaProgramu>& OknaTestow() {
     return okna;
 }
 
-// Keeps the pointer to the window in its program-wide variable; returns the owner's pointer.
-template <typename T>
-std::unique_ptr<T> Utworz(T*& globalny, std::unique_ptr<T> okno) {
-    globalny = okno.get();
-    return okno;
-}
-
 }  // namespace
 
 TOknaProgramu::THaki::THaki() { plat::UstawPrzechwytKlawiszy(KlawiszSkanera); }
@@ -278,17 +271,17 @@ TOknaProgramu::THaki::THaki() { plat::UstawPrzechwytKlawiszy(KlawiszSkanera); }
 TOknaProgramu::THaki::~THaki() { plat::UstawPrzechwytKlawiszy(nullptr); }
 
 TOknaProgramu::TOknaProgramu()
-    : vrelmain_(Utworz(ffvrelmain, std::make_unique<Tffvrelmain>())),
-      vrelerr_(Utworz(ffvrelerr, std::make_unique<Tffvrelerr>())),
-      vrelile_(Utworz(ffvrelile, std::make_unique<Tffvrelile>(ffvrelmain))),
-      vrelpytanie_(Utworz(ffvrelpytanie, std::make_unique<Tffvrelpytanie>())),
-      quendra_(Utworz(ffquendra, std::make_unique<Tffquendra>())),
-      druk_(Utworz(ffdruk, std::make_unique<Tffdruk>())),
-      intro_(Utworz(ffintro, std::make_unique<Tffintro>())),
-      opcje_(Utworz(ffopcje, std::make_unique<Tffopcje>())),
-      vrelmikrookienko_(Utworz(ffvrelmikrookienko, std::make_unique<Tffvrelmikrookienko>())),
-      qdundo_(Utworz(fqdundo, std::make_unique<Tfqdundo>())),
-      vrellosa_(Utworz(ffvrellosa, std::make_unique<Tffvrellosa>())) {
+    : vrelmain_(plat::UtworzOkno(ffvrelmain, std::make_unique<Tffvrelmain>())),
+      vrelerr_(plat::UtworzOkno(ffvrelerr, std::make_unique<Tffvrelerr>())),
+      vrelile_(plat::UtworzOkno(ffvrelile, std::make_unique<Tffvrelile>(ffvrelmain))),
+      vrelpytanie_(plat::UtworzOkno(ffvrelpytanie, std::make_unique<Tffvrelpytanie>())),
+      quendra_(plat::UtworzOkno(ffquendra, std::make_unique<Tffquendra>())),
+      druk_(plat::UtworzOkno(ffdruk, std::make_unique<Tffdruk>())),
+      intro_(plat::UtworzOkno(ffintro, std::make_unique<Tffintro>())),
+      opcje_(plat::UtworzOkno(ffopcje, std::make_unique<Tffopcje>())),
+      vrelmikrookienko_(plat::UtworzOkno(ffvrelmikrookienko, std::make_unique<Tffvrelmikrookienko>())),
+      qdundo_(plat::UtworzOkno(fqdundo, std::make_unique<Tfqdundo>())),
+      vrellosa_(plat::UtworzOkno(ffvrellosa, std::make_unique<Tffvrellosa>())) {
     vrellosa_->Rodzic = vrelmain_.get();
     vrellosa_->PokazSciezke = [](const std::string& s) {
         if (ffvrelmain) ffvrelmain->UstawPasek(s);
