@@ -147,7 +147,6 @@ void DodajMenuInformacji(QMenuBar* pasek) {
 }  // namespace
 
 Tffvrelmain::Tffvrelmain() {
-    ffvrelmain = this;
     ::UtworzDane(true);
     MiniEdi = new TMiniEdi;
     PowiazOkno(0, this);
@@ -430,55 +429,49 @@ void ZamknijOkna() {
         if (w != ffvrelmain && w->isVisible() && w->isWindow()) w->close();
 }
 
-void UtworzOknaProgramu() {
-    plat::UstawPrzechwytKlawiszy(KlawiszSkanera);
-    new Tffvrelmain;
-    ffvrelerr = new Tffvrelerr;
-    new Tffvrelile(ffvrelmain);
-    ffvrelpytanie = new Tffvrelpytanie;
-    ffquendra = new Tffquendra;
-    ffdruk = new Tffdruk;
-    ffintro = new Tffintro;
-    ffopcje = new Tffopcje;
-    new Tffvrelmikrookienko;
-    // The dictionary windows: the picker, the column filter, the editor and
-    // the paste-import window.
-    new Tffvrelmultilist(ffvrelmain);
-    new Tffvrelfiltr(ffvrelmain);
-    new Tffvrelstringedit;
-    new Tffvrelimport;
-    new Tffvrelksiazka;
-    fqdundo = new Tfqdundo;
-    auto* losa = new Tffvrellosa;
-    new Tffvrelczytelnik;
-    new Tffvrelszukajczyt;
-    new Tffvrelszukajksi;
-    losa->Rodzic = ffvrelmain;
-    losa->PokazSciezke = [](const std::string& s) {
+namespace {
+
+// The owner behind UtworzOknaProgramu.
+std::unique_ptr<TOknaProgramu>& OknaTestow() {
+    static std::unique_ptr<TOknaProgramu> okna;
+    return okna;
+}
+
+}  // namespace
+
+TOknaProgramu::THaki::THaki() { plat::UstawPrzechwytKlawiszy(KlawiszSkanera); }
+
+TOknaProgramu::THaki::~THaki() { plat::UstawPrzechwytKlawiszy(nullptr); }
+
+TOknaProgramu::TOknaProgramu()
+    : vrelmain_(plat::UtworzOkno(ffvrelmain, std::make_unique<Tffvrelmain>())),
+      vrelerr_(plat::UtworzOkno(ffvrelerr, std::make_unique<Tffvrelerr>())),
+      vrelile_(plat::UtworzOkno(ffvrelile, std::make_unique<Tffvrelile>(ffvrelmain))),
+      vrelpytanie_(plat::UtworzOkno(ffvrelpytanie, std::make_unique<Tffvrelpytanie>())),
+      quendra_(plat::UtworzOkno(ffquendra, std::make_unique<Tffquendra>())),
+      druk_(plat::UtworzOkno(ffdruk, std::make_unique<Tffdruk>())),
+      intro_(plat::UtworzOkno(ffintro, std::make_unique<Tffintro>())),
+      opcje_(plat::UtworzOkno(ffopcje, std::make_unique<Tffopcje>())),
+      vrelmikrookienko_(plat::UtworzOkno(ffvrelmikrookienko, std::make_unique<Tffvrelmikrookienko>())),
+      vrelmultilist_(plat::UtworzOkno(ffvrelmultilist, std::make_unique<Tffvrelmultilist>(ffvrelmain))),
+      vrelfiltr_(plat::UtworzOkno(ffvrelfiltr, std::make_unique<Tffvrelfiltr>(ffvrelmain))),
+      vrelstringedit_(plat::UtworzOkno(ffvrelstringedit, std::make_unique<Tffvrelstringedit>())),
+      vrelimport_(plat::UtworzOkno(ffvrelimport, std::make_unique<Tffvrelimport>())),
+      vrelksiazka_(plat::UtworzOkno(ffvrelksiazka, std::make_unique<Tffvrelksiazka>())),
+      qdundo_(plat::UtworzOkno(fqdundo, std::make_unique<Tfqdundo>())),
+      vrellosa_(plat::UtworzOkno(ffvrellosa, std::make_unique<Tffvrellosa>())),
+      vrelczytelnik_(plat::UtworzOkno(ffvrelczytelnik, std::make_unique<Tffvrelczytelnik>())),
+      vrelszukajczyt_(plat::UtworzOkno(ffvrelszukajczyt, std::make_unique<Tffvrelszukajczyt>())),
+      vrelszukajksi_(plat::UtworzOkno(ffvrelszukajksi, std::make_unique<Tffvrelszukajksi>())) {
+    vrellosa_->Rodzic = vrelmain_.get();
+    vrellosa_->PokazSciezke = [](const std::string& s) {
         if (ffvrelmain) ffvrelmain->UstawPasek(s);
     };
 }
 
-void UsunOknaProgramu() {
-    plat::UstawPrzechwytKlawiszy(nullptr);
-    delete ffvrelszukajksi;
-    delete ffvrelszukajczyt;
-    delete ffvrelczytelnik;
-    delete ffvrellosa;
-    delete fqdundo;
-    fqdundo = nullptr;
-    delete ffvrelksiazka;
-    delete ffvrelimport;
-    delete ffvrelstringedit;
-    delete ffvrelfiltr;
-    delete ffvrelmultilist;
-    delete ffvrelmikrookienko;
-    delete ffopcje;
-    delete ffintro;
-    delete ffdruk;
-    delete ffquendra;
-    delete ffvrelpytanie;
-    delete ffvrelile;
-    delete ffvrelerr;
-    delete ffvrelmain;
-}
+// The members go in the reverse order; each window clears its own pointer.
+TOknaProgramu::~TOknaProgramu() { fqdundo = nullptr; }
+
+void UtworzOknaProgramu() { OknaTestow() = std::make_unique<TOknaProgramu>(); }
+
+void UsunOknaProgramu() { OknaTestow().reset(); }

@@ -70,8 +70,8 @@ Tffvrelstringedit::Tffvrelstringedit(QWidget* rodzic) : Tffvreluniwer(rodzic) {
 
     // Export and import stand beside the delete button.
     auto* pasek = static_cast<QHBoxLayout*>(SpeedButton2->parentWidget()->layout());
-    SpeedButton8 = PrzyciskPaska(SpeedButton2->parentWidget(), QStyle::SP_DialogSaveButton, "Eksportuj dane");
-    SpeedButton9 = PrzyciskPaska(SpeedButton2->parentWidget(), QStyle::SP_DialogOpenButton, "Importuj dane");
+    SpeedButton8 = PrzyciskPaska(SpeedButton2->parentWidget(), QStyle::SP_DialogSaveButton, "Eksportuj dane", "SpeedButton8");
+    SpeedButton9 = PrzyciskPaska(SpeedButton2->parentWidget(), QStyle::SP_DialogOpenButton, "Importuj dane", "SpeedButton9");
     SpeedButton8->setObjectName(QStringLiteral("SpeedButton8"));
     SpeedButton9->setObjectName(QStringLiteral("SpeedButton9"));
     const int po = pasek->indexOf(SpeedButton2) + 1;

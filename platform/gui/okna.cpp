@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QObject>
 #include <QScreen>
+#include <QToolButton>
 #include <QWidget>
 
 namespace plat {
@@ -23,6 +24,16 @@ void UstawKolor(QWidget& w, QPalette::ColorRole rola, const QColor& kolor) {
     QPalette p = w.palette();
     p.setColor(rola, kolor);
     w.setPalette(p);
+}
+
+QToolButton* PlaskiPrzycisk(QWidget* rodzic, const QIcon& ikona, const QString& podpowiedz, const char* nazwa) {
+    auto* p = new QToolButton(rodzic);
+    p->setIcon(ikona);
+    p->setToolTip(podpowiedz);
+    p->setAutoRaise(true);
+    p->setFocusPolicy(Qt::NoFocus);
+    Nazwij({{p, nazwa}});
+    return p;
 }
 
 void Nazwij(std::initializer_list<std::pair<QObject*, const char*>> kontrolki) {
