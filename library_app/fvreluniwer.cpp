@@ -382,13 +382,13 @@ QToolButton* PrzyciskPaska(QWidget* rodzic, QStyle::StandardPixmap ikona, const 
     return b;
 }
 
-void OczkoPuste(TTekstOczka& oczko, int i) { oczko.UstawTekst(i, "....."); }
+void OczkoPuste(Celledi::TTekstOczka& oczko, int i) { oczko.UstawTekst(i, "....."); }
 
-void OczkoBledne(TTekstOczka& oczko, int i) {
+void OczkoBledne(Celledi::TTekstOczka& oczko, int i) {
     oczko.UstawTekst(i, "???");
     oczko.UstawKolor(0xFFFFFF);
 }
 
-void TekstRzeczywisty(TTekstOczka& oczko, int i, double wartosc, int n) {
+void TekstRzeczywisty(Celledi::TTekstOczka& oczko, int i, double wartosc, int n) {
     oczko.UstawTekst(i, TPisanaLiczba(wartosc).TekstRzeczywisty(n));
 }

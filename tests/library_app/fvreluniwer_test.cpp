@@ -27,6 +27,9 @@
 #include "opcje.h"
 #include "polecenia.h"
 
+using Celledi::TCellEdi;
+using Celledi::TTekstOczka;
+
 namespace {
 
 // A list of holdings: columns title, series, author; rows hidden by a test's filter.
