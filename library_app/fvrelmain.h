@@ -34,6 +34,9 @@ public:
     bool Zapisz1Click();
     void Zapiszpodnownazw1Click();
     void Koniec1Click();
+    void Ksiazki1Click();
+    void Czytelnicy1Click();
+    void Wypoyczenia1Click();
     void Wydruki1Click();
     void Kontroladanych1Click();
     void Info1Click();

@@ -26,6 +26,7 @@
 #include "liczby.h"
 #include "ogolne.h"
 #include "opcje.h"
+#include "okna.h"
 #include "qtekst.h"
 #include "sortowanie.h"
 
@@ -71,6 +72,9 @@ Tffvreluniwer::Tffvreluniwer(QWidget* rodzic) : QWidget(rodzic, Qt::Window) {
     SpeedButton7 = PrzyciskPaska(panel, QStyle::SP_MessageBoxWarning, "Upomnij o zwrot");
     SpeedButton4 = PrzyciskPaska(panel, QStyle::SP_FileDialogDetailedView, "Drukuj");
     SpeedButton5 = PrzyciskPaska(panel, QStyle::SP_DialogCloseButton, "Koniec");
+    plat::Nazwij({{SpeedButton1, "SpeedButton1"}, {SpeedButton2, "SpeedButton2"}, {SpeedButton3, "SpeedButton3"},
+                  {SpeedButton6, "SpeedButton6"}, {SpeedButton7, "SpeedButton7"}, {SpeedButton4, "SpeedButton4"},
+                  {SpeedButton5, "SpeedButton5"}});
     Shape2 = Kwadrat(panel, 20, 0xFFD5AA, 0xEC7600);
     for (QWidget* w : std::initializer_list<QWidget*>{SpeedButton1, SpeedButton2, SpeedButton3, Shape1, SpeedButton6,
                                                       SpeedButton7, SpeedButton4, SpeedButton5, Shape2})
