@@ -1,6 +1,9 @@
 #include "fvrelmain.h"
 
+#include <array>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -51,6 +54,7 @@
 #include "raporty.h"
 #include "rejestry.h"
 #include "slowniki.h"
+#include "wypozyczalnia.h"
 
 Tffvrelmain* ffvrelmain = nullptr;
 
@@ -430,6 +434,63 @@ void ZamknijOkna() {
         if (w != ffvrelmain && w->isVisible() && w->isWindow()) w->close();
 }
 
+namespace {
+
+// The lists reach the column filter dialog, the dictionary picker and the
+// dictionary editor through their hooks; the paste-import window guards the
+// holdings and readers lists.
+void PodlaczOknaSlownikow() {
+    Tffvrelksiazka::PokazFiltr = [](std::array<std::string, Tffvrelksiazka::kFiltrow>& teksty,
+                                    std::array<TFiltrParser, Tffvrelksiazka::kFiltrow>& parsery, Tffvreluniwer* lista) {
+        return ffvrelfiltr && lista && ffvrelfiltr->Pokaz(LISTA_KSIAZKI, teksty, parsery, *lista, true);
+    };
+    Tffvrelksiazka::TrybSzukania = [] { return ::TrybSzukania(); };
+    Wypozyczalnia::TrybFiltru = [] { return ::TrybSzukania(); };
+    Wypozyczalnia::FiltrKolumn = [](int rodzaj, std::vector<std::string>& teksty, std::vector<TFiltrParser>& parsery,
+                                    Tffvreluniwer* lista) {
+        return ffvrelfiltr && lista && ffvrelfiltr->Pokaz(rodzaj, teksty, parsery, *lista, true);
+    };
+    Tffvrelksiazka::WybierzJeden = [](TStrItemy& slownik, unsigned short& ref, char klawisz, const QString& tytul) {
+        uint16_t k = static_cast<unsigned char>(klawisz);
+        return ffvrelmultilist && ffvrelmultilist->WybierzJeden(slownik, ref, k, tytul);
+    };
+    Tffvrelksiazka::WybierzWiele = [](TStrItemy& slownik, TWektor<unsigned short>& lista, char klawisz,
+                                      const QString& tytul) {
+        uint16_t k = static_cast<unsigned char>(klawisz);
+        return ffvrelmultilist && ffvrelmultilist->WybierzWiele(slownik, lista, k, tytul);
+    };
+    Wypozyczalnia::WybierzJeden = [](const std::string& tytul, int id, unsigned short& ref, uint16_t k) {
+        TStrItemy* s = Slownik(id);
+        return ffvrelmultilist && s && ffvrelmultilist->WybierzJeden(*s, ref, k, QString::fromUtf8(tytul));
+    };
+    Wypozyczalnia::WybierzWiele = [](const std::string& tytul, int id, TWektor<unsigned short>& lista, uint16_t k) {
+        TStrItemy* s = Slownik(id);
+        return ffvrelmultilist && s && ffvrelmultilist->WybierzWiele(*s, lista, k, QString::fromUtf8(tytul));
+    };
+    auto edytuj = [](int id) {
+        if (ffvrelstringedit) ffvrelstringedit->Edytuj(id);
+    };
+    Tffvrelksiazka::EdytujSlownik = edytuj;
+    Wypozyczalnia::EdytujSlownik = edytuj;
+    if (ffvrelimport && ffvrelksiazka) ffvrelimport->Pilnuj(ffvrelksiazka, {ffvrelksiazka->Wyszukajksiazke1});
+    if (ffvrelimport && ffvrelczytelnik) ffvrelimport->Pilnuj(ffvrelczytelnik);
+}
+
+void OdlaczOknaSlownikow() {
+    Tffvrelksiazka::PokazFiltr = nullptr;
+    Tffvrelksiazka::TrybSzukania = nullptr;
+    Tffvrelksiazka::WybierzJeden = nullptr;
+    Tffvrelksiazka::WybierzWiele = nullptr;
+    Tffvrelksiazka::EdytujSlownik = nullptr;
+    Wypozyczalnia::TrybFiltru = nullptr;
+    Wypozyczalnia::FiltrKolumn = nullptr;
+    Wypozyczalnia::WybierzJeden = nullptr;
+    Wypozyczalnia::WybierzWiele = nullptr;
+    Wypozyczalnia::EdytujSlownik = nullptr;
+}
+
+}  // namespace
+
 void UtworzOknaProgramu() {
     plat::UstawPrzechwytKlawiszy(KlawiszSkanera);
     new Tffvrelmain;
@@ -453,6 +514,7 @@ void UtworzOknaProgramu() {
     new Tffvrelczytelnik;
     new Tffvrelszukajczyt;
     new Tffvrelszukajksi;
+    PodlaczOknaSlownikow();
     losa->Rodzic = ffvrelmain;
     losa->PokazSciezke = [](const std::string& s) {
         if (ffvrelmain) ffvrelmain->UstawPasek(s);
@@ -461,6 +523,7 @@ void UtworzOknaProgramu() {
 
 void UsunOknaProgramu() {
     plat::UstawPrzechwytKlawiszy(nullptr);
+    OdlaczOknaSlownikow();
     delete ffvrelszukajksi;
     delete ffvrelszukajczyt;
     delete ffvrelczytelnik;
