@@ -1,6 +1,9 @@
 #include "fvrelmain.h"
 
+#include <array>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -51,6 +54,7 @@
 #include "raporty.h"
 #include "rejestry.h"
 #include "slowniki.h"
+#include "wypozyczalnia.h"
 
 Tffvrelmain* ffvrelmain = nullptr;
 
@@ -437,6 +441,59 @@ std::unique_ptr<TOknaProgramu>& OknaTestow() {
     return okna;
 }
 
+// The lists reach the column filter dialog, the dictionary picker and the
+// dictionary editor through their hooks; the paste-import window guards the
+// holdings and readers lists.
+void PodlaczOknaSlownikow() {
+    Tffvrelksiazka::PokazFiltr = [](std::array<std::string, Tffvrelksiazka::kFiltrow>& teksty,
+                                    std::array<TFiltrParser, Tffvrelksiazka::kFiltrow>& parsery, Tffvreluniwer* lista) {
+        return ffvrelfiltr && lista && ffvrelfiltr->Pokaz(LISTA_KSIAZKI, teksty, parsery, *lista, true);
+    };
+    Tffvrelksiazka::TrybSzukania = [] { return ::TrybSzukania(); };
+    Wypozyczalnia::TrybFiltru = [] { return ::TrybSzukania(); };
+    Wypozyczalnia::FiltrKolumn = [](int rodzaj, std::vector<std::string>& teksty, std::vector<TFiltrParser>& parsery,
+                                    Tffvreluniwer* lista) {
+        return ffvrelfiltr && lista && ffvrelfiltr->Pokaz(rodzaj, teksty, parsery, *lista, true);
+    };
+    Tffvrelksiazka::WybierzJeden = [](TStrItemy& slownik, unsigned short& ref, char klawisz, const QString& tytul) {
+        uint16_t k = static_cast<unsigned char>(klawisz);
+        return ffvrelmultilist && ffvrelmultilist->WybierzJeden(slownik, ref, k, tytul);
+    };
+    Tffvrelksiazka::WybierzWiele = [](TStrItemy& slownik, TWektor<unsigned short>& lista, char klawisz,
+                                      const QString& tytul) {
+        uint16_t k = static_cast<unsigned char>(klawisz);
+        return ffvrelmultilist && ffvrelmultilist->WybierzWiele(slownik, lista, k, tytul);
+    };
+    Wypozyczalnia::WybierzJeden = [](const std::string& tytul, int id, unsigned short& ref, uint16_t k) {
+        TStrItemy* s = Slownik(id);
+        return ffvrelmultilist && s && ffvrelmultilist->WybierzJeden(*s, ref, k, QString::fromUtf8(tytul));
+    };
+    Wypozyczalnia::WybierzWiele = [](const std::string& tytul, int id, TWektor<unsigned short>& lista, uint16_t k) {
+        TStrItemy* s = Slownik(id);
+        return ffvrelmultilist && s && ffvrelmultilist->WybierzWiele(*s, lista, k, QString::fromUtf8(tytul));
+    };
+    auto edytuj = [](int id) {
+        if (ffvrelstringedit) ffvrelstringedit->Edytuj(id);
+    };
+    Tffvrelksiazka::EdytujSlownik = edytuj;
+    Wypozyczalnia::EdytujSlownik = edytuj;
+    if (ffvrelimport && ffvrelksiazka) ffvrelimport->Pilnuj(ffvrelksiazka, {ffvrelksiazka->Wyszukajksiazke1});
+    if (ffvrelimport && ffvrelczytelnik) ffvrelimport->Pilnuj(ffvrelczytelnik);
+}
+
+void OdlaczOknaSlownikow() {
+    Tffvrelksiazka::PokazFiltr = nullptr;
+    Tffvrelksiazka::TrybSzukania = nullptr;
+    Tffvrelksiazka::WybierzJeden = nullptr;
+    Tffvrelksiazka::WybierzWiele = nullptr;
+    Tffvrelksiazka::EdytujSlownik = nullptr;
+    Wypozyczalnia::TrybFiltru = nullptr;
+    Wypozyczalnia::FiltrKolumn = nullptr;
+    Wypozyczalnia::WybierzJeden = nullptr;
+    Wypozyczalnia::WybierzWiele = nullptr;
+    Wypozyczalnia::EdytujSlownik = nullptr;
+}
+
 }  // namespace
 
 TOknaProgramu::THaki::THaki() { plat::UstawPrzechwytKlawiszy(KlawiszSkanera); }
@@ -463,6 +520,7 @@ TOknaProgramu::TOknaProgramu()
       vrelczytelnik_(plat::UtworzOkno(ffvrelczytelnik, std::make_unique<Tffvrelczytelnik>())),
       vrelszukajczyt_(plat::UtworzOkno(ffvrelszukajczyt, std::make_unique<Tffvrelszukajczyt>())),
       vrelszukajksi_(plat::UtworzOkno(ffvrelszukajksi, std::make_unique<Tffvrelszukajksi>())) {
+    PodlaczOknaSlownikow();
     vrellosa_->Rodzic = vrelmain_.get();
     vrellosa_->PokazSciezke = [](const std::string& s) {
         if (ffvrelmain) ffvrelmain->UstawPasek(s);
@@ -470,7 +528,10 @@ TOknaProgramu::TOknaProgramu()
 }
 
 // The members go in the reverse order; each window clears its own pointer.
-TOknaProgramu::~TOknaProgramu() { fqdundo = nullptr; }
+TOknaProgramu::~TOknaProgramu() {
+    OdlaczOknaSlownikow();
+    fqdundo = nullptr;
+}
 
 void UtworzOknaProgramu() { OknaTestow() = std::make_unique<TOknaProgramu>(); }
 
