@@ -20,6 +20,8 @@
 #include "cp1250.h"
 #include "czytelnicy.h"
 #include "dane.h"
+#include "dialogi.h"
+#include "etykiety.h"
 #include "days.h"
 #include "fvrelile.h"
 #include "fvrelmain.h"
@@ -55,12 +57,12 @@ protected:
     }
     void TearDown() override {
         Tffvrelksiazka::PokazHistorie = nullptr;
-        Tffvrelksiazka::DrukujEtykiety = nullptr;
+        DrukujEtykiety = nullptr;
+        plat::UsunOdpowiedzi();
         Tffvrelksiazka::PokazFiltr = nullptr;
         Tffvrelksiazka::WybierzJeden = nullptr;
         Tffvrelksiazka::WybierzWiele = nullptr;
         Tffvrelksiazka::EdytujSlownik = nullptr;
-        Tffvrelksiazka::WybierzKolor = nullptr;
         delete lista;
         delete mikro_;
         delete pytanie_;
@@ -511,11 +513,11 @@ TEST_F(Ksiazka, RowColourAndCellTextWindowSetTheFlagOnlyForARealChange) {
     EXPECT_TRUE(lista->Shape2->isVisible());
     Kursor(KK_TYTUL, 0, 1);
     uint32_t pokazany = 0;
-    Tffvrelksiazka::WybierzKolor = [&](uint32_t& k) {
-        pokazany = k;
-        k = 0x123456;
+    plat::UstawWyborKoloru([&](QColor& k) {
+        pokazany = plat::ZQKoloru(k);
+        k = plat::QKolor(0x123456);
         return true;
-    };
+    });
     QTest::mouseClick(lista->Shape2, Qt::LeftButton);
     EXPECT_EQ(pokazany, 0xC0C0C0u);
     EXPECT_EQ(K(0).kolor, 0x123456u);
@@ -627,14 +629,14 @@ TEST_F(Ksiazka, LabelsOfTheVisibleHoldingsInDisplayOrder) {
     EXPECT_TRUE(lista->SpeedButton8->isVisible());
     EXPECT_TRUE(lista->Label2->isVisible());
     QString tytul;
-    std::vector<std::pair<std::string, std::string>> etykiety;
-    Tffvrelksiazka::DrukujEtykiety = [&](const QString& t, const std::vector<std::pair<std::string, std::string>>& e) {
+    TListaEtykiet etykiety;
+    DrukujEtykiety = [&](const QString& t, const TListaEtykiet& e) {
         tytul = t;
         etykiety = e;
     };
     lista->SpeedButton8->click();
     EXPECT_EQ(tytul, QString::fromUtf8("Wydruk etykiet widocznych zasobów"));
-    EXPECT_EQ(etykiety, (std::vector<std::pair<std::string, std::string>>{{"t2", "$10"}, {"t0", "$20"}}));
+    EXPECT_EQ(etykiety, (TListaEtykiet{{"t2", "$10"}, {"t0", "$20"}}));
     Opcje->Skaner = 0;
     lista->Odswiez(true, true, true);
     EXPECT_FALSE(lista->SpeedButton8->isVisible());
