@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,6 +28,7 @@
 #include "fvrelmain.h"
 #include "fvrelmikrookienko.h"
 #include "fvrelpytanie.h"
+#include "klawisze.h"
 #include "kolumny.h"
 #include "komorki_ksiazki.h"
 #include "ksiazki.h"
@@ -640,6 +642,51 @@ TEST_F(Ksiazka, LabelsOfTheVisibleHoldingsInDisplayOrder) {
     Opcje->Skaner = 0;
     lista->Odswiez(true, true, true);
     EXPECT_FALSE(lista->SpeedButton8->isVisible());
+}
+
+TEST_F(Ksiazka, AScannedCodeMovesTheCursorAndNeverReachesTheCells) {
+    plat::UstawPrzechwytKlawiszy(KlawiszSkanera);
+    Dodaj(3);
+    K(2).num_inw = "15";
+    Otworz();
+    Odblokuj();
+    lista->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(lista));
+    for (const bool skaner : {true, false}) {
+        Opcje->Skaner = skaner;
+        Kursor(KK_TYTUL, 0);
+        for (char z : std::string("$15\r")) QTest::keyClick(Siatka(), z);
+        EXPECT_EQ(Siatka()->GetKury(), skaner ? 2 : 0);
+        EXPECT_EQ(K(0).tyt, skaner ? "t0" : "t0$15");  // with the switch off the keys are typed
+    }
+    plat::UstawPrzechwytKlawiszy(nullptr);
+}
+
+TEST_F(Ksiazka, ARightClickOpensThePopUpMenuUnlessItSteppedAValue) {
+    Dodaj(1);
+    K(0).cena = 3;
+    Otworz();
+    Odblokuj();
+    auto prawy = [&](int x) {
+        Kursor(x, 0);
+        Klik(x, 0, Qt::RightButton);
+        const QRect r = Siatka()->CellRect(x + 1, 1);
+        QContextMenuEvent e(QContextMenuEvent::Mouse, r.center(), Siatka()->viewport()->mapToGlobal(r.center()));
+        QApplication::sendEvent(Siatka()->viewport(), &e);
+        const bool otwarte = lista->PopupMenu1->isVisible();
+        lista->PopupMenu1->hide();
+        return otwarte;
+    };
+    EXPECT_TRUE(prawy(KK_TYTUL));
+    EXPECT_FALSE(prawy(KK_CENA));
+    EXPECT_DOUBLE_EQ(K(0).cena, 2);
+    const QStringList pozycje = [&] {
+        QStringList l;
+        for (QAction* a : lista->PopupMenu1->actions()) l << a->text();
+        return l;
+    }();
+    EXPECT_EQ(pozycje.join("|"), QString::fromUtf8("&Dodaj książkę\tInsert|Dodaj wiele|&Usuń książkę|Wyszukaj\tCtrl+F|"
+                                                   "&Karta książki|Zapisz\tCtrl+S|&Drukuj|&Zamknij"));
 }
 
 TEST_F(Ksiazka, F2ShowsAndHidesTheCellTextWindow) {
