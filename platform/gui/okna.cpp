@@ -1,7 +1,10 @@
 #include "okna.h"
 
 #include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QScreen>
+#include <QSpinBox>
 #include <QWidget>
 
 namespace plat {
@@ -22,6 +25,34 @@ void UstawKolor(QWidget& w, QPalette::ColorRole rola, const QColor& kolor) {
     QPalette p = w.palette();
     p.setColor(rola, kolor);
     w.setPalette(p);
+}
+
+}  // namespace plat
+
+namespace plat {
+
+QSpinBox* Pokretlo(QWidget* owner, int od, int do_, int krok, int wartosc) {
+    auto* s = new QSpinBox(owner);
+    s->setRange(od, do_);
+    s->setSingleStep(krok);
+    s->setValue(wartosc);
+    return s;
+}
+
+TKlikanyNapis::TKlikanyNapis(const QString& tekst, QWidget* owner, std::function<void()> klik)
+    : QLabel(tekst, owner), klik_(std::move(klik)) {
+    setCursor(Qt::PointingHandCursor);
+}
+
+void TKlikanyNapis::mouseReleaseEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && klik_) klik_();
+}
+
+TPlotno::TPlotno(QWidget* owner, std::function<void(QPainter&)> rysuj) : QWidget(owner), rysuj_(std::move(rysuj)) {}
+
+void TPlotno::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    if (rysuj_) rysuj_(p);
 }
 
 }  // namespace plat

@@ -1,9 +1,14 @@
 // Small helpers shared by the windows of the suite.
 #pragma once
 
+#include <functional>
+
+#include <QLabel>
 #include <QPalette>
 
 class QColor;
+class QPainter;
+class QSpinBox;
 class QWidget;
 
 namespace plat {
@@ -14,5 +19,35 @@ void WysrodkujNaEkranie(QWidget& okno);
 
 // Gives the widget that colour in one role of its palette.
 void UstawKolor(QWidget& w, QPalette::ColorRole rola, const QColor& kolor);
+
+// A spin box (an edit box with its arrows) from od to do_, stepping by krok,
+// holding wartosc.
+QSpinBox* Pokretlo(QWidget* owner, int od, int do_, int krok, int wartosc);
+
+// A label that answers a left click released over it, like the page arrows
+// of the print previews.
+class TKlikanyNapis : public QLabel {
+public:
+    TKlikanyNapis(const QString& tekst, QWidget* owner, std::function<void()> klik);
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    std::function<void()> klik_;
+};
+
+// A canvas whose window paints it: each paint event calls rysuj with a
+// painter on the widget.
+class TPlotno : public QWidget {
+public:
+    TPlotno(QWidget* owner, std::function<void(QPainter&)> rysuj);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    std::function<void(QPainter&)> rysuj_;
+};
 
 }  // namespace plat
