@@ -4,6 +4,10 @@
 #include "eksportxml.h"
 #include "folders.h"
 #include "fvrelinwent.h"
+#include "fvrelnowyrok.h"
+#include "fvrelprom.h"
+#include "fvrelprzeszacowanie.h"
+#include "fvrelubytkiusuwanie.h"
 #include "rejestry.h"
 
 namespace {
@@ -27,6 +31,13 @@ void UtworzOknaObiegu() {
     new Tffvrelinwent;
     rejestry::KsiegaInwentarzowa = [] { ffvrelinwent->Pokaz(TRYB_KSIEGA); };
     rejestry::RejestrUbytkow = [] { ffvrelinwent->Pokaz(TRYB_UBYTKI); };
+    new Tffvrelnowyrok;
+    new Tffvrelprom;
+    new Tffvrelubytkiusuwanie;
+    new Tffvrelprzeszacowanie;
+    rejestry::NowyRok = [] { ffvrelnowyrok->Pokaz(); };
+    rejestry::UsuwanieUbytkow = [] { ffvrelubytkiusuwanie->Pokaz(); };
+    rejestry::Przeszacowanie = [] { ffvrelprzeszacowanie->Pokaz(); };
 
     // Summaries, statistics, reports and charts.
 }
@@ -39,6 +50,13 @@ void UsunOknaObiegu() {
     rejestry::EksportCzytelnikow = nullptr;
     rejestry::KsiegaInwentarzowa = nullptr;
     rejestry::RejestrUbytkow = nullptr;
+    rejestry::NowyRok = nullptr;
+    rejestry::UsuwanieUbytkow = nullptr;
+    rejestry::Przeszacowanie = nullptr;
+    delete ffvrelprzeszacowanie;
+    delete ffvrelubytkiusuwanie;
+    delete ffvrelprom;
+    delete ffvrelnowyrok;
     delete ffvrelinwent;
 
     // Loans, the loan card and history, reminders.
