@@ -364,15 +364,12 @@ void Tffvreluniwer::PowiazStan(int k) {
 
 void Tffvreluniwer::OddajStan(TStanOkna& stan) {
     OddajProstokat(*this, stan);
-    if (stan.siatki.empty()) return;
-    uklad::TUkladSiatki u = CellEdi1->DajUklad();
-    // A layout taken back unchanged keeps the letter its block carried.
-    if (!stan.siatki[0] || !(stan.siatki[0]->uklad == u)) stan.siatki[0] = TStanSiatki{std::move(u), -1};
+    OddajSiatke(*CellEdi1, stan);
 }
 
 void Tffvreluniwer::WezStan(const TStanOkna& stan) {
     WezProstokat(*this, stan);
-    if (!stan.siatki.empty() && stan.siatki[0]) CellEdi1->UstawUklad(stan.siatki[0]->uklad);
+    WezSiatke(*CellEdi1, stan);
 }
 
 QToolButton* PrzyciskPaska(QWidget* rodzic, QStyle::StandardPixmap ikona, const char* podpowiedz, const char* nazwa) {
