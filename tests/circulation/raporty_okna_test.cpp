@@ -112,6 +112,34 @@ TEST_F(OknaRaportow, MovingAPickerOfAReadingSummaryRecomputesAtOnce) {
     }));
 }
 
+TEST_F(OknaRaportow, TheSummaryFiltersThroughTheListsFilterDialogAndSortsByAHeaderClick) {
+    Tffvrelzestawienie okno;
+    Tffvrelzestawienie::DialogFiltru = [](Tffvrelzestawienie& o) {
+        o.Dane.Filtry[0] = "a";
+        return true;
+    };
+    EXPECT_TRUE(WModalnym([&] { okno.Pokaz(19, false); }, [&] {
+        // A click on the "Liczba" header sorts by the count, a second one reverses.
+        okno.CellEdi1->OnTopInfoAkcja(okno.CellEdi1, 1, 1, 0);
+        EXPECT_EQ(Komorka(okno.CellEdi1, 0, 0), "???");
+        EXPECT_EQ(Komorka(okno.CellEdi1, 0, 1), "Beta");
+        okno.CellEdi1->OnTopInfoAkcja(okno.CellEdi1, 1, 1, 0);
+        EXPECT_EQ(Komorka(okno.CellEdi1, 0, 0), "Alfa");
+        Klawisz(okno.CellEdi1, Qt::Key_F, Qt::ControlModifier);
+        EXPECT_TRUE(okno.FiltrAktywny());
+        EXPECT_EQ(okno.Panel1->text(), QString("2 "));
+        EXPECT_EQ(Komorka(okno.CellEdi1, 1, 2), "5,00");  // the totals of the two rows left
+        okno.close();
+    }));
+    Tffvrelzestawienie::DialogFiltru = nullptr;
+    // Every opening clears the filters.
+    EXPECT_TRUE(WModalnym([&] { okno.Pokaz(19, false); }, [&] {
+        EXPECT_FALSE(okno.FiltrAktywny());
+        EXPECT_EQ(okno.Panel1->text(), QString("3 "));
+        okno.close();
+    }));
+}
+
 TEST_F(OknaRaportow, ASummaryKindOutsideTheSummariesShowsNothing) {
     Tffvrelzestawienie okno;
     for (int rodzaj : {18, 27, 0}) {
