@@ -219,6 +219,47 @@ TEST_F(OknaRaportow, TheReportsShowTheirRowsWithCaptionsAndColours) {
     EXPECT_EQ(wsteczny.Label3->text(), QString::fromUtf8("Nieokreślonych dat kasacji: 1"));
 }
 
+// Each window gives its rectangle (and the layout of its grid) to its own
+// block of the data file's window states; the retrospective report has none.
+TEST_F(OknaRaportow, EachWindowKeepsItsStateInItsBlockOfTheDataFile) {
+    TStanyOkien stany;
+    StanyOkien = &stany;
+    {
+        Tffvrelzestawienie zestawienie;
+        Tffvrelraportogolny ogolny;
+        Tffvrelraportinwent inwent;
+        Tffvrelraportruch ruch;
+        Tffvrelraportwsteczny wsteczny;
+        Tffvrelhist hist;
+        Tffvrelczytwoddziale klasa;
+        const struct {
+            QWidget* okno;
+            int blok;
+            bool siatka;
+        } okna[] = {{&zestawienie, 16, true}, {&ogolny, 17, true}, {&inwent, 18, true},
+                    {&ruch, 19, true},        {&hist, 20, false},  {&klasa, 21, true}};
+        for (int i = 0; i < 6; ++i) okna[i].okno->setGeometry(50, 60, 300 + i, 240);
+        wsteczny.setGeometry(50, 60, 400, 240);
+        ZbierzStanyOkien();
+        for (int i = 0; i < 6; ++i) {
+            const TStanOkna& s = stany.Okno(okna[i].blok);
+            ASSERT_TRUE(s.prostokat.has_value()) << okna[i].blok;
+            EXPECT_EQ(s.prostokat->Szerokosc(), 300 + i) << okna[i].blok;
+            EXPECT_EQ(!s.siatki.empty() && s.siatki[0].has_value(), okna[i].siatka) << okna[i].blok;
+        }
+        for (int k = 0; k < TStanyOkien::kOkien; ++k) {
+            const std::optional<TProstokat>& p = stany.Okno(k).prostokat;
+            EXPECT_TRUE(!p || p->Szerokosc() != 400) << k;
+        }
+        // A state read from a file goes back to the window.
+        TStanOkna& s = stany.Okno(20);
+        s.prostokat = TProstokat{10, 20, 10 + 333, 20 + 222};
+        RozdajStanyOkien();
+        EXPECT_EQ(hist.size(), QSize(333, 222));
+    }
+    StanyOkien = nullptr;
+}
+
 class Histogram : public MalaBiblioteka {
 protected:
     void Pokaz(std::vector<double> wartosci, std::vector<std::string> etykiety, int podzialek,
