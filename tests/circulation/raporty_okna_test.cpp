@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QTextDocument>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPrinter>
@@ -25,6 +26,7 @@
 
 #include "drukarka.h"
 #include "fvrelczytwoddziale.h"
+#include "fvrelfiltr.h"
 #include "fvrelhist.h"
 #include "fvrelmain.h"
 #include "fvrelraportinwent.h"
@@ -114,10 +116,8 @@ TEST_F(OknaRaportow, MovingAPickerOfAReadingSummaryRecomputesAtOnce) {
 
 TEST_F(OknaRaportow, TheSummaryFiltersThroughTheListsFilterDialogAndSortsByAHeaderClick) {
     Tffvrelzestawienie okno;
-    Tffvrelzestawienie::DialogFiltru = [](Tffvrelzestawienie& o) {
-        o.Dane.Filtry[0] = "a";
-        return true;
-    };
+    Tffvrelfiltr filtr;
+    ffvrelfiltr = &filtr;
     EXPECT_TRUE(WModalnym([&] { okno.Pokaz(19, false); }, [&] {
         // A click on the "Liczba" header sorts by the count, a second one reverses.
         okno.CellEdi1->OnTopInfoAkcja(okno.CellEdi1, 1, 1, 0);
@@ -125,19 +125,26 @@ TEST_F(OknaRaportow, TheSummaryFiltersThroughTheListsFilterDialogAndSortsByAHead
         EXPECT_EQ(Komorka(okno.CellEdi1, 0, 1), "Beta");
         okno.CellEdi1->OnTopInfoAkcja(okno.CellEdi1, 1, 1, 0);
         EXPECT_EQ(Komorka(okno.CellEdi1, 0, 0), "Alfa");
-        Klawisz(okno.CellEdi1, Qt::Key_F, Qt::ControlModifier);
+        // Ctrl+F: the lists' filter dialog with one row per column, "a" typed for the first.
+        EXPECT_TRUE(WModalnym([&] { Klawisz(okno.CellEdi1, Qt::Key_F, Qt::ControlModifier); }, [&] {
+            EXPECT_EQ(QApplication::activeModalWidget(), &filtr);
+            ASSERT_EQ(filtr.Pola.size(), 4u);
+            EXPECT_EQ(filtr.Etykiety[0]->text(), QString("Wydawnictwo"));
+            filtr.Pola[0]->setText("a");
+            filtr.Button1Click();
+        }));
         EXPECT_TRUE(okno.FiltrAktywny());
         EXPECT_EQ(okno.Panel1->text(), QString("2 "));
         EXPECT_EQ(Komorka(okno.CellEdi1, 1, 2), "5,00");  // the totals of the two rows left
         okno.close();
     }));
-    Tffvrelzestawienie::DialogFiltru = nullptr;
     // Every opening clears the filters.
     EXPECT_TRUE(WModalnym([&] { okno.Pokaz(19, false); }, [&] {
         EXPECT_FALSE(okno.FiltrAktywny());
         EXPECT_EQ(okno.Panel1->text(), QString("3 "));
         okno.close();
     }));
+    ffvrelfiltr = nullptr;
 }
 
 TEST_F(OknaRaportow, ASummaryKindOutsideTheSummariesShowsNothing) {
