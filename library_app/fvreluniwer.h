@@ -136,8 +136,9 @@ private:
 // scanner's typing are taken too.
 bool KlawiszSkanera(QWidget* okno, const plat::TKlawisz& klawisz);
 
-// A flat 28 x 28 button of a list's toolbar with its glyph and hint (UTF-8).
-QToolButton* PrzyciskPaska(QWidget* rodzic, QStyle::StandardPixmap ikona, const char* podpowiedz);
+// A flat 28 x 28 button of a list's toolbar with its glyph and hint (UTF-8),
+// named nazwa.
+QToolButton* PrzyciskPaska(QWidget* rodzic, QStyle::StandardPixmap ikona, const char* podpowiedz, const char* nazwa);
 
 // Cell fillers of the list windows: "....." for a cell outside the data,
 // "???" on white for a reference that names no record, a real number.

@@ -69,7 +69,7 @@ class Uniwer : public ::testing::Test {
 protected:
     void SetUp() override {
         UtworzDane(false);
-        ile_ = new Tffvrelile;
+        ffvrelile = ile_ = new Tffvrelile;
         ffvrelpytanie = pytanie_ = new Tffvrelpytanie;
         lista_ = new TListaKsiazek;
     }
