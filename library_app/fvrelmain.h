@@ -10,15 +10,24 @@
 #include "stany_okien.h"
 
 class QLabel;
+class QMenu;
 class Tffdruk;
 class Tffintro;
 class Tffopcje;
 class Tffquendra;
 class Tffvrelerr;
 class Tffvrelile;
+class Tffvrelczytelnik;
+class Tffvrelfiltr;
+class Tffvrelimport;
+class Tffvrelksiazka;
 class Tffvrellosa;
 class Tffvrelmikrookienko;
+class Tffvrelmultilist;
 class Tffvrelpytanie;
+class Tffvrelstringedit;
+class Tffvrelszukajczyt;
+class Tffvrelszukajksi;
 class Tfqdundo;
 
 class Tffvrelmain : public QMainWindow, public TOknoZeStanem {
@@ -45,6 +54,9 @@ public:
     bool Zapisz1Click();
     void Zapiszpodnownazw1Click();
     void Koniec1Click();
+    void Ksiazki1Click();
+    void Czytelnicy1Click();
+    void Wypoyczenia1Click();
     void Wydruki1Click();
     void Kontroladanych1Click();
     void Info1Click();
@@ -69,6 +81,8 @@ protected:
 private:
     void PierwszePokazanie();
     void ZbudujMenu();
+    // The submenu "Dane uzupełniające": the editor of each dictionary.
+    void DodajSlowniki(QMenu* dane);
 
     bool pokazane_ = false;
     QLabel* pasek_ = nullptr;
@@ -110,8 +124,18 @@ private:
     std::unique_ptr<Tffintro> intro_;
     std::unique_ptr<Tffopcje> opcje_;
     std::unique_ptr<Tffvrelmikrookienko> vrelmikrookienko_;
+    // The dictionary windows: the picker, the column filter, the editor and
+    // the paste-import window.
+    std::unique_ptr<Tffvrelmultilist> vrelmultilist_;
+    std::unique_ptr<Tffvrelfiltr> vrelfiltr_;
+    std::unique_ptr<Tffvrelstringedit> vrelstringedit_;
+    std::unique_ptr<Tffvrelimport> vrelimport_;
+    std::unique_ptr<Tffvrelksiazka> vrelksiazka_;
     std::unique_ptr<Tfqdundo> qdundo_;
     std::unique_ptr<Tffvrellosa> vrellosa_;
+    std::unique_ptr<Tffvrelczytelnik> vrelczytelnik_;
+    std::unique_ptr<Tffvrelszukajczyt> vrelszukajczyt_;
+    std::unique_ptr<Tffvrelszukajksi> vrelszukajksi_;
 };
 
 // The program's windows for the tests: one owner created and destroyed again.

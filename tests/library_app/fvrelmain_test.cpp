@@ -13,6 +13,7 @@
 #include "czytelnicy.h"
 #include "dialogi.h"
 #include "files.h"
+#include "folder_testowy.h"
 #include "fvrellosa.h"
 #include "fvreluniwer.h"
 #include "ksiazki.h"
@@ -34,9 +35,7 @@ namespace {
 class Glowne : public ::testing::Test {
 protected:
     void SetUp() override {
-        char wzor[] = "/tmp/velmora-main-XXXXXX";
-        ASSERT_NE(::mkdtemp(wzor), nullptr);
-        dom_ = std::string(wzor) + "/";
+        dom_ = tymczasowy_.Sciezka();
         fs::create_directories(dom_ + "Documents");
         ::setenv("HOME", dom_.c_str(), 1);
         ::setenv("XDG_STATE_HOME", (dom_ + "stan").c_str(), 1);
@@ -46,7 +45,6 @@ protected:
         UsunOknaProgramu();
         plat::UsunOdpowiedzi();
         UstawZglaszanieBledu(nullptr);
-        fs::remove_all(dom_);
     }
     void Uruchom() {
         UtworzOknaProgramu();
@@ -98,6 +96,7 @@ protected:
         return dane;
     }
 
+    TFolderTestowy tymczasowy_{"main"};
     std::string dom_, wybor_;
     QStringList dialogi_;
     std::vector<int> bledy_;
@@ -363,12 +362,20 @@ TEST_F(Glowne, MenusOfTheCommandsBuiltSoFar) {
     QStringList menu;
     for (QAction* a : ffvrelmain->menuBar()->actions()) {
         menu << a->text();
+        if (!a->menu()) continue;  // a command of the menu bar itself
         for (QAction* p : a->menu()->actions()) menu << (p->isSeparator() ? QString("-") : p->text() + " " + p->shortcut().toString());
     }
     EXPECT_EQ(menu.join("|"), QString::fromUtf8(
                                   "&Pliki|&Nowy (kasuj wszystko!) |-|&Odczytaj Ctrl+O|&Zapisz wszystko Ctrl+S|"
-                                  "Z&apisz pod nową nazwą |-|&Drukarka ... |-|&Koniec |"
-                                  "&Dane|Kontrola danych Ctrl+K|"
+                                  "Z&apisz pod nową nazwą |-|Importuj dane z Excela |"
+                                  "Eksportuj bazę książek do formatu XML |Eksportuj bazę czytelników do formatu XML |-|"
+                                  "&Drukarka ... |-|&Koniec |"
+                                  "&Dane|&Książki, czasopisma, inne zasoby |&Czytelnicy i wypożyczenia |-|Dane uzupełniające |-|"
+                                  "Zainicjuj nowy rok ... |&Usuń ubytki starsze niż ... |"
+                                  "&Przeszacuj (zdewaluuj) wartość książek ... |-|Kontrola danych Ctrl+K|&Wypożyczenia|"
+                                  "&Informacje|&Raport ogólny |&Stan Ewidencji Księgozbioru |Wsteczny Stan Ewidencji |-|"
+                                  "Ruch w &bibliotece |-|&Księga Inwentarzowa |Rejestr &ubytków |-|"
+                                  "&Zestawienia tematyczne nt. czytelników |&Zestawienia tematyczne nt. książek |&Wykresy |"
                                   "Po&moc|&Info |-|&Velmora - pomoc |-|&Quendra "));
 }
 

@@ -15,6 +15,7 @@
 #include "barcodec39.h"
 #include "dane.h"
 #include "files.h"
+#include "folder_testowy.h"
 #include "fvrelile.h"
 #include "fvrellosa.h"
 #include "fvrelmikrookienko.h"
@@ -350,9 +351,8 @@ TEST_F(Uniwer, TheViewersVariantChangesNothing) {
 }
 
 TEST_F(Uniwer, CtrlSSavesThroughTheDataModuleExceptInTheViewersVariant) {
-    char wzor[] = "/tmp/velmora-uniwer-XXXXXX";
-    ASSERT_NE(::mkdtemp(wzor), nullptr);
-    const std::string folder = std::string(wzor) + "/";
+    const TFolderTestowy tymczasowy("uniwer");
+    const std::string& folder = tymczasowy.Sciezka();
     {
         Tffvrellosa losa;
         losa.SaveDialog1.nazwaPliku = folder + "a.skv";
@@ -364,7 +364,6 @@ TEST_F(Uniwer, CtrlSSavesThroughTheDataModuleExceptInTheViewersVariant) {
         EXPECT_FALSE(plat::PlikIstnieje(folder + "b.skv"));
     }
     EXPECT_FALSE(Tffvreluniwer::ZapiszDane);  // gone with the data module
-    std::filesystem::remove_all(folder);
 }
 
 // The arrow points down while ascending and up while descending; it is red
