@@ -13,6 +13,7 @@
 
 #include "cp1250.h"
 #include "dane.h"
+#include "dialogi.h"
 #include "files.h"
 #include "fvrelfiltr.h"
 #include "fvrellosa.h"
@@ -23,6 +24,7 @@
 #include "modalne.h"
 #include "ogolne.h"
 #include "opcje.h"
+#include "qtekst.h"
 
 namespace {
 
@@ -54,6 +56,7 @@ protected:
         Ogolne->Zmieniony = false;
     }
     void TearDown() override {
+        plat::UsunOdpowiedzi();
         delete edytor;
         delete okienko_;
         delete losa_;
@@ -87,10 +90,10 @@ protected:
     }
     // The file dialogs of the load/save form answer with this file.
     void Plik(const std::string& nazwa) {
-        losa_->Wybierz = [nazwa](Tffvrellosa::TDialog& d, bool) {
-            d.nazwaPliku = nazwa;
+        plat::UstawWyborPliku([nazwa](plat::TWyborPliku& w) {
+            w.nazwa = plat::QSciezka(nazwa);
             return true;
-        };
+        });
     }
 
     Tffvrelstringedit* edytor = nullptr;
