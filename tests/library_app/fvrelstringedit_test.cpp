@@ -65,6 +65,7 @@ protected:
         delete MiniEdi;
         MiniEdi = nullptr;
         UsunDane();
+        plat::UsunOdpowiedzi();
         if (!folder_.empty()) std::filesystem::remove_all(folder_);
     }
     // Opens the editor on a dictionary and runs akcja inside it; the editor
@@ -207,10 +208,10 @@ TEST_F(Edytor, DeleteRenumbersTheReferencesAndTheRows) {
 // Colours of the selected rows; choosing the colour they already have is no change.
 TEST_F(Edytor, ColourOfTheSelectedRows) {
     Opcje->TrybKolorow = TOpcje::KOLORY_REKORDU;
-    edytor->WybierzKolor = [](uint32_t& k) {
-        k = 0x123456;
+    plat::UstawWyborKoloru([](QColor& k) {
+        k = plat::QKolor(0x123456);
         return true;
-    };
+    });
     Edytuj(SlAutorzy, [&] {
         EXPECT_TRUE(edytor->Shape2->isVisible());
         edytor->CellEdi1->UstawKursor(0, 0);
