@@ -45,6 +45,9 @@
 #include "slowniki.h"
 #include "wypozyczalnia.h"
 
+using Celledi::TCellEdi;
+using Celledi::TTekstOczka;
+
 namespace {
 
 std::string P(const char* utf8) { return plat::Utf8DoCp1250(utf8); }
