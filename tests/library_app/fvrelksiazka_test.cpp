@@ -48,6 +48,9 @@
 using Celledi::TCellEdi;
 using Celledi::TTekstOczka;
 
+using Celledi::TCellEdi;
+using Celledi::TTekstOczka;
+
 namespace {
 
 std::string P(const char* utf8) { return plat::Utf8DoCp1250(utf8); }
@@ -57,9 +60,9 @@ protected:
     void SetUp() override {
         UtworzDane(true);
         MiniEdi = new TMiniEdi;
-        ile_ = new Tffvrelile;
+        ffvrelile = ile_ = new Tffvrelile;
         ffvrelpytanie = pytanie_ = new Tffvrelpytanie;
-        mikro_ = new Tffvrelmikrookienko;
+        ffvrelmikrookienko = mikro_ = new Tffvrelmikrookienko;
         wybor_ = new Tffvrelmultilist;
         filtr_ = new Tffvrelfiltr;
         edytor_ = new Tffvrelstringedit;
@@ -76,8 +79,10 @@ protected:
         delete filtr_;
         delete wybor_;
         delete mikro_;
+        ffvrelmikrookienko = nullptr;
         delete pytanie_;
         delete ile_;
+        ffvrelile = nullptr;
         delete MiniEdi;
         MiniEdi = nullptr;
         UsunDane();
