@@ -29,6 +29,9 @@
 
 using Celledi::TCellEdi;
 
+using Celledi::TCellEdi;
+using Celledi::TTekstOczka;
+
 namespace {
 
 // A data file of a library at the limits, written once.

@@ -15,6 +15,8 @@
 #include <QToolButton>
 
 #include "etykiety.h"
+#include "fvrelfiltr.h"
+#include "fvrelimport.h"
 #include "fvrelmain.h"
 #include "fvrelmikrookienko.h"
 #include "komorki_ksiazki.h"
@@ -24,6 +26,7 @@
 #include "opcje.h"
 #include "pomoc.h"
 #include "qtekst.h"
+#include "wypozyczalnia.h"
 
 Tffvrelksiazka* ffvrelksiazka = nullptr;
 
@@ -122,9 +125,13 @@ Tffvrelksiazka::Tffvrelksiazka(QWidget* rodzic) : Tffvreluniwer(rodzic) {
     connect(SpeedButton8, &QToolButton::clicked, this, &Tffvrelksiazka::SpeedButton8Click);
     CheckBox1Click();
     resize(760, 460);
+    // Every window that shows a holding's attribute shows this list's text.
+    Wypozyczalnia::WypelnijOczkoKsiazki = &Tffvrelksiazka::WypelnijOczko;
+    if (ffvrelimport) ffvrelimport->Pilnuj(this, {Wyszukajksiazke1, Wyszukaj2});
 }
 
 Tffvrelksiazka::~Tffvrelksiazka() {
+    Wypozyczalnia::WypelnijOczkoKsiazki = nullptr;
     if (ffvrelksiazka == this) ffvrelksiazka = nullptr;
 }
 
@@ -169,7 +176,7 @@ void Tffvrelksiazka::ZbudujMenu() {
     Dodajksiazke2 = akcja(PopupMenu1, "Dodajksiazke2", "&Dodaj książkę", "Insert", &Tffvreluniwer::SpeedButton1Click);
     Dodajwiele2 = akcja(PopupMenu1, "Dodajwiele2", "Dodaj wiele", nullptr, &Tffvreluniwer::dodaj_wiele);
     Usunksiazke2 = akcja(PopupMenu1, "Usunksiazke2", "&Usuń książkę", nullptr, &Tffvreluniwer::SpeedButton2Click);
-    akcja(PopupMenu1, "Wyszukaj2", "Wyszukaj", "Ctrl+F", &Tffvreluniwer::SpeedButton3Click);
+    Wyszukaj2 = akcja(PopupMenu1, "Wyszukaj2", "Wyszukaj", "Ctrl+F", &Tffvreluniwer::SpeedButton3Click);
     akcja(PopupMenu1, "Kartaksiazki2", "&Karta książki", nullptr, &Tffvreluniwer::SpeedButton6Click);
     akcja(PopupMenu1, "Zapisz2", "Zapisz", "Ctrl+S", &Tffvrelksiazka::Zapiszwszystko1Click);
     akcja(PopupMenu1, "Drukuj2", "&Drukuj", nullptr, &Tffvreluniwer::SpeedButton4Click);
@@ -278,13 +285,12 @@ bool Tffvrelksiazka::UsunRekord(int32_t r) {
 }
 
 bool Tffvrelksiazka::Filtruj() {
-    if (!PokazFiltr) return false;
-    return PokazFiltr(TekstyFiltrow, ParseryFiltrow, this);
+    return ffvrelfiltr && ffvrelfiltr->Pokaz(LISTA_KSIAZKI, TekstyFiltrow, ParseryFiltrow, *this, true);
 }
 
 bool Tffvrelksiazka::PokazKarte(int32_t r) {
     if (!Ksiazki || r < 0 || static_cast<size_t>(r) >= Ksiazki->size()) return false;
-    if (PokazHistorie) PokazHistorie(r);
+    if (Wypozyczalnia::PokazHistorieKsiazki) Wypozyczalnia::PokazHistorieKsiazki(r);
     return true;
 }
 
@@ -300,8 +306,6 @@ bool Tffvrelksiazka::PasujeDoFiltru(int r, bool& ukryty) {
     const TKsiazka& b = (*Ksiazki)[static_cast<size_t>(r)];
     const bool inwentarzowe = Pokazdublowanenumeryinwentarzowe1->isChecked();
     const bool ubytki = Pokazdublowanenumeryubytkw1->isChecked();
-    const int tryb = TrybSzukania ? TrybSzukania() : 0;
-    const bool zlozone = Opcje->ZlozonePytania != 0;
     if (parsery_.size() != kFiltrow) parsery_.resize(kFiltrow);
     const int n = std::min(Opcje->LiczbaKolumn(TAB_KSIAZKI), kFiltrow);
     for (int i = 0; i < n; ++i) {
@@ -313,19 +317,13 @@ bool Tffvrelksiazka::PasujeDoFiltru(int r, bool& ukryty) {
         }
         const std::string& filtr = TekstyFiltrow[static_cast<size_t>(i)];
         if (filtr.empty()) continue;
-        const std::string tekst = TekstKomorkiKsiazki(k, b);
-        bool pasuje;
-        if (zlozone) {
-            // The parsed text is kept while the text stays the same.
-            auto& [zrodlo, parser] = parsery_[static_cast<size_t>(i)];
-            if (zrodlo != filtr) {
-                zrodlo = filtr;
-                parser = TFiltrParser(filtr);
-            }
-            pasuje = PasujeDoZapytania(tekst, parser, tryb);
-        } else {
-            pasuje = PasujeSlowo(tekst, filtr, tryb);
+        // The parsed text is kept while the text stays the same.
+        auto& [zrodlo, parser] = parsery_[static_cast<size_t>(i)];
+        if (zrodlo != filtr) {
+            zrodlo = filtr;
+            parser = TFiltrParser(filtr);
         }
+        const bool pasuje = PasujeKolumna(TekstKomorkiKsiazki(k, b), filtr, parser);
         if (!pasuje) {
             ukryty = true;
             return true;

@@ -7,9 +7,9 @@
 // row (the rules are in fvrelksiazka_edycja.cpp). What the cells show comes
 // from records/komorki_ksiazki.h, so every list of holdings shows the same.
 //
-// Windows it opens but does not own are reached through the hooks below
-// and the label hook of etykiety.h; the program installs them at start (an
-// empty hook does nothing).
+// It opens the dictionary picker and editor and the column filter dialog
+// directly; the loan history (wypozyczalnia.h) and the label-sheet dialog
+// (etykiety.h) belong to circulation and are reached through their hooks.
 #pragma once
 
 #include <array>
@@ -81,26 +81,6 @@ public:
     void Zapiszwszystko1Click();
     void KeyDown(uint16_t& Key, plat::TShiftState Shift) override;
 
-    // --- Hooks to windows of other parts of the program.
-    // The loan history of holding b.
-    static inline std::function<void(int32_t b)> PokazHistorie;
-    // The column filter dialog for listing kind 0 with the filter texts and
-    // their parsers; true when accepted.
-    static inline std::function<bool(std::array<std::string, kFiltrow>& teksty,
-                                     std::array<TFiltrParser, kFiltrow>& parsery, Tffvreluniwer* lista)>
-        PokazFiltr;
-    // The match mode of the filter dialog ("Jak szukać?"), 0 when none is installed.
-    static inline std::function<int()> TrybSzukania;
-    // The dictionary picker for one entry (ref: in the current reference,
-    // out the chosen one, 32000 for none) and for several; the key typed,
-    // the caption; true unless cancelled.
-    static inline std::function<bool(TStrItemy& slownik, unsigned short& ref, char klawisz, const QString& tytul)>
-        WybierzJeden;
-    static inline std::function<bool(TStrItemy& slownik, TWektor<unsigned short>& lista, char klawisz,
-                                     const QString& tytul)>
-        WybierzWiele;
-    // The dictionary editor on the dictionary with that identifier.
-    static inline std::function<void(int id)> EdytujSlownik;
     // Fields.
     bool PomijajKlikDaty = false;
     std::array<std::string, kFiltrow> TekstyFiltrow;
@@ -121,6 +101,7 @@ public:
     QAction* Dodajwiele1 = nullptr;
     QAction* Usunksiazke1 = nullptr;
     QAction* Wyszukajksiazke1 = nullptr;
+    QAction* Wyszukaj2 = nullptr;
     QAction* Pokazdublowanenumeryinwentarzowe1 = nullptr;
     QAction* Pokazdublowanenumeryubytkw1 = nullptr;
     QAction* Mikrookienkoedycyjne1 = nullptr;

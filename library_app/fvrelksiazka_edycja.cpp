@@ -10,6 +10,8 @@
 #include "dialogi.h"
 #include "fvrelksiazka.h"
 #include "fvrelmikrookienko.h"
+#include "fvrelmultilist.h"
+#include "fvrelstringedit.h"
 #include "komorki_ksiazki.h"
 #include "ksiazki.h"
 #include "liczby.h"
@@ -18,6 +20,7 @@
 #include "opcje.h"
 #include "qtekst.h"
 #include "slowniki.h"
+#include "wypozyczalnia.h"
 
 namespace {
 
@@ -88,10 +91,10 @@ void UstawLiczbe(TKsiazka& b, int k, double v) {
     }
 }
 
-// The keys and clicks that change a date; any other key leaves every date alone.
+// The keys and clicks that change a date, a click on a third of the cell
+// among them; any other key leaves every date alone.
 bool ZmieniaDate(uint16_t key, int button, int trzecia, double przed) {
-    return key == 'd' || key == 'D' || key == '~' || key == '+' || key == '-' ||
-           (button == 1 && przed == 0) || ((button == 1 || button == 2) && trzecia >= 0 && trzecia <= 2);
+    return Wypozyczalnia::ZmieniaDate(key, button, przed) || ((button == 1 || button == 2) && trzecia >= 0 && trzecia <= 2);
 }
 
 }  // namespace
@@ -181,7 +184,7 @@ void Tffvrelksiazka::CellEdi1AkcjaEdit(TCellEdi*, int x, int y, uint16_t& Key, i
         case KK_DATA_KASACJI: EdytujDateKomorki(k, y, Key, Button, -1); return;
         case KK_IL_WYP:
             Key = 0;
-            if (PokazHistorie) PokazHistorie(Rekord(y));
+            if (Wypozyczalnia::PokazHistorieKsiazki) Wypozyczalnia::PokazHistorieKsiazki(Rekord(y));
             return;
         default:
             if (SlownikKolumnyKsiazki(k)) EdytujSlownikowa(k, y, Key, Button);
@@ -224,16 +227,15 @@ void Tffvrelksiazka::EdytujSlownikowa(int k, int y, uint16_t& Key, int Button) {
     TStrItemy* slownik = Slownik(id);
     if (!slownik) return;
     if (Button == 2) {
-        if (EdytujSlownik) EdytujSlownik(id);
+        if (ffvrelstringedit) ffvrelstringedit->Edytuj(id);
         return;
     }
-    const char klawisz = static_cast<char>(Key);
-    Key = 0;
+    if (!ffvrelmultilist) return;
     const QString tytul = QString::fromUtf8(Regula(k).tytul);
     TKsiazka& b = Ksiazka(y);
     if (KolumnaKsiazkiJestLista(k)) {
         TWektor<unsigned short> lista = k == KK_RODZAJ ? b.rodz : b.klucz;
-        if (WybierzWiele && WybierzWiele(*slownik, lista, klawisz, tytul))
+        if (ffvrelmultilist->WybierzWiele(*slownik, lista, Key, tytul))
             ZapiszWZaznaczonych(k, [&](TKsiazka& c) { (k == KK_RODZAJ ? c.rodz : c.klucz) = lista; });
         return;
     }
@@ -246,7 +248,7 @@ void Tffvrelksiazka::EdytujSlownikowa(int k, int y, uint16_t& Key, int Button) {
         case KK_FORMA_NABYCIA: ref = b.form_nab; break;
         default: ref = b.pow_kas; break;
     }
-    if (!WybierzJeden || !WybierzJeden(*slownik, ref, klawisz, tytul)) return;
+    if (!ffvrelmultilist->WybierzJeden(*slownik, ref, Key, tytul)) return;
     ZapiszWZaznaczonych(k, [&](TKsiazka& c) {
         switch (k) {
             case KK_SERIA: c.seria_wyd = ref; break;

@@ -441,28 +441,15 @@ std::unique_ptr<TOknaProgramu>& OknaTestow() {
     return okna;
 }
 
-// The lists reach the column filter dialog, the dictionary picker and the
-// dictionary editor through their hooks; the paste-import window guards the
-// holdings and readers lists.
+// The readers list reaches the column filter dialog, the dictionary picker
+// and the dictionary editor through its hooks and is guarded by the
+// paste-import window (the holdings list opens them itself and registers
+// with the paste-import window when it is made).
 void PodlaczOknaSlownikow() {
-    Tffvrelksiazka::PokazFiltr = [](std::array<std::string, Tffvrelksiazka::kFiltrow>& teksty,
-                                    std::array<TFiltrParser, Tffvrelksiazka::kFiltrow>& parsery, Tffvreluniwer* lista) {
-        return ffvrelfiltr && lista && ffvrelfiltr->Pokaz(LISTA_KSIAZKI, teksty, parsery, *lista, true);
-    };
-    Tffvrelksiazka::TrybSzukania = [] { return ::TrybSzukania(); };
     Wypozyczalnia::TrybFiltru = [] { return ::TrybSzukania(); };
     Wypozyczalnia::FiltrKolumn = [](int rodzaj, std::vector<std::string>& teksty, std::vector<TFiltrParser>& parsery,
                                     Tffvreluniwer* lista) {
         return ffvrelfiltr && lista && ffvrelfiltr->Pokaz(rodzaj, teksty, parsery, *lista, true);
-    };
-    Tffvrelksiazka::WybierzJeden = [](TStrItemy& slownik, unsigned short& ref, char klawisz, const QString& tytul) {
-        uint16_t k = static_cast<unsigned char>(klawisz);
-        return ffvrelmultilist && ffvrelmultilist->WybierzJeden(slownik, ref, k, tytul);
-    };
-    Tffvrelksiazka::WybierzWiele = [](TStrItemy& slownik, TWektor<unsigned short>& lista, char klawisz,
-                                      const QString& tytul) {
-        uint16_t k = static_cast<unsigned char>(klawisz);
-        return ffvrelmultilist && ffvrelmultilist->WybierzWiele(slownik, lista, k, tytul);
     };
     Wypozyczalnia::WybierzJeden = [](const std::string& tytul, int id, unsigned short& ref, uint16_t k) {
         TStrItemy* s = Slownik(id);
@@ -475,18 +462,11 @@ void PodlaczOknaSlownikow() {
     auto edytuj = [](int id) {
         if (ffvrelstringedit) ffvrelstringedit->Edytuj(id);
     };
-    Tffvrelksiazka::EdytujSlownik = edytuj;
     Wypozyczalnia::EdytujSlownik = edytuj;
-    if (ffvrelimport && ffvrelksiazka) ffvrelimport->Pilnuj(ffvrelksiazka, {ffvrelksiazka->Wyszukajksiazke1});
     if (ffvrelimport && ffvrelczytelnik) ffvrelimport->Pilnuj(ffvrelczytelnik);
 }
 
 void OdlaczOknaSlownikow() {
-    Tffvrelksiazka::PokazFiltr = nullptr;
-    Tffvrelksiazka::TrybSzukania = nullptr;
-    Tffvrelksiazka::WybierzJeden = nullptr;
-    Tffvrelksiazka::WybierzWiele = nullptr;
-    Tffvrelksiazka::EdytujSlownik = nullptr;
     Wypozyczalnia::TrybFiltru = nullptr;
     Wypozyczalnia::FiltrKolumn = nullptr;
     Wypozyczalnia::WybierzJeden = nullptr;

@@ -25,9 +25,12 @@
 #include "etykiety.h"
 #include "days.h"
 #include "fvrelile.h"
+#include "fvrelfiltr.h"
 #include "fvrelmain.h"
 #include "fvrelmikrookienko.h"
+#include "fvrelmultilist.h"
 #include "fvrelpytanie.h"
+#include "fvrelstringedit.h"
 #include "klawisze.h"
 #include "kolumny.h"
 #include "komorki_ksiazki.h"
@@ -40,6 +43,10 @@
 #include "pomoc.h"
 #include "qtekst.h"
 #include "slowniki.h"
+#include "wypozyczalnia.h"
+
+using Celledi::TCellEdi;
+using Celledi::TTekstOczka;
 
 using Celledi::TCellEdi;
 using Celledi::TTekstOczka;
@@ -53,25 +60,29 @@ protected:
     void SetUp() override {
         UtworzDane(true);
         MiniEdi = new TMiniEdi;
-        ile_ = new Tffvrelile;
+        ffvrelile = ile_ = new Tffvrelile;
         ffvrelpytanie = pytanie_ = new Tffvrelpytanie;
-        mikro_ = new Tffvrelmikrookienko;
+        ffvrelmikrookienko = mikro_ = new Tffvrelmikrookienko;
+        wybor_ = new Tffvrelmultilist;
+        filtr_ = new Tffvrelfiltr;
+        edytor_ = new Tffvrelstringedit;
         // Every column shown, display column x showing attribute x.
         Kolumny({});
         lista = new Tffvrelksiazka;
     }
     void TearDown() override {
-        Tffvrelksiazka::PokazHistorie = nullptr;
+        Wypozyczalnia::PokazHistorieKsiazki = nullptr;
         DrukujEtykiety = nullptr;
         plat::UsunOdpowiedzi();
-        Tffvrelksiazka::PokazFiltr = nullptr;
-        Tffvrelksiazka::WybierzJeden = nullptr;
-        Tffvrelksiazka::WybierzWiele = nullptr;
-        Tffvrelksiazka::EdytujSlownik = nullptr;
         delete lista;
+        delete edytor_;
+        delete filtr_;
+        delete wybor_;
         delete mikro_;
+        ffvrelmikrookienko = nullptr;
         delete pytanie_;
         delete ile_;
+        ffvrelile = nullptr;
         delete MiniEdi;
         MiniEdi = nullptr;
         UsunDane();
@@ -129,6 +140,9 @@ protected:
     Tffvrelile* ile_ = nullptr;
     Tffvrelpytanie* pytanie_ = nullptr;
     Tffvrelmikrookienko* mikro_ = nullptr;
+    Tffvrelmultilist* wybor_ = nullptr;
+    Tffvrelfiltr* filtr_ = nullptr;
+    Tffvrelstringedit* edytor_ = nullptr;
     Tffvrelksiazka* lista = nullptr;
 };
 
@@ -193,6 +207,16 @@ TEST_F(Ksiazka, AFilterKeepsItsDisplayColumnAndMatchesTheCellText) {
     lista->TekstyFiltrow[KOLUMN_KSIAZKI - 1] = "t0 lub t2";
     lista->Odswiez(true, true, true);
     EXPECT_EQ(lista->Wiersze, (std::vector<int32_t>{0, 2}));
+}
+
+TEST_F(Ksiazka, CtrlFOpensTheColumnFilterDialog) {
+    Dodaj(2);
+    Otworz();
+    const bool przyjety = WDialogu(filtr_, [&] { static_cast<QDialog*>(filtr_)->reject(); }, [&] {
+        Klawisz(Siatka(), Qt::Key_F, Qt::ControlModifier);
+        return lista->IleWierszy() == 2;
+    });
+    EXPECT_TRUE(przyjety);
 }
 
 TEST_F(Ksiazka, CellsHeadersAndTheCursorRow) {
@@ -298,19 +322,19 @@ TEST_F(Ksiazka, WritingOffByReasonDocumentAndLossNumber) {
     Dodaj(3);
     Otworz();
     Odblokuj();
-    unsigned short wybrany = 1;
-    std::string tytul;
-    Tffvrelksiazka::WybierzJeden = [&](TStrItemy& s, unsigned short& ref, char, const QString& t) {
-        EXPECT_EQ(&s, PowodyKasacji);
-        tytul = t.toStdString();
-        ref = wybrany;
-        return true;
-    };
     const double dzis = plat::Dzisiaj();
+    // The picker: the first entry offered is chosen, Enter accepts.
     Kursor(KK_POWOD_KASACJI, 0);
-    Klik(KK_POWOD_KASACJI, 0);
-    EXPECT_EQ(tytul, "Wybierz jeden powód kasacji");
-    EXPECT_EQ(K(0).pow_kas, 1);
+    WDialogu(wybor_, [&] {
+        EXPECT_EQ(wybor_->windowTitle(), QString::fromUtf8("Wybierz jeden powód kasacji"));
+        wybor_->Button1Click();
+        Klawisz(wybor_->focusWidget() ? wybor_->focusWidget() : wybor_, Qt::Key_Return);
+    }, [&] {
+        Klik(KK_POWOD_KASACJI, 0);
+        return 0;
+    });
+    const unsigned short powod = K(0).pow_kas;
+    EXPECT_TRUE(PowodyKasacji->Poprawny(powod));
     EXPECT_EQ(K(0).data_kas, dzis);
     EXPECT_EQ(Kolor(KK_TYTUL, 0), RozjasnionyKolor(Opcje->Kolory[TOpcje::KOLOR_ZLIKWIDOWANEJ]));  // the cursor row
     // Delete on the empty loss number still writes the holding off.
@@ -325,17 +349,22 @@ TEST_F(Ksiazka, WritingOffByReasonDocumentAndLossNumber) {
     EXPECT_EQ(K(2).dow_kas, "k");
     EXPECT_EQ(K(2).data_kas, 100);
     // A cancelled picker changes nothing; the right button opens the editor.
-    int edytor = 0;
-    Tffvrelksiazka::EdytujSlownik = [&](int id) { edytor = id; };
-    Tffvrelksiazka::WybierzJeden = [](TStrItemy&, unsigned short& ref, char, const QString&) {
-        ref = 0;
-        return false;
-    };
     Kursor(KK_POWOD_KASACJI, 0);
-    Klik(KK_POWOD_KASACJI, 0);
-    EXPECT_EQ(K(0).pow_kas, 1);
-    Klik(KK_POWOD_KASACJI, 0, Qt::RightButton);
-    EXPECT_EQ(edytor, SlPowodyKasacji);
+    WDialogu(wybor_, [&] {
+        wybor_->Button2Click();
+        Klawisz(wybor_->focusWidget() ? wybor_->focusWidget() : wybor_, Qt::Key_Escape);
+    }, [&] {
+        Klik(KK_POWOD_KASACJI, 0);
+        return 0;
+    });
+    EXPECT_EQ(K(0).pow_kas, powod);
+    bool edytor = false;
+    EXPECT_TRUE(WModalnym([&] { Klik(KK_POWOD_KASACJI, 0, Qt::RightButton); }, [&] {
+        edytor = edytor_->isVisible();
+        edytor_->close();
+    }));
+    EXPECT_TRUE(edytor);
+    EXPECT_EQ(K(0).pow_kas, powod);
 }
 
 TEST_F(Ksiazka, YesNoAndLists) {
@@ -353,16 +382,15 @@ TEST_F(Ksiazka, YesNoAndLists) {
         EXPECT_EQ(K(0).denom, k.wynik) << (k.klawisz ? k.klawisz : "click");
         EXPECT_EQ(K(1).denom, k.wynik);
     }
-    Tffvrelksiazka::WybierzWiele = [](TStrItemy& s, TWektor<unsigned short>& l, char klawisz, const QString&) {
-        EXPECT_EQ(&s, Rodzaje);
-        EXPECT_EQ(klawisz, 'k');
-        l.Dodaj(2);
-        return true;
-    };
-    Kursor(KK_RODZAJ, 0);
-    Znak("k");
-    EXPECT_EQ(K(0).rodz.size(), 1u);
+    // "~" on a list of types clears it in every selected row without a window.
+    K(0).rodz.Dodaj(2);
+    K(1).rodz.Dodaj(1);
     EXPECT_EQ(Tekst(KK_RODZAJ, 0), "Czasopismo");
+    Kursor(KK_RODZAJ, 0, 1);
+    Klawisz(Siatka(), Qt::Key_Delete);
+    EXPECT_TRUE(K(0).rodz.empty());
+    EXPECT_TRUE(K(1).rodz.empty());
+    EXPECT_FALSE(wybor_->isVisible());
 }
 
 TEST_F(Ksiazka, DatesAreWrittenOnlyByTheKeysAndClicksThatChangeThem) {
@@ -423,7 +451,7 @@ TEST_F(Ksiazka, LockedListChangesNothingButOpensTheLoanHistory) {
     K(0).tyt = "a";
     Otworz();
     int historia = -1;
-    Tffvrelksiazka::PokazHistorie = [&](int32_t b) { historia = b; };
+    Wypozyczalnia::PokazHistorieKsiazki = [&](int32_t b) { historia = b; };
     Kursor(KK_TYTUL, 0);
     Znak("x");
     Klawisz(Siatka(), Qt::Key_Delete);
