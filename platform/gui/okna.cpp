@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QObject>
 #include <QPainter>
 #include <QScreen>
 #include <QSpinBox>
@@ -25,6 +26,10 @@ void UstawKolor(QWidget& w, QPalette::ColorRole rola, const QColor& kolor) {
     QPalette p = w.palette();
     p.setColor(rola, kolor);
     w.setPalette(p);
+}
+
+void Nazwij(std::initializer_list<std::pair<QObject*, const char*>> kontrolki) {
+    for (const auto& [kontrolka, nazwa] : kontrolki) kontrolka->setObjectName(QString::fromLatin1(nazwa));
 }
 
 }  // namespace plat

@@ -2,11 +2,14 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
+#include <utility>
 
 #include <QLabel>
 #include <QPalette>
 
 class QColor;
+class QObject;
 class QPainter;
 class QSpinBox;
 class QWidget;
@@ -19,6 +22,11 @@ void WysrodkujNaEkranie(QWidget& okno);
 
 // Gives the widget that colour in one role of its palette.
 void UstawKolor(QWidget& w, QPalette::ColorRole rola, const QColor& kolor);
+
+// Gives each command control (menu action, toolbar button, window button) its
+// objectName: the name it is reached by, as its member is named (tests find
+// and trigger a control by it). Every window names its commands this way.
+void Nazwij(std::initializer_list<std::pair<QObject*, const char*>> kontrolki);
 
 // A spin box (an edit box with its arrows) from od to do_, stepping by krok,
 // holding wartosc.
