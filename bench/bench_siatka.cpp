@@ -15,6 +15,9 @@
 #include "drukarka.h"
 #include "klawisze.h"
 
+using Celledi::TCellEdi;
+using Celledi::TTekstOczka;
+
 namespace {
 
 // Texts and colours as a holdings list gives them.

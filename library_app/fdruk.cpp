@@ -18,6 +18,7 @@
 #include "cursor.h"
 #include "dialogi.h"
 #include "drukarka.h"
+#include "folders.h"
 #include "okna.h"
 #include "pomoc.h"
 #include "qtekst.h"

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QSpinBox>
+#include <QToolButton>
 #include <QWidget>
 
 namespace plat {
@@ -26,6 +27,16 @@ void UstawKolor(QWidget& w, QPalette::ColorRole rola, const QColor& kolor) {
     QPalette p = w.palette();
     p.setColor(rola, kolor);
     w.setPalette(p);
+}
+
+QToolButton* PlaskiPrzycisk(QWidget* rodzic, const QIcon& ikona, const QString& podpowiedz, const char* nazwa) {
+    auto* p = new QToolButton(rodzic);
+    p->setIcon(ikona);
+    p->setToolTip(podpowiedz);
+    p->setAutoRaise(true);
+    p->setFocusPolicy(Qt::NoFocus);
+    Nazwij({{p, nazwa}});
+    return p;
 }
 
 void Nazwij(std::initializer_list<std::pair<QObject*, const char*>> kontrolki) {
