@@ -9,7 +9,6 @@
 #include "fvrelczytwoddziale.h"
 #include "fvrelhist.h"
 #include "fvrelinwent.h"
-#include "fvrelksiazka.h"
 #include "fvrelnowyrok.h"
 #include "fvrelprom.h"
 #include "fvrelprzeszacowanie.h"
@@ -42,8 +41,6 @@ void UtworzOknaObiegu() {
     DrukujEtykiety = [](const QString& tytul, const TListaEtykiet& etykiety) {
         if (ffskandruk) ffskandruk->Drukuj(tytul, etykiety);
     };
-    // The holdings list keeps a hook of its own.
-    Tffvrelksiazka::DrukujEtykiety = DrukujEtykiety;
 
     // Loans, the loan card and history, reminders.
     new Tffvrelwypozczyt;
@@ -142,7 +139,6 @@ void UsunOknaObiegu() {
     delete ffvrelwypozczyt;
 
     // Barcode labels.
-    Tffvrelksiazka::DrukujEtykiety = nullptr;
     DrukujEtykiety = nullptr;
     delete ffskandruk;
 }

@@ -30,7 +30,6 @@
 #include "dane.h"
 #include "dialogi.h"
 #include "etykiety.h"
-#include "fvrelksiazka.h"
 #include "modalne.h"
 #include "obieg.h"
 #include "plik_danych.h"
@@ -421,18 +420,16 @@ TEST(EtykietyList, HoldingsWithoutInventoryNumberAndReadersWithoutCardGetNone) {
     EXPECT_EQ(e, (TListaEtykiet{{"Pan Tadeusz", "$0012"}, {"Jan Kowalski", "%17"}}));
 }
 
-// The lists reach the dialog through the hooks that circulation installs
-// (the holdings list has one of its own).
-TEST(EtykietyList, TheHooksOpenTheDialogWhileCirculationIsThere) {
+// The lists reach the dialog through the hook that circulation installs.
+TEST(EtykietyList, TheHookOpensTheDialogWhileCirculationIsThere) {
     EXPECT_FALSE(DrukujEtykiety);
-    EXPECT_FALSE(Tffvrelksiazka::DrukujEtykiety);
     UtworzOknaObiegu();
     ASSERT_NE(ffskandruk, nullptr);
     const TListaEtykiet e = Lista(4);
     const struct {
         std::function<void(const QString&, const TListaEtykiet&)> hak;
         const char* tytul;
-    } haki[] = {{DrukujEtykiety, kTytulEtykietCzytelnikow}, {Tffvrelksiazka::DrukujEtykiety, kTytulEtykietZasobow}};
+    } haki[] = {{DrukujEtykiety, kTytulEtykietCzytelnikow}, {DrukujEtykiety, kTytulEtykietZasobow}};
     for (const auto& h : haki) {
         SCOPED_TRACE(h.tytul);
         ASSERT_TRUE(h.hak);
@@ -447,7 +444,6 @@ TEST(EtykietyList, TheHooksOpenTheDialogWhileCirculationIsThere) {
     }
     UsunOknaObiegu();
     EXPECT_FALSE(DrukujEtykiety);
-    EXPECT_FALSE(Tffvrelksiazka::DrukujEtykiety);
     EXPECT_EQ(ffskandruk, nullptr);
 }
 
