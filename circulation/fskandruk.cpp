@@ -31,12 +31,6 @@ namespace {
 // The program's error of a printout that failed: the error window shows it.
 void ZglosBladWydruku() { EQuendraError{8}; }
 
-QSpinBox* Pokretlo(QWidget* owner, const char* nazwa, int od, int do_, int krok, int wartosc) {
-    QSpinBox* s = plat::Pokretlo(owner, od, do_, krok, wartosc);
-    s->setObjectName(QString::fromLatin1(nazwa));
-    return s;
-}
-
 // The label sizes of RadioGroup1: about the width of a character and the
 // height of the bars, both in mm.
 struct TRozmiarEtykiety {
@@ -104,12 +98,12 @@ Tffskandruk::Tffskandruk(QWidget* owner)
 
     GroupBox1 = new QGroupBox(QStringLiteral("Marginesy"), this);
     auto* marginesy = new QGridLayout(GroupBox1);
-    UpDown1 = Pokretlo(GroupBox1, "UpDown1", 0, 200, 5, 0);
-    UpDown2 = Pokretlo(GroupBox1, "UpDown2", 0, 200, 5, 0);
-    UpDown3 = Pokretlo(GroupBox1, "UpDown3", 0, 200, 5, 0);
-    UpDown4 = Pokretlo(GroupBox1, "UpDown4", 0, 200, 5, 0);
-    UpDown5 = Pokretlo(GroupBox1, "UpDown5", 1, 50, 1, 3);
-    UpDown6 = Pokretlo(GroupBox1, "UpDown6", 1, 50, 1, 20);
+    UpDown1 = plat::Pokretlo(GroupBox1, 0, 200, 5, 0);
+    UpDown2 = plat::Pokretlo(GroupBox1, 0, 200, 5, 0);
+    UpDown3 = plat::Pokretlo(GroupBox1, 0, 200, 5, 0);
+    UpDown4 = plat::Pokretlo(GroupBox1, 0, 200, 5, 0);
+    UpDown5 = plat::Pokretlo(GroupBox1, 1, 50, 1, 3);
+    UpDown6 = plat::Pokretlo(GroupBox1, 1, 50, 1, 20);
     const struct {
         const char* napis;
         QSpinBox* pokretlo;
@@ -127,7 +121,6 @@ Tffskandruk::Tffskandruk(QWidget* owner)
     lewa->addWidget(GroupBox1);
 
     RadioGroup1 = new TRadioGroup(this);
-    RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
     RadioGroup1->setTitle(QStringLiteral("Rozmiar etykiety"));
     RadioGroup1->SetItems({QStringLiteral("Mniejsza"), QStringLiteral("Normalna"), QStringLiteral("Większa")});
     RadioGroup1->SetColumns(3);
@@ -137,9 +130,8 @@ Tffskandruk::Tffskandruk(QWidget* owner)
     Panel1 = new QWidget(this);
     auto* zakres = new QGridLayout(Panel1);
     Label2 = new QLabel(Panel1);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    UpDown7 = Pokretlo(Panel1, "UpDown7", 1, 200, 1, 1);
-    UpDown8 = Pokretlo(Panel1, "UpDown8", 1, 200, 1, 1);
+    UpDown7 = plat::Pokretlo(Panel1, 1, 200, 1, 1);
+    UpDown8 = plat::Pokretlo(Panel1, 1, 200, 1, 1);
     auto* od = new QLabel(QStringLiteral("Drukuj od"), Panel1);
     auto* do_ = new QLabel(QStringLiteral("do strony"), Panel1);
     od->setBuddy(UpDown7);
@@ -152,7 +144,6 @@ Tffskandruk::Tffskandruk(QWidget* owner)
     lewa->addWidget(Panel1);
 
     Panel4 = new QLabel(QStringLiteral(" Strona "), this);
-    Panel4->setObjectName(QStringLiteral("Panel4"));
     Panel4->setFrameShape(QFrame::StyledPanel);
     Panel4->setFrameShadow(QFrame::Sunken);
     lewa->addWidget(Panel4);
@@ -161,9 +152,6 @@ Tffskandruk::Tffskandruk(QWidget* owner)
     Button1 = new QPushButton(QStringLiteral("Drukuj"), this);
     Button3 = new QPushButton(QStringLiteral("Opcje"), this);
     Button2 = new QPushButton(QStringLiteral("Zamknij"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button3->setObjectName(QStringLiteral("Button3"));
-    Button2->setObjectName(QStringLiteral("Button2"));
     for (QPushButton* b : {Button1, Button3, Button2}) {
         b->setAutoDefault(false);
         przyciski->addWidget(b);
@@ -177,20 +165,22 @@ Tffskandruk::Tffskandruk(QWidget* owner)
     auto* gora = new QHBoxLayout(Panel_gorny);
     gora->setContentsMargins(0, 0, 0, 0);
     Label6 = new QLabel(Panel_gorny);
-    Label6->setObjectName(QStringLiteral("Label6"));
     Label11 = new plat::TKlikanyNapis(QStringLiteral("<<"), Panel_gorny, [this] { Label11Click(); });
     Label12 = new plat::TKlikanyNapis(QStringLiteral("Strona 1  >>"), Panel_gorny, [this] { Label12Click(); });
-    Label11->setObjectName(QStringLiteral("Label11"));
-    Label12->setObjectName(QStringLiteral("Label12"));
     gora->addWidget(Label6, 1);
     gora->addWidget(Label11);
     gora->addWidget(Label12);
     prawa->addWidget(Panel_gorny);
     PaintBox1 = new plat::TPlotno(this, [this](QPainter& p) { PaintBox1Paint(p); });
-    PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
     PaintBox1->setFixedSize(BokPodgladu, BokPodgladu);
     prawa->addWidget(PaintBox1, 0, Qt::AlignHCenter);
     prawa->addStretch();
+
+    plat::Nazwij({{UpDown1, "UpDown1"}, {UpDown2, "UpDown2"}, {UpDown3, "UpDown3"}, {UpDown4, "UpDown4"},
+                  {UpDown5, "UpDown5"}, {UpDown6, "UpDown6"}, {UpDown7, "UpDown7"}, {UpDown8, "UpDown8"},
+                  {RadioGroup1, "RadioGroup1"}, {Label2, "Label2"}, {Panel4, "Panel4"}, {Label6, "Label6"},
+                  {Label11, "Label11"}, {Label12, "Label12"}, {PaintBox1, "PaintBox1"}, {Button1, "Button1"},
+                  {Button3, "Button3"}, {Button2, "Button2"}});
 
     for (QSpinBox* s : {UpDown1, UpDown2, UpDown3, UpDown4, UpDown5, UpDown6})
         connect(s, &QSpinBox::valueChanged, this, [this] { Edit1Change(); });

@@ -19,9 +19,9 @@
 #include "dialogi.h"
 #include "drukarka.h"
 #include "folders.h"
+#include "okna.h"
 #include "pomoc.h"
 #include "qtekst.h"
-#include "okna.h"
 #include "radiogroup.h"
 
 Tffdruk* ffdruk = nullptr;

@@ -4,6 +4,7 @@
 #include "fskandruk.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -423,17 +424,24 @@ TEST(EtykietyList, HoldingsWithoutInventoryNumberAndReadersWithoutCardGetNone) {
 TEST(EtykietyList, TheHookOpensTheDialogWhileCirculationIsThere) {
     EXPECT_FALSE(DrukujEtykiety);
     UtworzOknaObiegu();
-    ASSERT_TRUE(DrukujEtykiety);
     ASSERT_NE(ffskandruk, nullptr);
     const TListaEtykiet e = Lista(4);
-    const QString tytul = QString::fromUtf8(kTytulEtykietCzytelnikow);
-    EXPECT_TRUE(WModalnym([&] { DrukujEtykiety(tytul, e); }, [&] {
-        EXPECT_EQ(QApplication::activeModalWidget(), ffskandruk);
-        EXPECT_EQ(ffskandruk->windowTitle(), tytul);
-        EXPECT_EQ(ffskandruk->Label2->text(), QStringLiteral("1 strona, 4 etykiety."));
-        QTest::mouseClick(ffskandruk->Button2, Qt::LeftButton);
-    }));
-    EXPECT_FALSE(ffskandruk->isVisible());
+    const struct {
+        std::function<void(const QString&, const TListaEtykiet&)> hak;
+        const char* tytul;
+    } haki[] = {{DrukujEtykiety, kTytulEtykietCzytelnikow}, {DrukujEtykiety, kTytulEtykietZasobow}};
+    for (const auto& h : haki) {
+        SCOPED_TRACE(h.tytul);
+        ASSERT_TRUE(h.hak);
+        const QString tytul = QString::fromUtf8(h.tytul);
+        EXPECT_TRUE(WModalnym([&] { h.hak(tytul, e); }, [&] {
+            EXPECT_EQ(QApplication::activeModalWidget(), ffskandruk);
+            EXPECT_EQ(ffskandruk->windowTitle(), tytul);
+            EXPECT_EQ(ffskandruk->Label2->text(), QStringLiteral("1 strona, 4 etykiety."));
+            QTest::mouseClick(ffskandruk->Button2, Qt::LeftButton);
+        }));
+        EXPECT_FALSE(ffskandruk->isVisible());
+    }
     UsunOknaObiegu();
     EXPECT_FALSE(DrukujEtykiety);
     EXPECT_EQ(ffskandruk, nullptr);
