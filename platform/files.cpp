@@ -61,37 +61,62 @@ bool CzytajCalyPlik(const std::string& sciezka, std::string& dane) {
 }
 
 bool ZapiszPlikAtomowo(const std::string& sciezka, std::string_view dane, unsigned tryb) {
+    PlikAtomowy plik;
+    return plik.Otworz(sciezka, tryb) && plik.Pisz(dane) && plik.Zatwierdz();
+}
+
+bool PlikAtomowy::Otworz(const std::string& sciezka, unsigned tryb) {
+    Porzuc();
     if (sciezka.empty()) return false;
     const std::string folder = FolderSciezki(sciezka);
     const std::string nazwa = NazwaPliku(sciezka);
     if (nazwa.empty()) return false;
 
     std::random_device los;
-    std::string tymczasowa;
-    int fd = -1;
-    for (int proba = 0; proba < 20 && fd < 0; ++proba) {
+    for (int proba = 0; proba < 20 && fd_ < 0; ++proba) {
         char przyrostek[16];
         std::snprintf(przyrostek, sizeof przyrostek, ".%08x", static_cast<unsigned>(los()));
-        tymczasowa = folder + "." + nazwa + przyrostek + ".tmp";
-        fd = ::open(tymczasowa.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, tryb);
-        if (fd < 0 && errno != EEXIST) return false;
+        tymczasowa_ = folder + "." + nazwa + przyrostek + ".tmp";
+        fd_ = ::open(tymczasowa_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, tryb);
+        if (fd_ < 0 && errno != EEXIST) return false;
     }
-    if (fd < 0) return false;
+    if (fd_ < 0) return false;
+    sciezka_ = sciezka;
+    dobrze_ = true;
+    return true;
+}
 
-    bool dobrze = PiszWszystko(fd, dane) && ::fsync(fd) == 0;
-    if (::close(fd) != 0) dobrze = false;
-    if (dobrze && ::rename(tymczasowa.c_str(), sciezka.c_str()) != 0) dobrze = false;
+bool PlikAtomowy::Pisz(std::string_view dane) {
+    if (fd_ < 0) return false;
+    if (dobrze_ && !PiszWszystko(fd_, dane)) dobrze_ = false;
+    return dobrze_;
+}
+
+bool PlikAtomowy::Zatwierdz() {
+    if (fd_ < 0) return false;
+    bool dobrze = dobrze_ && ::fsync(fd_) == 0;
+    if (::close(fd_) != 0) dobrze = false;
+    fd_ = -1;
+    if (dobrze && ::rename(tymczasowa_.c_str(), sciezka_.c_str()) != 0) dobrze = false;
     if (!dobrze) {
-        ::unlink(tymczasowa.c_str());
+        ::unlink(tymczasowa_.c_str());
         return false;
     }
     // Make the rename itself durable.
+    const std::string folder = FolderSciezki(sciezka_);
     int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
         ::fsync(dir);
         ::close(dir);
     }
     return true;
+}
+
+void PlikAtomowy::Porzuc() {
+    if (fd_ < 0) return;
+    ::close(fd_);
+    fd_ = -1;
+    ::unlink(tymczasowa_.c_str());
 }
 
 bool PlikIstnieje(const std::string& sciezka) {

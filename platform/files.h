@@ -16,6 +16,34 @@ bool CzytajCalyPlik(const std::string& sciezka, std::string& dane);
 // new file (before the umask).
 bool ZapiszPlikAtomowo(const std::string& sciezka, std::string_view dane, unsigned tryb = 0666);
 
+// A file written piece by piece into a temporary file of the same folder and
+// renamed over the target only by Zatwierdz. Destroyed or abandoned before
+// that, it removes its temporary file and the target stays as it was.
+class PlikAtomowy {
+public:
+    PlikAtomowy() = default;
+    ~PlikAtomowy() { Porzuc(); }
+    PlikAtomowy(const PlikAtomowy&) = delete;
+    PlikAtomowy& operator=(const PlikAtomowy&) = delete;
+
+    // Creates the temporary file; false when it cannot be created.
+    bool Otworz(const std::string& sciezka, unsigned tryb = 0666);
+    // Appends; false once any write has failed.
+    bool Pisz(std::string_view dane);
+    // Flushes, closes and renames over the target; false (target untouched)
+    // when anything failed.
+    bool Zatwierdz();
+    // Closes and removes the temporary file.
+    void Porzuc();
+    bool Otwarty() const { return fd_ >= 0; }
+
+private:
+    int fd_ = -1;
+    bool dobrze_ = false;
+    std::string sciezka_;
+    std::string tymczasowa_;
+};
+
 bool PlikIstnieje(const std::string& sciezka);
 bool FolderIstnieje(const std::string& sciezka);
 

@@ -260,3 +260,44 @@ bool TKsiazki::Usun(size_t i) {
     }
     return true;
 }
+
+bool TKsiazki::UsunWiele(std::vector<size_t> pozycje) {
+    std::sort(pozycje.begin(), pozycje.end());
+    pozycje.erase(std::unique(pozycje.begin(), pozycje.end()), pozycje.end());
+    while (!pozycje.empty() && pozycje.back() >= el_.size()) pozycje.pop_back();
+    if (pozycje.empty()) return false;
+    // The new position of every holding, -1 for a deleted one.
+    std::vector<int32_t> nowa(el_.size());
+    size_t usuniete = 0, w = 0;
+    for (size_t i = 0; i < el_.size(); ++i) {
+        if (usuniete < pozycje.size() && pozycje[usuniete] == i) {
+            nowa[i] = -1;
+            ++usuniete;
+        } else {
+            nowa[i] = static_cast<int32_t>(w);
+            if (w != i) el_[w] = std::move(el_[i]);
+            ++w;
+        }
+    }
+    const int32_t staraLiczba = static_cast<int32_t>(el_.size());
+    el_.resize(w);
+    OznaczZmiane();
+    if (!Czytelnicy) return true;
+    const int32_t ileUsunietych = static_cast<int32_t>(pozycje.size());
+    for (TCzytelnik& c : *Czytelnicy) {
+        auto& wyp = c.wypozyczenia;
+        wyp.erase(std::remove_if(wyp.begin(), wyp.end(),
+                               [&](TWypCzy& l) {
+                                   if (l.ksiazka < 0) return false;
+                                   // A loan past the end moves down by the number of
+                                   // deletions, as it would under Usun one by one.
+                                   const int32_t n = l.ksiazka < staraLiczba ? nowa[static_cast<size_t>(l.ksiazka)]
+                                                                             : l.ksiazka - ileUsunietych;
+                                   if (n < 0) return true;
+                                   l.ksiazka = n;
+                                   return false;
+                               }),
+                wyp.end());
+    }
+    return true;
+}

@@ -116,6 +116,11 @@ public:
     bool Dodaj(int i);
     // Deletes holding i, removing its loans and renumbering the later ones.
     bool Usun(size_t i);
+    // Deletes the holdings at these positions (repeats and positions outside
+    // the collection are skipped) with the same result as Usun from the
+    // highest position down, in one pass over the loans. False when none
+    // was deleted.
+    bool UsunWiele(std::vector<size_t> pozycje);
 };
 
 // The leading integer of a text: blanks, an optional sign, digits; 0 when

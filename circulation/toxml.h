@@ -1,0 +1,70 @@
+// The XML writer: a small flat document with its inline type definition,
+// written row by row and cell by cell, in one of three encodings (the data's
+// texts are code page 1250). The document goes to a temporary file beside the
+// target and replaces it only when its last row is written, so a document
+// that fails or is abandoned half-way never destroys an older file.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "files.h"
+
+// The encodings of the declaration.
+enum : int32_t { XML_ISO_8859_2 = 0, XML_UTF8 = 1, XML_WINDOWS_1250 = 2 };
+
+class TToXml {
+public:
+    TToXml() = default;
+    // A document not finished by Nastepny is discarded here.
+    ~TToXml() = default;
+    TToXml(const TToXml&) = delete;
+    TToXml& operator=(const TToXml&) = delete;
+
+    // Creates the temporary file and writes the declaration, the type
+    // definition and the root's start tag. An empty record name writes rows
+    // without a wrapping element. An encoding outside 0 to 2 counts as 2.
+    // False, with nothing written, when the file cannot be created.
+    bool Otworz(const std::string& plik, int32_t ileWierszy, const std::vector<std::string>& nazwy,
+                const std::string& korzen, const std::string& rekord, int32_t kodowanie);
+    // The next cell to fill, true while rows remain. After the last row it
+    // writes the root's end tag, puts the file in place and returns false.
+    bool Nastepny(int32_t& wiersz, int32_t& pole);
+    // Writes the element of the current cell; the text is changed in place
+    // (escaped and converted; an empty text becomes "?").
+    void Pole(std::string& tekst);
+    // The whole document was written and put in place of the target.
+    bool Zapisany() const { return zapisany_; }
+
+private:
+    void Pisz(const std::string& tekst);
+
+    plat::PlikAtomowy plik_;
+    int32_t pole_ = 0;
+    int32_t wiersz_ = 0;
+    int32_t ilePol_ = 0;
+    int32_t ileWierszy_ = 0;
+    int32_t kodowanie_ = XML_WINDOWS_1250;
+    std::vector<std::string> nazwy_;
+    std::string korzen_;
+    std::string rekord_;
+    std::string bufor_;
+    bool zapisany_ = false;
+};
+
+// A code page 1250 text in the given encoding: UTF-8 converts every
+// character; ISO-8859-2 keeps the characters it has (the Polish letters move)
+// and writes the others as numeric character references; Windows-1250 keeps
+// the bytes. In every encoding control bytes other than TAB, CR and LF and
+// the five bytes that are no character of the code page are dropped. Returns
+// the new length.
+size_t PrzekodujPolskieZnaki(std::string& tekst, int32_t kodowanie);
+// "&", "<" and ">" as entities, each character once. Returns the new length.
+size_t KodujZnakiXml(std::string& tekst);
+// Every occurrence of stary replaced by nowy, left to right, without
+// rescanning the replaced text; an empty stary leaves the text as it is.
+std::string ZamienWszystko(const std::string& tekst, const std::string& stary, const std::string& nowy);
+// A name the XML writer may use for an element: a letter or "_" first, then
+// letters, digits, "_", "-" or "."; the Polish letters count as letters.
+bool PoprawnaNazwaXml(const std::string& nazwa);

@@ -1,0 +1,262 @@
+// The XML writer's bytes and the two exports checked by xmllint.
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "biblioteka.h"
+#include "cp1250.h"
+#include "eksportxml.h"
+#include "files.h"
+#include "toxml.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class Folder {
+public:
+    Folder() {
+        sciezka_ = fs::temp_directory_path() / ("toxml_" + std::to_string(::getpid()) + "_" + std::to_string(licznik_++));
+        fs::create_directories(sciezka_);
+    }
+    ~Folder() { fs::remove_all(sciezka_); }
+    std::string operator/(const std::string& nazwa) const { return (sciezka_ / nazwa).string(); }
+    size_t IlePlikow() const { return static_cast<size_t>(std::distance(fs::directory_iterator(sciezka_), {})); }
+
+private:
+    fs::path sciezka_;
+    static inline int licznik_ = 0;
+};
+
+std::string Czytaj(const std::string& plik) {
+    std::string s;
+    plat::CzytajCalyPlik(plik, s);
+    return s;
+}
+
+// Writes the rows through the calling order of the writer.
+bool Pisz(const std::string& plik, const std::vector<std::vector<std::string>>& wiersze,
+          const std::vector<std::string>& nazwy, const std::string& korzen, const std::string& rekord, int kodowanie) {
+    TToXml xml;
+    if (!xml.Otworz(plik, static_cast<int32_t>(wiersze.size()), nazwy, korzen, rekord, kodowanie)) return false;
+    int32_t w, p;
+    while (xml.Nastepny(w, p)) {
+        std::string t = wiersze[static_cast<size_t>(w)][static_cast<size_t>(p)];
+        xml.Pole(t);
+    }
+    return xml.Zapisany();
+}
+
+int Xmllint(const std::string& opcje, const std::string& plik) {
+    return std::system(("xmllint --noout " + opcje + " '" + plik + "' 2>/dev/null").c_str());
+}
+
+std::string Pl(const char* utf8) { return plat::Utf8DoCp1250(utf8); }
+
+}  // namespace
+
+TEST(ToXml, WritesTheDocumentOfTheAnnouncementExample) {
+    Folder f;
+    ASSERT_TRUE(Pisz(f / "info.xml", {{"Zapraszamy & witamy", "2024-05-06", "12", ""}},
+                     {"oglosz", "data", "il", "il_dost"}, "info", "", XML_UTF8));
+    EXPECT_EQ(Czytaj(f / "info.xml"),
+              "<?xml version=\"1.0\" encoding=\"utf-8\" standalone=\"yes\" ?>\r\n"
+              "<!DOCTYPE info [\r\n"
+              "<!ELEMENT info (oglosz?, data?, il?, il_dost?)+>\r\n"
+              "<!ELEMENT oglosz (#PCDATA)>\r\n"
+              "<!ELEMENT data (#PCDATA)>\r\n"
+              "<!ELEMENT il (#PCDATA)>\r\n"
+              "<!ELEMENT il_dost (#PCDATA)>\r\n"
+              "]>\r\n"
+              "<info>\r\n"
+              "<oglosz>Zapraszamy &amp; witamy</oglosz>\r\n"
+              "<data>2024-05-06</data>\r\n"
+              "<il>12</il>\r\n"
+              "<il_dost>?</il_dost>\r\n"
+              "</info>");
+    EXPECT_EQ(Xmllint("--valid", f / "info.xml"), 0);
+}
+
+TEST(ToXml, RecordsWrapEachRowAndNoRowsLeaveTheRootEmpty) {
+    Folder f;
+    ASSERT_TRUE(Pisz(f / "a.xml", {{"A", "<b>"}, {"", "x&amp;"}}, {"aut", "tyt"}, "dane", "r", XML_WINDOWS_1250));
+    EXPECT_EQ(Czytaj(f / "a.xml"),
+              "<?xml version=\"1.0\" encoding=\"Windows-1250\" standalone=\"yes\" ?>\r\n"
+              "<!DOCTYPE dane [\r\n"
+              "<!ELEMENT dane (r)*>\r\n"
+              "<!ELEMENT r (aut?, tyt?)+>\r\n"
+              "<!ELEMENT aut (#PCDATA)>\r\n"
+              "<!ELEMENT tyt (#PCDATA)>\r\n"
+              "]>\r\n"
+              "<dane>\r\n"
+              "<r>\r\n<aut>A</aut>\r\n<tyt>&lt;b&gt;</tyt>\r\n</r>\r\n"
+              "<r>\r\n<aut>?</aut>\r\n<tyt>x&amp;amp;</tyt>\r\n</r>\r\n"
+              "</dane>");
+    EXPECT_EQ(Xmllint("--valid", f / "a.xml"), 0);
+
+    ASSERT_TRUE(Pisz(f / "b.xml", {}, {"aut"}, "dane", "r", XML_WINDOWS_1250));
+    const std::string b = Czytaj(f / "b.xml");
+    EXPECT_TRUE(b.ends_with("]>\r\n<dane>\r\n</dane>")) << b;
+    EXPECT_EQ(Xmllint("--valid", f / "b.xml"), 0);
+}
+
+TEST(ToXml, EncodingsConvertTheCodePageAndDropControlBytes) {
+    // Ł ó d ź, the euro sign, ä, §, control bytes, TAB CR LF, an unassigned byte.
+    const std::string wejscie = "\xA3\xF3\x64\x9F \x80\xE4\xA7\x01\x1F\t\r\n\x81|";
+    struct Przypadek {
+        int kodowanie;
+        const char* nazwa;
+        std::string wynik;
+    };
+    const Przypadek przypadki[] = {
+        {XML_ISO_8859_2, "iso-8859-2", "\xA3\xF3\x64\xBC &#8364;\xE4\xA7\t\r\n|"},
+        {XML_UTF8, "utf-8", "\xC5\x81\xC3\xB3\x64\xC5\xBA \xE2\x82\xAC\xC3\xA4\xC2\xA7\t\r\n|"},
+        {XML_WINDOWS_1250, "Windows-1250", "\xA3\xF3\x64\x9F \x80\xE4\xA7\t\r\n|"},
+        {7, "Windows-1250", "\xA3\xF3\x64\x9F \x80\xE4\xA7\t\r\n|"},
+        {-1, "Windows-1250", "\xA3\xF3\x64\x9F \x80\xE4\xA7\t\r\n|"},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.kodowanie);
+        Folder f;
+        ASSERT_TRUE(Pisz(f / "k.xml", {{wejscie}}, {"tyt"}, "k", "", p.kodowanie));
+        const std::string s = Czytaj(f / "k.xml");
+        EXPECT_NE(s.find(std::string("encoding=\"") + p.nazwa + "\""), std::string::npos);
+        EXPECT_NE(s.find("<tyt>" + p.wynik + "</tyt>"), std::string::npos) << s;
+        EXPECT_EQ(Xmllint("--valid", f / "k.xml"), 0);
+    }
+}
+
+TEST(ToXml, PolishElementNamesFollowTheEncoding) {
+    Folder f;
+    ASSERT_TRUE(Pisz(f / "n.xml", {{"x"}}, {Pl("wartość")}, "k", "", XML_UTF8));
+    EXPECT_NE(Czytaj(f / "n.xml").find("<warto\xC5\x9B\xC4\x87>x</"), std::string::npos);
+    EXPECT_EQ(Xmllint("--valid", f / "n.xml"), 0);
+}
+
+TEST(ToXml, AFailedOrAbandonedDocumentKeepsTheOlderFile) {
+    Folder f;
+    const std::string plik = f / "ksiazki.xml";
+    ASSERT_TRUE(plat::ZapiszPlikAtomowo(plik, "stary"));
+    {
+        TToXml xml;
+        ASSERT_TRUE(xml.Otworz(plik, 3, {"a"}, "k", "r", XML_UTF8));
+        int32_t w, p;
+        ASSERT_TRUE(xml.Nastepny(w, p));
+        std::string t = "jeden";
+        xml.Pole(t);
+        EXPECT_EQ(Czytaj(plik), "stary");
+    }
+    EXPECT_EQ(Czytaj(plik), "stary");
+    EXPECT_EQ(f.IlePlikow(), 1u);  // no temporary file left behind
+
+    TToXml xml;
+    EXPECT_FALSE(xml.Otworz(f / "brak/ksiazki.xml", 1, {"a"}, "k", "r", XML_UTF8));
+    int32_t w, p;
+    EXPECT_FALSE(xml.Nastepny(w, p));
+    EXPECT_FALSE(xml.Zapisany());
+}
+
+TEST(ToXml, TextRoutines) {
+    std::string t = "a&b<c>d&amp;\"'";
+    const size_t dlugosc = KodujZnakiXml(t);
+    EXPECT_EQ(dlugosc, t.size());
+    EXPECT_EQ(t, "a&amp;b&lt;c&gt;d&amp;amp;\"'");
+
+    struct Zamiana {
+        const char* tekst;
+        const char* stary;
+        const char* nowy;
+        const char* wynik;
+    };
+    const Zamiana zamiany[] = {
+        {"abcabc", "b", "xx", "axxcaxxc"},
+        {"aaa", "a", "aa", "aaaaaa"},  // replaced text is not scanned again
+        {"$DATA$ i $data$", "$DATA$", "1", "1 i $data$"},
+        {"bez zmian", "", "x", "bez zmian"},
+        {"", "", "", ""},
+        {"abc", "abcd", "x", "abc"},
+    };
+    for (const Zamiana& z : zamiany) EXPECT_EQ(ZamienWszystko(z.tekst, z.stary, z.nowy), z.wynik) << z.tekst;
+
+    for (const char* n : {"tyt", "_a", "a1.b-c", "data_wpis"}) EXPECT_TRUE(PoprawnaNazwaXml(n)) << n;
+    for (const char* n : {"", "1a", "a b", "a<b", "a:b", "-a", ".a", "a&"}) EXPECT_FALSE(PoprawnaNazwaXml(n)) << n;
+    EXPECT_TRUE(PoprawnaNazwaXml(Pl("źródło")));
+}
+
+class EksportXml : public Biblioteka {
+protected:
+    void Wypelnij() {
+        Dodaj(3, 2);
+        TKsiazka& a = (*Ksiazki)[0];
+        a.tyt = Pl("Pan Tadeusz & <inni> \"cytat\"");
+        a.aut = Autorzy->ZnajdzLubDodaj(Pl("Mickiewicz Adam"));
+        a.cena = 1234.5;
+        a.num_inw = "17";
+        (*Ksiazki)[1].tyt = Pl("Zażółć gęślą jaźń\r\ndruga linia\x01");
+        (*Ksiazki)[2].num_ubyt = "5";
+        TCzytelnik& c = (*Czytelnicy)[0];
+        c.nazw = Pl("Łukasiewicz");
+        c.imie = Pl("Żaneta");
+        c.num_kart = 7;
+        Wypozycz(0, 0, D(2024, 3, 1));
+        Wypozycz(0, 2, D(2024, 3, 1), D(2024, 3, 5));
+        Wypozycz(1, 1, D(2024, 4, 1));
+        Ksiazki->OdbudujWszystkieWypozyczenia();
+    }
+};
+
+TEST_F(EksportXml, BothExportsAreValidAndCarryTheListTexts) {
+    Wypelnij();
+    Folder f;
+    ASSERT_TRUE(EksportujKsiazkiXml(f / kPlikKsiazekXml));
+    ASSERT_TRUE(EksportujCzytelnikowXml(f / kPlikCzytelnikowXml));
+    EXPECT_EQ(Xmllint("--valid", f / kPlikKsiazekXml), 0);
+    EXPECT_EQ(Xmllint("--valid", f / kPlikCzytelnikowXml), 0);
+
+    const std::string k = Czytaj(f / kPlikKsiazekXml);
+    EXPECT_NE(k.find("<!ELEMENT ksi (tyt?, seria_wyd?, aut?, "), std::string::npos);
+    EXPECT_NE(k.find("il_wyp?, uwagi?, kto_ma?, indeks?)+>"), std::string::npos);
+    EXPECT_NE(k.find("<tyt>Pan Tadeusz &amp; &lt;inni&gt; \"cytat\"</tyt>"), std::string::npos);
+    EXPECT_NE(k.find("<cena>1 234,50</cena>"), std::string::npos);
+    EXPECT_NE(k.find("<kto_ma>0</kto_ma>\r\n<indeks>0</indeks>"), std::string::npos);
+    EXPECT_NE(k.find("<kto_ma>-1</kto_ma>\r\n<indeks>2</indeks>"), std::string::npos);
+    EXPECT_NE(k.find(Pl("<tyt>Zażółć gęślą jaźń\r\ndruga linia</tyt>")), std::string::npos);
+    EXPECT_NE(k.find("<seria_wyd>?</seria_wyd>"), std::string::npos);
+
+    const std::string c = Czytaj(f / kPlikCzytelnikowXml);
+    EXPECT_NE(c.find(Pl("<nazw>Łukasiewicz</nazw>")), std::string::npos);
+    EXPECT_NE(c.find("<co_ma>0</co_ma>\r\n<indeks>0</indeks>"), std::string::npos);
+    EXPECT_NE(c.find("<co_ma>1</co_ma>\r\n<indeks>1</indeks>"), std::string::npos);
+    EXPECT_TRUE(c.ends_with("</czyt>\r\n</czytelnicy>"));
+}
+
+TEST_F(EksportXml, AnEmptyLibraryGivesTheRootOnly) {
+    Folder f;
+    ASSERT_TRUE(EksportujKsiazkiXml(f / kPlikKsiazekXml));
+    EXPECT_TRUE(Czytaj(f / kPlikKsiazekXml).ends_with("]>\r\n<ksiazki>\r\n</ksiazki>"));
+    EXPECT_EQ(Xmllint("--valid", f / kPlikKsiazekXml), 0);
+}
+
+TEST_F(EksportXml, AKeyThatIsNoXmlNameGivesWayToTheBuiltInKey) {
+    Wypelnij();
+    Opcje->Ksiazki[KK_TYTUL].Klucz = "1 tytuł";
+    Opcje->Ksiazki[KK_AUTOR].Klucz = "autor_ksiazki";
+    Opcje->Czytelnicy[KC_IMIE].Klucz = "";
+    Folder f;
+    ASSERT_TRUE(EksportujKsiazkiXml(f / kPlikKsiazekXml));
+    ASSERT_TRUE(EksportujCzytelnikowXml(f / kPlikCzytelnikowXml));
+    const std::string k = Czytaj(f / kPlikKsiazekXml);
+    EXPECT_NE(k.find("<!ELEMENT ksi (tyt?, seria_wyd?, autor_ksiazki?, "), std::string::npos);
+    EXPECT_EQ(Xmllint("--valid", f / kPlikKsiazekXml), 0);
+    EXPECT_NE(Czytaj(f / kPlikCzytelnikowXml).find(Pl("<imie>Żaneta</imie>")), std::string::npos);
+    EXPECT_EQ(Xmllint("--valid", f / kPlikCzytelnikowXml), 0);
+}
+
+TEST_F(EksportXml, AnExportThatCannotBeWrittenReportsFailure) {
+    Folder f;
+    EXPECT_FALSE(EksportujKsiazkiXml(f / "brak/ksiazki.xml"));
+    EXPECT_FALSE(EksportujCzytelnikowXml(f / "brak/czytelnicy.xml"));
+}
