@@ -129,6 +129,21 @@ int Tffvrelinwent::Tabela() const {
 bool Tffvrelinwent::Daty() const { return Tryb == TRYB_USUWANIE_UBYTKOW || !Kryteria.WedlugWartosci; }
 
 int Tffvrelinwent::Pokaz(int32_t tryb) {
+    UstawTryb(tryb);
+    if (petla_) return 0;
+    setWindowModality(Qt::ApplicationModal);
+    show();
+    raise();
+    activateWindow();
+    CellEdi1->setFocus();
+    QEventLoop petla;
+    petla_ = &petla;
+    petla.exec();
+    petla_ = nullptr;
+    return 0;
+}
+
+void Tffvrelinwent::UstawTryb(int32_t tryb) {
     Tryb = tryb;
     const bool rejestr = tryb == TRYB_UBYTKI;
     const bool kryteria = tryb == TRYB_PRZESZACOWANIE || tryb == TRYB_USUWANIE_UBYTKOW;
@@ -153,18 +168,6 @@ int Tffvrelinwent::Pokaz(int32_t tryb) {
     Filtry.fill(std::string());
     Parsery.fill(TFiltrParser());
     Odswiez(true, true, true);
-
-    if (petla_) return 0;
-    setWindowModality(Qt::ApplicationModal);
-    show();
-    raise();
-    activateWindow();
-    CellEdi1->setFocus();
-    QEventLoop petla;
-    petla_ = &petla;
-    petla.exec();
-    petla_ = nullptr;
-    return 0;
 }
 
 void Tffvrelinwent::hideEvent(QHideEvent* e) {

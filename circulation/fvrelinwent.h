@@ -28,6 +28,9 @@ public:
     // Sets the mode (7 to 10), clears the column filters, refreshes and shows
     // the window modally; returns when it closes.
     int Pokaz(int32_t tryb);
+    // What the opening does before the window shows: the mode's caption,
+    // help topic and controls, no column filter, a full refresh.
+    void UstawTryb(int32_t tryb);
     bool FiltrAktywny() const;
 
     void CellEdi1Oczko(TCellEdi* Sender, int x, int y, TTekstOczka& oczko) override;

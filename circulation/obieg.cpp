@@ -10,10 +10,14 @@
 #include "fvrelhist.h"
 #include "fvrelinwent.h"
 #include "fvrelksiazka.h"
+#include "fvrelnowyrok.h"
+#include "fvrelprom.h"
+#include "fvrelprzeszacowanie.h"
 #include "fvrelraportinwent.h"
 #include "fvrelraportogolny.h"
 #include "fvrelraportruch.h"
 #include "fvrelraportwsteczny.h"
+#include "fvrelubytkiusuwanie.h"
 #include "fvrelupomn.h"
 #include "fvrelwypozczyt.h"
 #include "fvrelwypozksi.h"
@@ -57,6 +61,13 @@ void UtworzOknaObiegu() {
     new Tffvrelinwent;
     rejestry::KsiegaInwentarzowa = [] { ffvrelinwent->Pokaz(TRYB_KSIEGA); };
     rejestry::RejestrUbytkow = [] { ffvrelinwent->Pokaz(TRYB_UBYTKI); };
+    new Tffvrelnowyrok;
+    new Tffvrelprom;
+    new Tffvrelubytkiusuwanie;
+    new Tffvrelprzeszacowanie;
+    rejestry::NowyRok = [] { ffvrelnowyrok->Pokaz(); };
+    rejestry::UsuwanieUbytkow = [] { ffvrelubytkiusuwanie->Pokaz(); };
+    rejestry::Przeszacowanie = [] { ffvrelprzeszacowanie->Pokaz(); };
 
     // Summaries, statistics, reports and charts.
     ffvrelzestawienie = new Tffvrelzestawienie;
@@ -111,6 +122,13 @@ void UsunOknaObiegu() {
     rejestry::EksportCzytelnikow = nullptr;
     rejestry::KsiegaInwentarzowa = nullptr;
     rejestry::RejestrUbytkow = nullptr;
+    rejestry::NowyRok = nullptr;
+    rejestry::UsuwanieUbytkow = nullptr;
+    rejestry::Przeszacowanie = nullptr;
+    delete ffvrelprzeszacowanie;
+    delete ffvrelubytkiusuwanie;
+    delete ffvrelprom;
+    delete ffvrelnowyrok;
     delete ffvrelinwent;
 
     // Loans, the loan card and history, reminders.

@@ -44,6 +44,42 @@ bool PolskaLitera(unsigned char b) {
     return kLitery.find(static_cast<char>(b)) != std::string::npos;
 }
 
+using TTablica = std::array<std::string, 256>;
+
+// What each byte of code page 1250 becomes in an encoding, escaped for XML
+// text or not.
+TTablica ZbudujTablice(int32_t kodowanie, bool xml) {
+    const std::array<unsigned char, 256> iso = TablicaIso();
+    TTablica t;
+    for (int i = 0; i < 256; ++i) {
+        const auto b = static_cast<unsigned char>(i);
+        const char c = static_cast<char>(b);
+        std::string& w = t[b];
+        if (Pomijany(b)) continue;
+        if (xml && c == '&') w = "&amp;";
+        else if (xml && c == '<') w = "&lt;";
+        else if (xml && c == '>') w = "&gt;";
+        else if (b < 0x80 || kodowanie == XML_WINDOWS_1250) w = std::string(1, c);
+        else if (kodowanie == XML_UTF8) w = plat::Cp1250DoUtf8(std::string_view(&c, 1));
+        else if (iso[b] != 0) w = std::string(1, static_cast<char>(iso[b]));
+        else w = "&#" + std::to_string(static_cast<unsigned>(plat::ZnakCp1250(b))) + ";";
+    }
+    return t;
+}
+
+const TTablica& Tablica(int32_t kodowanie, bool xml) {
+    static const std::array<TTablica, 6> tablice = [] {
+        std::array<TTablica, 6> t;
+        for (int k = 0; k < 3; ++k) {
+            t[static_cast<size_t>(2 * k)] = ZbudujTablice(k, false);
+            t[static_cast<size_t>(2 * k + 1)] = ZbudujTablice(k, true);
+        }
+        return t;
+    }();
+    const int k = kodowanie >= XML_ISO_8859_2 && kodowanie <= XML_WINDOWS_1250 ? kodowanie : XML_WINDOWS_1250;
+    return tablice[static_cast<size_t>(2 * k + (xml ? 1 : 0))];
+}
+
 const char* NazwaKodowania(int32_t k) {
     switch (k) {
         case XML_ISO_8859_2: return "iso-8859-2";
@@ -55,23 +91,10 @@ const char* NazwaKodowania(int32_t k) {
 }  // namespace
 
 size_t PrzekodujPolskieZnaki(std::string& tekst, int32_t kodowanie) {
-    static const std::array<unsigned char, 256> kIso = TablicaIso();
+    const auto& t = Tablica(kodowanie, false);
     std::string wynik;
     wynik.reserve(tekst.size() + tekst.size() / 4);
-    for (char c : tekst) {
-        const auto b = static_cast<unsigned char>(c);
-        if (Pomijany(b)) continue;
-        if (b < 0x80) {
-            wynik += c;
-        } else if (kodowanie == XML_UTF8) {
-            wynik += plat::Cp1250DoUtf8(std::string_view(&c, 1));
-        } else if (kodowanie == XML_ISO_8859_2) {
-            if (kIso[b] != 0) wynik += static_cast<char>(kIso[b]);
-            else wynik += "&#" + std::to_string(static_cast<unsigned>(plat::ZnakCp1250(b))) + ";";
-        } else {
-            wynik += c;
-        }
-    }
+    for (char c : tekst) wynik += t[static_cast<unsigned char>(c)];
     tekst.swap(wynik);
     return tekst.size();
 }
@@ -130,6 +153,7 @@ bool TToXml::Otworz(const std::string& plik, int32_t ileWierszy, const std::vect
     ileWierszy_ = ileWierszy < 0 ? 0 : ileWierszy;
     pole_ = 0;
     wiersz_ = 0;
+    wyjscie_.clear();
     if (!plik_.Otworz(plik)) return false;
 
     std::string p = std::string("<?xml version=\"1.0\" encoding=\"") + NazwaKodowania(kodowanie_) +
@@ -151,7 +175,16 @@ bool TToXml::Otworz(const std::string& plik, int32_t ileWierszy, const std::vect
     return true;
 }
 
-void TToXml::Pisz(const std::string& tekst) { plik_.Pisz(tekst); }
+void TToXml::Pisz(const std::string& tekst) {
+    // Whole rows are gathered into larger writes.
+    wyjscie_ += tekst;
+    if (wyjscie_.size() >= (1u << 16)) Wypisz();
+}
+
+void TToXml::Wypisz() {
+    plik_.Pisz(wyjscie_);
+    wyjscie_.clear();
+}
 
 bool TToXml::Nastepny(int32_t& wiersz, int32_t& pole) {
     if (!plik_.Otwarty()) return false;
@@ -162,19 +195,24 @@ bool TToXml::Nastepny(int32_t& wiersz, int32_t& pole) {
         return true;
     }
     Pisz("</" + korzen_ + ">");
+    Wypisz();
     zapisany_ = plik_.Zatwierdz();
     return false;
 }
 
 void TToXml::Pole(std::string& tekst) {
     if (!plik_.Otwarty() || ilePol_ == 0) return;
-    // Escaping first keeps the character references of ISO-8859-2 intact;
-    // the conversion itself never writes "&", "<" or ">" otherwise.
-    KodujZnakiXml(tekst);
-    PrzekodujPolskieZnaki(tekst, kodowanie_);
+    // Escaped and converted in one pass (the character references of
+    // ISO-8859-2 are not escaped again).
+    const auto& t = Tablica(kodowanie_, true);
+    std::string wynik;
+    wynik.reserve(tekst.size() + 8);
+    for (char c : tekst) wynik += t[static_cast<unsigned char>(c)];
+    tekst.swap(wynik);
     if (tekst.empty()) tekst = "?";
     const std::string& nazwa = nazwy_[static_cast<size_t>(pole_)];
-    bufor_ += "<" + nazwa + ">" + tekst + "</" + nazwa + ">" + kCrLf;
+    bufor_.append(1, '<').append(nazwa).append(1, '>').append(tekst);
+    bufor_.append("</").append(nazwa).append(1, '>').append(kCrLf);
     if (++pole_ < ilePol_) return;
     if (!rekord_.empty()) bufor_ += "</" + rekord_ + ">" + kCrLf;
     Pisz(bufor_);

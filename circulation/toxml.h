@@ -39,6 +39,7 @@ public:
 
 private:
     void Pisz(const std::string& tekst);
+    void Wypisz();
 
     plat::PlikAtomowy plik_;
     int32_t pole_ = 0;
@@ -50,6 +51,7 @@ private:
     std::string korzen_;
     std::string rekord_;
     std::string bufor_;
+    std::string wyjscie_;
     bool zapisany_ = false;
 };
 

@@ -32,6 +32,9 @@
 #include "slowniki.h"
 #include "wypozyczalnia.h"
 
+using Celledi::TCellEdi;
+using Celledi::TTekstOczka;
+
 using Wypozyczalnia::OznaczBlad;
 
 namespace {

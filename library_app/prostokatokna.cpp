@@ -1,5 +1,7 @@
 #include "prostokatokna.h"
 
+#include "celledi.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -23,4 +25,14 @@ void WezProstokat(QWidget& okno, const TStanOkna& stan) {
     if (!stan.prostokat) return;
     const TProstokat p = DopasujDoPulpitu(*stan.prostokat, Pulpit());
     okno.setGeometry(p.lewo, p.gora, p.Szerokosc(), p.Wysokosc());
+}
+
+void OddajSiatke(const Celledi::TCellEdi& siatka, TStanOkna& stan) {
+    if (stan.siatki.empty()) return;
+    uklad::TUkladSiatki u = siatka.DajUklad();
+    if (!stan.siatki[0] || !(stan.siatki[0]->uklad == u)) stan.siatki[0] = TStanSiatki{std::move(u), -1};
+}
+
+void WezSiatke(Celledi::TCellEdi& siatka, const TStanOkna& stan) {
+    if (!stan.siatki.empty() && stan.siatki[0]) siatka.UstawUklad(stan.siatki[0]->uklad);
 }

@@ -5,9 +5,17 @@
 #include "stany_okien.h"
 
 class QWidget;
+namespace Celledi {
+class TCellEdi;
+}
 
 // The window's rectangle into the state.
 void OddajProstokat(const QWidget& okno, TStanOkna& stan);
 // The state's rectangle, brought onto the desktop, to the window; nothing
 // when the state holds none.
 void WezProstokat(QWidget& okno, const TStanOkna& stan);
+
+// The grid's layout into the state's first grid block (a layout given back
+// unchanged keeps the letter its block carried), and from there to the grid.
+void OddajSiatke(const Celledi::TCellEdi& siatka, TStanOkna& stan);
+void WezSiatke(Celledi::TCellEdi& siatka, const TStanOkna& stan);

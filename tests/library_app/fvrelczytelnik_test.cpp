@@ -28,6 +28,8 @@
 
 namespace {
 
+using Celledi::TTekstOczka;
+
 // The main program's windows in a home folder of the test's own, with
 // readers "Nowak0", "Nowak1", ... (first name "Jan", card numbers 1, 2, ...).
 class Czytelnicy_ : public ::testing::Test {

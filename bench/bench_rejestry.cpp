@@ -1,0 +1,101 @@
+// The registers at the limits (50000 holdings, 50000 readers, 1000000 loans):
+// the holdings export and the readers export (goal: under 1 s each), the
+// inventory book opened (goal: under 100 ms), revaluation of 50000 holdings
+// (goal: under 100 ms) and removal of 10000 losses (goal: under 1 s).
+#include <cstdlib>
+#include <numeric>
+#include <string>
+#include <vector>
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+#include "eksportxml.h"
+#include "fvrelinwent.h"
+#include "generator.h"
+#include "inwentarz.h"
+#include "miniedi.h"
+#include "stany_okien.h"
+
+namespace {
+
+class TFolder {
+public:
+    TFolder() {
+        char wzor[] = "/tmp/velmora-bench-rej-XXXXXX";
+        sciezka = std::string(::mkdtemp(wzor)) + "/";
+    }
+    ~TFolder() { std::system(("rm -rf " + sciezka).c_str()); }
+    std::string sciezka;
+};
+
+void BM_EksportKsiazek(benchmark::State& state) {
+    TGenerowanaBiblioteka biblioteka;
+    TFolder folder;
+    for (auto _ : state) benchmark::DoNotOptimize(EksportujKsiazkiXml(folder.sciezka + kPlikKsiazekXml));
+}
+BENCHMARK(BM_EksportKsiazek)->Unit(benchmark::kMillisecond);
+
+void BM_EksportCzytelnikow(benchmark::State& state) {
+    TGenerowanaBiblioteka biblioteka;
+    TFolder folder;
+    for (auto _ : state) benchmark::DoNotOptimize(EksportujCzytelnikowXml(folder.sciezka + kPlikCzytelnikowXml));
+}
+BENCHMARK(BM_EksportCzytelnikow)->Unit(benchmark::kMillisecond);
+
+// What opening the inventory book does before the window shows.
+void BM_OtwarcieKsiegi(benchmark::State& state) {
+    TGenerowanaBiblioteka biblioteka;
+    Opcje->UstalKolejnoscKolumn();
+    TMiniEdi miniEdi;
+    MiniEdi = &miniEdi;
+    {
+        Tffvrelinwent okno;
+        for (auto _ : state) okno.UstawTryb(TRYB_KSIEGA);
+        state.counters["rows"] = okno.IleWierszy();
+    }
+    MiniEdi = nullptr;
+}
+BENCHMARK(BM_OtwarcieKsiegi)->Unit(benchmark::kMillisecond);
+
+void BM_Przeszacowanie(benchmark::State& state) {
+    TGenerowanaBiblioteka biblioteka;
+    std::vector<int32_t> wszystkie(Ksiazki->size());
+    std::iota(wszystkie.begin(), wszystkie.end(), 0);
+    bool wGore = true;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(Przeszacuj(wszystkie, wGore ? 10 : -10));
+        wGore = !wGore;
+    }
+}
+BENCHMARK(BM_Przeszacowanie)->Unit(benchmark::kMillisecond);
+
+// 10000 holdings spread over the collection, with their loans.
+void BM_UsuwanieUbytkow(benchmark::State& state) {
+    TGenerowanaBiblioteka biblioteka;
+    const TKsiazki ksiazki = *Ksiazki;
+    const TCzytelnicy czytelnicy = *Czytelnicy;
+    std::vector<int32_t> co5;
+    for (int32_t i = 0; i < 50000 && co5.size() < 10000; i += 5) co5.push_back(i);
+    for (auto _ : state) {
+        state.PauseTiming();
+        *Ksiazki = ksiazki;
+        *Czytelnicy = czytelnicy;
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(UsunUbytki(co5));
+    }
+    state.counters["left"] = static_cast<double>(Ksiazki->size());
+}
+BENCHMARK(BM_UsuwanieUbytkow)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
