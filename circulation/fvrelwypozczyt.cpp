@@ -11,6 +11,7 @@
 #include "czytelnicy.h"
 #include "days.h"
 #include "fdruk.h"
+#include "fvrelksiazka.h"
 #include "fvrelmain.h"
 #include "fvrelszukajksi.h"
 #include "fvrelupomn.h"
@@ -196,7 +197,7 @@ void Tffvrelwypozczyt::TekstKomorki(int32_t id, size_t wypozyczenie, TTekstOczka
         const double d = DataWypozyczenia(const_cast<TWypCzy&>(*w), ktora);
         if (d > 0) oczko.UstawTekst(0, plat::TekstDaty(d));
     } else {
-        Wypozyczalnia::OczkoKsiazki(id, w->ksiazka, oczko);
+        Tffvrelksiazka::WypelnijOczko(id, w->ksiazka, oczko);
     }
     switch (Opcje->TrybKolorow) {
         case TOpcje::KOLORY_REKORDU: oczko.UstawKolor((*Ksiazki)[static_cast<size_t>(w->ksiazka)].kolor); break;

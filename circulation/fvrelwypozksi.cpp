@@ -1,5 +1,6 @@
 #include "fvrelwypozksi.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QToolButton>
 
@@ -39,6 +40,13 @@ void Tffvrelwypozksi::Pokaz(int32_t b) {
     Ksiazka = b;
     Ogolne->BiezacaKsiazka = b;
     Panel1->setText(plat::QTekst((*Ksiazki)[static_cast<size_t>(b)].tyt));
+    // Opened from a modal window (the book picker's "Info o książce"), the
+    // history stands on that window so that it can be used beside it.
+    if (QWidget* modalne = QApplication::activeModalWidget(); modalne != parentWidget() && modalne != this) {
+        const QRect miejsce = geometry();
+        setParent(modalne, windowFlags());
+        setGeometry(miejsce);
+    }
     Odswiez(true, true, true);
     if (!isVisible()) show();
     CellEdi1->setFocus();

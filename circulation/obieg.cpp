@@ -9,6 +9,7 @@
 #include "fvrelczytwoddziale.h"
 #include "fvrelhist.h"
 #include "fvrelinwent.h"
+#include "fvrelksiazka.h"
 #include "fvrelnowyrok.h"
 #include "fvrelprom.h"
 #include "fvrelprzeszacowanie.h"
@@ -49,7 +50,7 @@ void UtworzOknaObiegu() {
     Wypozyczalnia::PokazKarteCzytelnika = [](int32_t r) {
         if (ffvrelwypozczyt) ffvrelwypozczyt->Pokaz(r);
     };
-    Wypozyczalnia::PokazHistorieKsiazki = [](int32_t b) {
+    Tffvrelksiazka::PokazHistorie = [](int32_t b) {
         if (ffvrelwypozksi) ffvrelwypozksi->Pokaz(b);
     };
     Wypozyczalnia::PokazUpomnienia = [] { return ffvrelupomn && ffvrelupomn->Pokaz(); };
@@ -132,7 +133,7 @@ void UsunOknaObiegu() {
 
     // Loans, the loan card and history, reminders.
     Wypozyczalnia::PokazUpomnienia = nullptr;
-    Wypozyczalnia::PokazHistorieKsiazki = nullptr;
+    Tffvrelksiazka::PokazHistorie = nullptr;
     Wypozyczalnia::PokazKarteCzytelnika = nullptr;
     delete ffvrelupomn;
     delete ffvrelwypozksi;

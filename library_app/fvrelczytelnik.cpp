@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLayout>
@@ -16,7 +17,10 @@
 #include "czytelnicy.h"
 #include "dialogi.h"
 #include "etykiety.h"
+#include "fvrelfiltr.h"
 #include "fvrelmikrookienko.h"
+#include "fvrelmultilist.h"
+#include "fvrelstringedit.h"
 #include "ksiazki.h"
 #include "miniedi.h"
 #include "ogolne.h"
@@ -325,7 +329,7 @@ bool Tffvrelczytelnik::DodajRekord(int32_t wzor) { return Czytelnicy && Czytelni
 bool Tffvrelczytelnik::UsunRekord(int32_t r) { return Czytelnicy && r >= 0 && Czytelnicy->Usun(static_cast<size_t>(r)); }
 
 bool Tffvrelczytelnik::Filtruj() {
-    return Wypozyczalnia::FiltrKolumn && Wypozyczalnia::FiltrKolumn(LISTA_CZYTELNICY, TekstyFiltrow, ParseryFiltrow, this);
+    return ffvrelfiltr && ffvrelfiltr->Pokaz(LISTA_CZYTELNICY, TekstyFiltrow, ParseryFiltrow, *this, true);
 }
 
 bool Tffvrelczytelnik::PokazKarte(int32_t r) {
@@ -426,22 +430,26 @@ void Tffvrelczytelnik::CellEdi1AkcjaEdit(TCellEdi*, int x, int y, uint16_t& Key,
         case KC_PLACOWKA:
         case KC_TYP: {
             if (Button == 2) {
-                if (Wypozyczalnia::EdytujSlownik) Wypozyczalnia::EdytujSlownik(SlownikKolumny(k));
+                if (ffvrelstringedit) ffvrelstringedit->Edytuj(SlownikKolumny(k));
                 return;
             }
             TWektor<unsigned short> lista = k == KC_PLACOWKA ? c.plac : c.typ;
-            if (Wypozyczalnia::WybierzWiele && Wypozyczalnia::WybierzWiele(TytulWyboru(k), SlownikKolumny(k), lista, Key))
+            TStrItemy* slownik = Slownik(SlownikKolumny(k));
+            if (ffvrelmultilist && slownik &&
+                ffvrelmultilist->WybierzWiele(*slownik, lista, Key, QString::fromUtf8(TytulWyboru(k))))
                 kazdy([&](TCzytelnik& z) { (k == KC_PLACOWKA ? z.plac : z.typ) = lista; });
             return;
         }
         case KC_POZIOM:
         case KC_ODDZIAL: {
             if (Button == 2) {
-                if (Wypozyczalnia::EdytujSlownik) Wypozyczalnia::EdytujSlownik(SlownikKolumny(k));
+                if (ffvrelstringedit) ffvrelstringedit->Edytuj(SlownikKolumny(k));
                 return;
             }
             unsigned short ref = k == KC_POZIOM ? c.poziom : c.oddz;
-            if (Wypozyczalnia::WybierzJeden && Wypozyczalnia::WybierzJeden(TytulWyboru(k), SlownikKolumny(k), ref, Key))
+            TStrItemy* slownik = Slownik(SlownikKolumny(k));
+            if (ffvrelmultilist && slownik &&
+                ffvrelmultilist->WybierzJeden(*slownik, ref, Key, QString::fromUtf8(TytulWyboru(k))))
                 kazdy([&](TCzytelnik& z) { (k == KC_POZIOM ? z.poziom : z.oddz) = ref; });
             return;
         }
@@ -638,6 +646,11 @@ bool Tffvrelczytelnik::eventFilter(QObject* obiekt, QEvent* e) {
         return true;
     }
     return Tffvreluniwer::eventFilter(obiekt, e);
+}
+
+void Tffvrelczytelnik::closeEvent(QCloseEvent* e) {
+    if (ffvrelmikrookienko && ffvrelmikrookienko->isVisible()) ffvrelmikrookienko->hide();
+    Tffvreluniwer::closeEvent(e);
 }
 
 void Tffvrelczytelnik::PokazMenu(const QPoint& gdzie) {

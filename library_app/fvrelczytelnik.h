@@ -94,6 +94,8 @@ public:
 
 protected:
     bool eventFilter(QObject* obiekt, QEvent* e) override;
+    // Closing hides the cell-text window too.
+    void closeEvent(QCloseEvent* e) override;
 
 private:
     // The reader of display row y, -1 when none.

@@ -441,37 +441,10 @@ std::unique_ptr<TOknaProgramu>& OknaTestow() {
     return okna;
 }
 
-// The readers list reaches the column filter dialog, the dictionary picker
-// and the dictionary editor through its hooks and is guarded by the
-// paste-import window (the holdings list opens them itself and registers
-// with the paste-import window when it is made).
+// The paste-import window guards the holdings and readers lists; both open
+// the column filter dialog, the dictionary picker and the editor themselves.
 void PodlaczOknaSlownikow() {
-    Wypozyczalnia::TrybFiltru = [] { return ::TrybSzukania(); };
-    Wypozyczalnia::FiltrKolumn = [](int rodzaj, std::vector<std::string>& teksty, std::vector<TFiltrParser>& parsery,
-                                    Tffvreluniwer* lista) {
-        return ffvrelfiltr && lista && ffvrelfiltr->Pokaz(rodzaj, teksty, parsery, *lista, true);
-    };
-    Wypozyczalnia::WybierzJeden = [](const std::string& tytul, int id, unsigned short& ref, uint16_t k) {
-        TStrItemy* s = Slownik(id);
-        return ffvrelmultilist && s && ffvrelmultilist->WybierzJeden(*s, ref, k, QString::fromUtf8(tytul));
-    };
-    Wypozyczalnia::WybierzWiele = [](const std::string& tytul, int id, TWektor<unsigned short>& lista, uint16_t k) {
-        TStrItemy* s = Slownik(id);
-        return ffvrelmultilist && s && ffvrelmultilist->WybierzWiele(*s, lista, k, QString::fromUtf8(tytul));
-    };
-    auto edytuj = [](int id) {
-        if (ffvrelstringedit) ffvrelstringedit->Edytuj(id);
-    };
-    Wypozyczalnia::EdytujSlownik = edytuj;
     if (ffvrelimport && ffvrelczytelnik) ffvrelimport->Pilnuj(ffvrelczytelnik);
-}
-
-void OdlaczOknaSlownikow() {
-    Wypozyczalnia::TrybFiltru = nullptr;
-    Wypozyczalnia::FiltrKolumn = nullptr;
-    Wypozyczalnia::WybierzJeden = nullptr;
-    Wypozyczalnia::WybierzWiele = nullptr;
-    Wypozyczalnia::EdytujSlownik = nullptr;
 }
 
 }  // namespace
@@ -508,10 +481,7 @@ TOknaProgramu::TOknaProgramu()
 }
 
 // The members go in the reverse order; each window clears its own pointer.
-TOknaProgramu::~TOknaProgramu() {
-    OdlaczOknaSlownikow();
-    fqdundo = nullptr;
-}
+TOknaProgramu::~TOknaProgramu() { fqdundo = nullptr; }
 
 void UtworzOknaProgramu() { OknaTestow() = std::make_unique<TOknaProgramu>(); }
 

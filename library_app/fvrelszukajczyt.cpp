@@ -2,6 +2,7 @@
 
 #include "czytelnicy.h"
 #include "fvrelczytelnik.h"
+#include "fvrelfiltr.h"
 #include "kolumny.h"
 #include "ogolne.h"
 #include "wypozyczalnia.h"
@@ -37,7 +38,7 @@ void Tffvrelszukajczyt::Potwierdz(int32_t r) {
 }
 
 bool Tffvrelszukajczyt::Filtruj() {
-    return Wypozyczalnia::FiltrKolumn && Wypozyczalnia::FiltrKolumn(LISTA_SZUKAJ_CZYTELNIKA, TekstyFiltrow, ParseryFiltrow, this);
+    return ffvrelfiltr && ffvrelfiltr->Pokaz(LISTA_SZUKAJ_CZYTELNIKA, TekstyFiltrow, ParseryFiltrow, *this, true);
 }
 
 void Tffvrelszukajczyt::KodZeSkanera(char prefiks, const std::string& kod) {

@@ -4,6 +4,8 @@
 #include <QToolButton>
 
 #include "czytelnicy.h"
+#include "fvrelfiltr.h"
+#include "fvrelksiazka.h"
 #include "kolumny.h"
 #include "ksiazki.h"
 #include "qtekst.h"
@@ -12,7 +14,7 @@
 Tffvrelszukajksi* ffvrelszukajksi = nullptr;
 
 Tffvrelszukajksi::Tffvrelszukajksi(QWidget* rodzic)
-    : Tffvrelszukaj(TAB_SZUKAJ_KSIAZKI, KOLUMN_KSIAZKI, &Wypozyczalnia::OczkoKsiazki, rodzic) {
+    : Tffvrelszukaj(TAB_SZUKAJ_KSIAZKI, KOLUMN_KSIAZKI, &Tffvrelksiazka::WypelnijOczko, rodzic) {
     ffvrelszukajksi = this;
     setObjectName(QStringLiteral("ffvrelszukajksi"));
     setWindowTitle(QString::fromUtf8(" Wyszukiwanie książki"));
@@ -71,11 +73,11 @@ void Tffvrelszukajksi::SpeedButton5Click() {
 
 void Tffvrelszukajksi::SpeedButton6Click() {
     const int y = CellEdi1->GetKury();
-    if (y >= 0 && y < IleWierszy() && Wypozyczalnia::PokazHistorieKsiazki) Wypozyczalnia::PokazHistorieKsiazki(Rekord(y));
+    if (y >= 0 && y < IleWierszy() && Tffvrelksiazka::PokazHistorie) Tffvrelksiazka::PokazHistorie(Rekord(y));
 }
 
 bool Tffvrelszukajksi::Filtruj() {
-    if (Wypozyczalnia::FiltrKolumn && Wypozyczalnia::FiltrKolumn(LISTA_SZUKAJ_KSIAZKI, TekstyFiltrow, ParseryFiltrow, this)) {
+    if (ffvrelfiltr && ffvrelfiltr->Pokaz(LISTA_SZUKAJ_KSIAZKI, TekstyFiltrow, ParseryFiltrow, *this, true)) {
         Odswiez(true, true, true);
         if (IleWierszy() == 1) {
             CellEdi1->SetKury(0);

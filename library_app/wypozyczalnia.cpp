@@ -8,32 +8,15 @@
 #include <QWidget>
 
 #include "filtr.h"
+#include "fvrelfiltr.h"
 #include "fvreluniwer.h"
 #include "klawisze.h"
 #include "pomoc.h"
-#include "ksiazki.h"
 #include "kolumny.h"
 #include "opcje.h"
 
 namespace Wypozyczalnia {
 
-void OczkoKsiazki(int k, int32_t b, Celledi::TTekstOczka& oczko) {
-    if (WypelnijOczkoKsiazki) {
-        WypelnijOczkoKsiazki(k, b, oczko);
-        return;
-    }
-    if (!Ksiazki || b < 0 || static_cast<size_t>(b) >= Ksiazki->size()) return;
-    const TKsiazka& ks = (*Ksiazki)[static_cast<size_t>(b)];
-    switch (k) {
-        case KK_TYTUL: oczko.UstawTekst(0, ks.tyt); break;
-        case KK_SYGNATURA: oczko.UstawTekst(0, ks.sygn); break;
-        case KK_NUMER_INW: oczko.UstawTekst(0, ks.num_inw); break;
-        case KK_IL_WYP: oczko.UstawTekst(0, std::to_string(ks.wypozyczenia.size())); break;
-        default: break;
-    }
-}
-
-int TrybSzukania() { return TrybFiltru ? TrybFiltru() : SzukajGdziekolwiek; }
 
 }  // namespace Wypozyczalnia
 
@@ -123,7 +106,7 @@ namespace Wypozyczalnia {
 
 bool PasujeDoFiltrow(const Tffvreluniwer& lista, int32_t r, const std::vector<std::string>& teksty,
                      void (*wypelniacz)(int k, int32_t r, Celledi::TTekstOczka& oczko), bool zlozone) {
-    const int tryb = TrybSzukania();
+    const int tryb = ::TrybSzukania();
     const int n = std::min(lista.IleKolumn(), static_cast<int>(teksty.size()));
     for (int j = 0; j < n; ++j) {
         const std::string& filtr = teksty[static_cast<size_t>(j)];

@@ -98,6 +98,10 @@ TEST_F(Karta, LendingPicksABookOnTheShelfByTypingOrScanning) {
         EXPECT_TRUE(p->isVisible());
         Wyzwol(p, "Koniec");  // the choose button refuses it too
         EXPECT_TRUE(p->isVisible());
+        Wyzwol(p, "Info");  // its history, standing on the picker
+        EXPECT_TRUE(ffvrelwypozksi->isVisible());
+        EXPECT_EQ(ffvrelwypozksi->Ksiazka, 3);
+        EXPECT_EQ(ffvrelwypozksi->parentWidget(), p);
         Znak(p->CellEdi1, Qt::Key_Escape, QStringLiteral("\x1b"));
     });
     EXPECT_EQ(Loans(1).size(), 2u);

@@ -28,6 +28,8 @@
 
 namespace {
 
+using Celledi::TTekstOczka;
+
 // The main program's windows in a home folder of the test's own, with
 // readers "Nowak0", "Nowak1", ... (first name "Jan", card numbers 1, 2, ...).
 class Czytelnicy_ : public ::testing::Test {
@@ -157,12 +159,18 @@ TEST_F(Czytelnicy_, CardNumbers) {
         EXPECT_TRUE(lista_->UstawTekstZaznaczonych(w.tekst));
         EXPECT_EQ(C(2).num_kart, w.wynik) << w.tekst;
     }
+    // The cell-text window marks the data only when a reader changed.
+    Ogolne->Zmieniony = false;
+    EXPECT_TRUE(lista_->UstawTekstZaznaczonych("0"));
+    EXPECT_FALSE(Ogolne->Zmieniony);
+    EXPECT_TRUE(lista_->UstawTekstZaznaczonych("5"));
+    EXPECT_TRUE(Ogolne->Zmieniony);
     // Keys: Delete clears the number of every selected reader.
     Zaznacz(2, 0, 1);
     Znak(lista_->CellEdi1, Qt::Key_Delete, QString());
     EXPECT_EQ(C(0).num_kart, 0);
     EXPECT_EQ(C(1).num_kart, 0);
-    EXPECT_EQ(C(2).num_kart, 0);
+    EXPECT_EQ(C(2).num_kart, 5);  // not selected
 }
 
 // A spreadsheet block pasted into the list, saved and read back; pasting
