@@ -55,6 +55,7 @@ Tffkatczytelnik::Tffkatczytelnik(QWidget* owner) : TDialogWierszy(owner) {
     Przycisk1 = Przycisk(this, "Szukaj", 10);
     Przycisk3 = Przycisk(this, "Czyść", 110);
     Przycisk2 = Przycisk(this, "Zamknij", kSzerokosc - 100);
+    plat::Nazwij({{Przycisk1, "Przycisk1"}, {Przycisk3, "Przycisk3"}, {Przycisk2, "Przycisk2"}});
     Przycisk1->OnClick = [this](QObject*) { Przycisk1Click(); };
     Przycisk2->OnClick = [this](QObject*) { Przycisk2Click(); };
     Przycisk3->OnClick = [this](QObject*) { Przycisk3Click(); };

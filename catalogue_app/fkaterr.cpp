@@ -75,6 +75,7 @@ Tffkaterr::Tffkaterr(QWidget* owner)
     // It never takes the focus: every key reaches the window.
     SpeedButton1->setFocusPolicy(Qt::NoFocus);
     SpeedButton1->setGeometry(x, (kWysokosc - kPrzycisk) / 2, kPrzycisk, kPrzycisk);
+    plat::Nazwij({{SpeedButton1, "SpeedButton1"}});
     connect(SpeedButton1, &QToolButton::clicked, this, &QDialog::reject);
 
     UstawZglaszanieBledu([this](int kod) { Pokaz(kod); });

@@ -57,6 +57,7 @@ Tffkatfiltr::Tffkatfiltr(QWidget* owner) : TDialogWierszy(owner) {
     Przycisk3 = Przycisk(this, "Czyść", 80);
     Przycisk4 = Przycisk(this, "Zastosuj", 150);
     Przycisk2 = Przycisk(this, "Anuluj", 220);
+    plat::Nazwij({{Przycisk1, "Przycisk1"}, {Przycisk3, "Przycisk3"}, {Przycisk4, "Przycisk4"}, {Przycisk2, "Przycisk2"}});
     Przycisk1->OnClick = [this](QObject*) { Przycisk1Click(); };
     Przycisk2->OnClick = [this](QObject*) { Przycisk2Click(); };
     Przycisk3->OnClick = [this](QObject*) { Przycisk3Click(); };

@@ -67,6 +67,7 @@ Tffkatksiazka::Tffkatksiazka(QWidget* rodzic) : Tffvreluniwer(rodzic) {
     Przycisk1 = Przycisk(PanelKsiazek, "Filtr");
     Przycisk2 = Przycisk(PanelKsiazek, "Wydruk");
     Przycisk3 = Przycisk(PanelKsiazek, "Koniec");
+    plat::Nazwij({{Przycisk1, "Przycisk1"}, {Przycisk2, "Przycisk2"}, {Przycisk3, "Przycisk3"}});
     Memo1 = new QPlainTextEdit(PanelKsiazek);
     Memo1->setReadOnly(true);
     Memo1->setFont(QFont(QStringLiteral("Verdana"), 8));

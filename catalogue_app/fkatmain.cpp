@@ -104,6 +104,8 @@ Tffkatmain::Tffkatmain() {
 
     Przycisk4 = Przycisk(this, "Info", 60, 254);
     Przycisk5 = Przycisk(this, "Koniec", 446, 254);
+    plat::Nazwij({{Przycisk3, "Przycisk3"}, {Przycisk1, "Przycisk1"}, {Przycisk2, "Przycisk2"}, {Przycisk4, "Przycisk4"},
+                  {Przycisk5, "Przycisk5"}});
 
     Przycisk1->OnClick = [this](QObject*) { Przycisk1Click(); };
     Przycisk2->OnClick = [this](QObject*) { Przycisk2Click(); };

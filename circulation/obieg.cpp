@@ -1,14 +1,29 @@
 #include "obieg.h"
 
 #include "blad.h"
+#include "days.h"
 #include "eksportxml.h"
+#include "etykiety.h"
 #include "folders.h"
+#include "fskandruk.h"
+#include "fvrelczytwoddziale.h"
+#include "fvrelhist.h"
 #include "fvrelinwent.h"
 #include "fvrelnowyrok.h"
 #include "fvrelprom.h"
 #include "fvrelprzeszacowanie.h"
+#include "fvrelraportinwent.h"
+#include "fvrelraportogolny.h"
+#include "fvrelraportruch.h"
+#include "fvrelraportwsteczny.h"
 #include "fvrelubytkiusuwanie.h"
+#include "fvrelupomn.h"
+#include "fvrelwypozczyt.h"
+#include "fvrelwypozksi.h"
+#include "fvrelzestawienie.h"
+#include "raporty.h"
 #include "rejestry.h"
+#include "wypozyczalnia.h"
 
 namespace {
 
@@ -22,8 +37,22 @@ void EksportMenu(bool (*eksport)(const std::string&), const char* plik) {
 
 void UtworzOknaObiegu() {
     // Barcode labels.
+    ffskandruk = new Tffskandruk();
+    DrukujEtykiety = [](const QString& tytul, const TListaEtykiet& etykiety) {
+        if (ffskandruk) ffskandruk->Drukuj(tytul, etykiety);
+    };
 
     // Loans, the loan card and history, reminders.
+    new Tffvrelwypozczyt;
+    new Tffvrelwypozksi;
+    new Tffvrelupomn;
+    Wypozyczalnia::PokazKarteCzytelnika = [](int32_t r) {
+        if (ffvrelwypozczyt) ffvrelwypozczyt->Pokaz(r);
+    };
+    Wypozyczalnia::PokazHistorieKsiazki = [](int32_t b) {
+        if (ffvrelwypozksi) ffvrelwypozksi->Pokaz(b);
+    };
+    Wypozyczalnia::PokazUpomnienia = [] { return ffvrelupomn && ffvrelupomn->Pokaz(); };
 
     // XML, registers, year-end wizards.
     rejestry::EksportKsiazek = [] { EksportMenu(EksportujKsiazkiXml, kPlikKsiazekXml); };
@@ -40,10 +69,52 @@ void UtworzOknaObiegu() {
     rejestry::Przeszacowanie = [] { ffvrelprzeszacowanie->Pokaz(); };
 
     // Summaries, statistics, reports and charts.
+    ffvrelzestawienie = new Tffvrelzestawienie;
+    ffvrelraportogolny = new Tffvrelraportogolny;
+    ffvrelraportinwent = new Tffvrelraportinwent;
+    ffvrelraportruch = new Tffvrelraportruch;
+    ffvrelraportwsteczny = new Tffvrelraportwsteczny;
+    ffvrelhist = new Tffvrelhist;
+    ffvrelczytwoddziale = new Tffvrelczytwoddziale;
+    raporty::PokazZestawienie = [](int rodzaj, bool usrednione) {
+        if (ffvrelzestawienie) ffvrelzestawienie->Pokaz(rodzaj, usrednione);
+    };
+    raporty::PokazCzytelnictwoWOddziale = [] {
+        if (ffvrelczytwoddziale) ffvrelczytwoddziale->Pokaz();
+    };
+    raporty::PokazRaportOgolny = [] {
+        if (ffvrelraportogolny) ffvrelraportogolny->Pokaz();
+    };
+    raporty::PokazRaportInwentarza = [] {
+        if (ffvrelraportinwent) ffvrelraportinwent->Pokaz();
+    };
+    raporty::PokazRaportWsteczny = [] {
+        if (ffvrelraportwsteczny) ffvrelraportwsteczny->Pokaz();
+    };
+    raporty::PokazRaportRuchu = [] {
+        if (ffvrelraportruch) ffvrelraportruch->Pokaz();
+    };
+    raporty::PokazWykres = [](int n) {
+        if (ffvrelhist) ffvrelhist->Pokaz(DaneWykresu(n, plat::Dzisiaj()));
+    };
 }
 
 void UsunOknaObiegu() {
     // Summaries, statistics, reports and charts.
+    raporty::PokazZestawienie = nullptr;
+    raporty::PokazCzytelnictwoWOddziale = nullptr;
+    raporty::PokazRaportOgolny = nullptr;
+    raporty::PokazRaportInwentarza = nullptr;
+    raporty::PokazRaportWsteczny = nullptr;
+    raporty::PokazRaportRuchu = nullptr;
+    raporty::PokazWykres = nullptr;
+    delete ffvrelczytwoddziale;
+    delete ffvrelhist;
+    delete ffvrelraportwsteczny;
+    delete ffvrelraportruch;
+    delete ffvrelraportinwent;
+    delete ffvrelraportogolny;
+    delete ffvrelzestawienie;
 
     // XML, registers, year-end wizards.
     rejestry::EksportKsiazek = nullptr;
@@ -60,6 +131,14 @@ void UsunOknaObiegu() {
     delete ffvrelinwent;
 
     // Loans, the loan card and history, reminders.
+    Wypozyczalnia::PokazUpomnienia = nullptr;
+    Wypozyczalnia::PokazHistorieKsiazki = nullptr;
+    Wypozyczalnia::PokazKarteCzytelnika = nullptr;
+    delete ffvrelupomn;
+    delete ffvrelwypozksi;
+    delete ffvrelwypozczyt;
 
     // Barcode labels.
+    DrukujEtykiety = nullptr;
+    delete ffskandruk;
 }

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "czcionki.h"
+#include "okna.h"
 #include "qtekst.h"
 
 TDialogCzcionki::TDialogCzcionki(QWidget* owner) : QDialog(owner) {
@@ -54,6 +55,8 @@ TDialogCzcionki::TDialogCzcionki(QWidget* owner) : QDialog(owner) {
     PrzyciskOK = new QPushButton(QStringLiteral("OK"), this);
     PrzyciskAnuluj = new QPushButton(QStringLiteral("Anuluj"), this);
     PrzyciskZastosuj = new QPushButton(QStringLiteral("Zastosuj"), this);
+    plat::Nazwij({{Kolor, "Kolor"}, {PrzyciskOK, "PrzyciskOK"}, {PrzyciskAnuluj, "PrzyciskAnuluj"},
+                  {PrzyciskZastosuj, "PrzyciskZastosuj"}});
     PrzyciskOK->setDefault(true);
     PrzyciskAnuluj->setAutoDefault(false);
     PrzyciskZastosuj->setAutoDefault(false);

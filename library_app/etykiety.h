@@ -24,6 +24,11 @@ using TEtykieta = std::pair<std::string, std::string>;
 // The labels in the order they are printed: row by row, page by page.
 using TListaEtykiet = std::vector<TEtykieta>;
 
+// The dialog's captions for the labels of the holdings list and of the
+// readers list (UTF-8).
+inline constexpr const char* kTytulEtykietZasobow = "Wydruk etykiet widocznych zasobów";
+inline constexpr const char* kTytulEtykietCzytelnikow = "Wydruk etykiet widocznych czytelników";
+
 // Opens the label-sheet dialog modally with that caption and the labels; the
 // list is read while the dialog is shown. Set by circulation.
 inline std::function<void(const QString& tytul, const TListaEtykiet& etykiety)> DrukujEtykiety;

@@ -21,6 +21,7 @@
 #include "dialogi.h"
 #include "drukarka.h"
 #include "folders.h"
+#include "okna.h"
 #include "pomoc.h"
 #include "qtekst.h"
 #include "radiogroup.h"
@@ -166,6 +167,7 @@ Tffdruk::Tffdruk(QWidget* owner)
     Button3 = new QPushButton(QStringLiteral("Opcje"), lewa);
     Button1 = new QPushButton(QStringLiteral("Drukuj"), lewa);
     Button2 = new QPushButton(QStringLiteral("Zamknij"), lewa);
+    plat::Nazwij({{Button3, "Button3"}, {Button1, "Button1"}, {Button2, "Button2"}});
     for (QPushButton* b : {Button3, Button1, Button2}) {
         b->setAutoDefault(false);
         przyciski->addWidget(b);
@@ -188,6 +190,7 @@ Tffdruk::Tffdruk(QWidget* owner)
     Label6 = new QLabel(Panel_gorny);
     Label11 = new TEtykieta(QStringLiteral("<<"), Panel_gorny, [this] { Label11Click(); });
     Label12 = new TEtykieta(QStringLiteral("Strona 1  >>"), Panel_gorny, [this] { Label12Click(); });
+    plat::Nazwij({{Label11, "Label11"}, {Label12, "Label12"}});
     gora->addWidget(Label6, 1);
     gora->addWidget(Label11);
     gora->addWidget(Label12);

@@ -49,6 +49,7 @@ Tffintro::Tffintro(QWidget* owner)
     Przycisk2 = PrzyciskPanelu(Panel1, 0xA293EA, 0xC1B5F4);
     Przycisk2->SetNapis("Zamknij");
     Przycisk2->OnClick = [this](QObject*) { accept(); };
+    plat::Nazwij({{Przycisk1, "Przycisk1"}, {Przycisk2, "Przycisk2"}});
 
     RichEdit1 = new QTextEdit(this);
     RichEdit1->setReadOnly(true);

@@ -152,6 +152,9 @@ Tffopcje::Tffopcje(QWidget* owner)
     Button4 = new QPushButton(QStringLiteral("Zamknij"), this);
     uklad->addWidget(Button4, 0, Qt::AlignRight);
     for (QPushButton* b : {Button1, Button2, Button3, Button4}) b->setAutoDefault(false);
+    plat::Nazwij({{Button1, "Button1"}, {Button2, "Button2"}, {Button3, "Button3"}, {Button4, "Button4"},
+                  {Shape1, "Shape1"}, {Shape2, "Shape2"}, {Shape3, "Shape3"}, {Shape4, "Shape4"},
+                  {Shape5, "Shape5"}, {Shape6, "Shape6"}});
 
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });

@@ -75,6 +75,7 @@ Tffvrelerr::Tffvrelerr(QWidget* owner)
 
     SpeedButton1 = PrzyciskOkna(this, QStyle::SP_DialogCloseButton, QStringLiteral("Zamknij"), x1);
     SpeedButton2 = PrzyciskOkna(this, QStyle::SP_DialogHelpButton, QStringLiteral("Skomentuj"), x2);
+    plat::Nazwij({{SpeedButton1, "SpeedButton1"}, {SpeedButton2, "SpeedButton2"}});
     connect(SpeedButton1, &QToolButton::clicked, this, [this] { FormClick(SpeedButton1); });
     connect(SpeedButton2, &QToolButton::clicked, this, [this] { SpeedButton2Click(SpeedButton2); });
 

@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "okna.h"
+
 Tffvrelile* ffvrelile = nullptr;
 
 Tffvrelile::Tffvrelile(QWidget* rodzic) : QDialog(rodzic) {
@@ -27,6 +29,7 @@ Tffvrelile::Tffvrelile(QWidget* rodzic) : QDialog(rodzic) {
     Button1->setToolTip(QString::fromUtf8("Dodaj"));
     Button2 = new QPushButton(QString::fromUtf8("Anuluj"), this);
     Button2->setToolTip(QString::fromUtf8("Nie dodawaj"));
+    plat::Nazwij({{Button1, "Button1"}, {Button2, "Button2"}});
     CheckBox1 = new QCheckBox(QString::fromUtf8("Wypełnij jak bieżący"), this);
     CheckBox1->setChecked(true);
     CheckBox1->setToolTip(QString::fromUtf8("Dodane rekordy są identyczne jak rekord bieżący?"));

@@ -1,5 +1,7 @@
 #include "fvrelmain.h"
 
+#include <functional>
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -22,28 +24,40 @@
 #include "fintro.h"
 #include "fopcje.h"
 #include "fquendra.h"
+#include "fvrelczytelnik.h"
 #include "fvrelerr.h"
+#include "fvrelfiltr.h"
+#include "fvrelimport.h"
 #include "fvrelile.h"
+#include "fvrelksiazka.h"
 #include "fvrellosa.h"
 #include "fvrelmikrookienko.h"
+#include "fvrelmultilist.h"
+#include "fvrelstringedit.h"
 #include "fvrelpytanie.h"
+#include "fvrelszukajczyt.h"
+#include "fvrelszukajksi.h"
 #include "fvreluniwer.h"
 #include "klawisze.h"
 #include "kontrola.h"
 #include "miniedi.h"
+#include "okna.h"
 #include "pomoc.h"
 #include "ogolne.h"
 #include "opcje.h"
 #include "prostokatokna.h"
 #include "qdundo.h"
 #include "qtekst.h"
+#include "raporty.h"
 #include "rejestry.h"
+#include "slowniki.h"
 
 Tffvrelmain* ffvrelmain = nullptr;
 
 namespace {
 
 const char* const kWersja = "2025";
+constexpr int kLiczbaWykresowMenu = 6;
 
 // The main window's background: three overlapping squares.
 class TTlo : public QWidget {
@@ -64,6 +78,71 @@ protected:
         }
     }
 };
+
+// "&Informacje": the report windows, the summaries and the charts, reached
+// through the hooks that circulation installs.
+void DodajMenuInformacji(QMenuBar* pasek) {
+    auto podmenu = [](QMenu* w, const char* tytul, const char* nazwa) {
+        QMenu* m = w->addMenu(QString::fromUtf8(tytul));
+        m->setObjectName(nazwa);
+        m->menuAction()->setObjectName(nazwa);
+        return m;
+    };
+    auto pozycja = [](QMenu* m, const char* tytul, const char* nazwa, std::function<void()> akcja) {
+        QAction* a = m->addAction(QString::fromUtf8(tytul));
+        a->setObjectName(nazwa);
+        QObject::connect(a, &QAction::triggered, a, [akcja = std::move(akcja)] { akcja(); });
+    };
+    auto hak = [](const std::function<void()>& h) {
+        return [&h] {
+            if (h) h();
+        };
+    };
+    auto zestawienie = [](int rodzaj, bool usrednione) {
+        return [rodzaj, usrednione] {
+            if (raporty::PokazZestawienie) raporty::PokazZestawienie(rodzaj, usrednione);
+        };
+    };
+    auto wykres = [](int n) {
+        return [n] {
+            if (raporty::PokazWykres) raporty::PokazWykres(n);
+        };
+    };
+    QMenu* info = pasek->addMenu(QString::fromUtf8("&Informacje"));
+    info->setObjectName("Informacje1");
+    pozycja(info, "&Raport ogólny", "Raportoglny1", hak(raporty::PokazRaportOgolny));
+    pozycja(info, "&Stan Ewidencji Księgozbioru", "StanEwidencjiKsigozbioru1", hak(raporty::PokazRaportInwentarza));
+    pozycja(info, "Wsteczny Stan Ewidencji", "WstecznyStanEwidencji1", hak(raporty::PokazRaportWsteczny));
+    info->addSeparator();
+    pozycja(info, "Ruch w &bibliotece", "Ruchwbibliotece1", hak(raporty::PokazRaportRuchu));
+    info->addSeparator();
+    pozycja(info, "&Księga Inwentarzowa", "KsigaInwentarzowa1", hak(rejestry::KsiegaInwentarzowa));
+    pozycja(info, "Rejestr &ubytków", "Rejestrubytkw1", hak(rejestry::RejestrUbytkow));
+    info->addSeparator();
+    QMenu* czytelnicy = podmenu(info, "&Zestawienia tematyczne nt. czytelników", "Zestawieniatematycznentczytelnikw1");
+    pozycja(czytelnicy, "Czytelnictwo w &oddziale", "Czytelnictwowoddziale1", hak(raporty::PokazCzytelnictwoWOddziale));
+    pozycja(czytelnicy, "&Czytelnictwo w oddziałach", "Czytelnictwowoddziaach1", zestawienie(25, false));
+    pozycja(czytelnicy, "Średnie czytelnictwo w oddziałach", "rednieczytelnictwowoddziaach1", zestawienie(25, true));
+    pozycja(czytelnicy, "Czytelnictwo w placówkach", "Czytelnictwowplacwkachzespoyszk1", zestawienie(24, false));
+    pozycja(czytelnicy, "&Typy czytelników", "Rodzajeczytelnikw1", zestawienie(26, false));
+    QMenu* ksiazki = podmenu(info, "&Zestawienia tematyczne nt. książek", "Zestawieniatematycznentksiek1");
+    pozycja(ksiazki, "&Rodzaje zasobów w bibliotece", "Rodzajezasobwwbibliotece1", zestawienie(20, false));
+    pozycja(ksiazki, "&Obciążenia osób odpowiedzialnych", "Obcieniaosbodpowiedzialnych1", zestawienie(21, false));
+    pozycja(ksiazki, "&Wydawnictwa", "Wydawnictwa1", zestawienie(19, false));
+    pozycja(ksiazki, "&Efektywność różnych form pozyskiwania książek", "Efektywnornychformpozyskiwaniaksiek1",
+            zestawienie(22, false));
+    pozycja(ksiazki, "&Przyczyny kasacji książek", "Przyczynykasacjiksiek1", zestawienie(23, false));
+    QMenu* wykresy = podmenu(info, "&Wykresy", "Wykresy1");
+    const char* const kWykresy[kLiczbaWykresowMenu][2] = {
+        {"Czytelnictwo w oddziałach", "Czytelnictwowoddziaach2"},
+        {"Histogram aktywności czytelników", "Histogramaktywnociczytelnikw1"},
+        {"Histogram popularności książek", "Histogrampopularnociksiek1"},
+        {"Przetrzymywanie książek", "Przetrzymywanieksiek1"},
+        {"Ile lat na półkach?", "IleLatNaPolkach1"},
+        {"Wartość książek", "Wartoksiek1"},
+    };
+    for (int n = 1; n <= kLiczbaWykresowMenu; ++n) pozycja(wykresy, kWykresy[n - 1][0], kWykresy[n - 1][1], wykres(n));
+}
 
 }  // namespace
 
@@ -92,53 +171,69 @@ Tffvrelmain::~Tffvrelmain() {
 }
 
 void Tffvrelmain::ZbudujMenu() {
+    // Each command's action is named after its handler (Odczytaj1 runs Odczytaj1Click).
     QMenu* pliki = menuBar()->addMenu(QString::fromUtf8("&Pliki"));
-    auto dodaj = [this](QMenu* menu, const char* tytul, auto akcja, const QKeySequence& skrot = {}) {
+    auto dodaj = [this](QMenu* menu, const char* nazwa, const char* tytul, auto akcja, const QKeySequence& skrot = {}) {
         QAction* a = menu->addAction(QString::fromUtf8(tytul));
+        plat::Nazwij({{a, nazwa}});
         a->setShortcut(skrot);
         connect(a, &QAction::triggered, this, akcja);
         return a;
     };
-    dodaj(pliki, "&Nowy (kasuj wszystko!)", &Tffvrelmain::Nowykasujwszystko1Click);
+    dodaj(pliki, "Nowykasujwszystko1", "&Nowy (kasuj wszystko!)", &Tffvrelmain::Nowykasujwszystko1Click);
     pliki->addSeparator();
-    dodaj(pliki, "&Odczytaj", &Tffvrelmain::Odczytaj1Click, QKeySequence(Qt::CTRL | Qt::Key_O));
-    QAction* zapisz = dodaj(pliki, "&Zapisz wszystko", &Tffvrelmain::Zapisz1Click, QKeySequence(Qt::CTRL | Qt::Key_S));
-    dodaj(pliki, "Z&apisz pod nową nazwą", &Tffvrelmain::Zapiszpodnownazw1Click);
+    dodaj(pliki, "Odczytaj1", "&Odczytaj", &Tffvrelmain::Odczytaj1Click, QKeySequence(Qt::CTRL | Qt::Key_O));
+    QAction* zapisz = dodaj(pliki, "Zapisz1", "&Zapisz wszystko", &Tffvrelmain::Zapisz1Click, QKeySequence(Qt::CTRL | Qt::Key_S));
+    dodaj(pliki, "Zapiszpodnownazw1", "Z&apisz pod nową nazwą", &Tffvrelmain::Zapiszpodnownazw1Click);
     pliki->addSeparator();
     // Exports of the whole data; circulation writes them.
     auto hak = [this](QMenu* menu, const char* tytul, const char* nazwa, const std::function<void()>& hak) {
         QAction* a = menu->addAction(QString::fromUtf8(tytul));
         a->setObjectName(QString::fromUtf8(nazwa));
-        connect(a, &QAction::triggered, this, [&hak] { rejestry::Uruchom(hak); });
+        connect(a, &QAction::triggered, this, [h = &hak] { rejestry::Uruchom(*h); });
         return a;
     };
+    // The paste-import window stays open beside the lists.
+    QAction* import = pliki->addAction(QString::fromUtf8("Importuj dane z Excela"));
+    import->setObjectName(QStringLiteral("ImportujdanezExcela1"));
+    connect(import, &QAction::triggered, this, [] {
+        if (!ffvrelimport) return;
+        ffvrelimport->show();
+        ffvrelimport->raise();
+    });
     hak(pliki, "Eksportuj bazę książek do formatu XML", "EksportujbazksiekdoformatuXML1", rejestry::EksportKsiazek);
     hak(pliki, "Eksportuj bazę czytelników do formatu XML", "EksportujbazczytelnikwdoformatuXML1",
         rejestry::EksportCzytelnikow);
     pliki->addSeparator();
-    dodaj(pliki, "&Drukarka ...", &Tffvrelmain::Wydruki1Click);
+    dodaj(pliki, "Wydruki1", "&Drukarka ...", &Tffvrelmain::Wydruki1Click);
     pliki->addSeparator();
-    QAction* koniec = dodaj(pliki, "&Koniec", &Tffvrelmain::Koniec1Click);
+    QAction* koniec = dodaj(pliki, "Koniec1", "&Koniec", &Tffvrelmain::Koniec1Click);
 
     QMenu* dane = menuBar()->addMenu(QString::fromUtf8("&Dane"));
+    QAction* ksiazki = dodaj(dane, "Ksiazki1", "&Książki, czasopisma, inne zasoby", &Tffvrelmain::Ksiazki1Click);
+    QAction* czytelnicy = dodaj(dane, "Czytelnicy1", "&Czytelnicy i wypożyczenia", &Tffvrelmain::Czytelnicy1Click);
+    dane->addSeparator();
+    DodajSlowniki(dane);
+    dane->addSeparator();
     // The year-end wizards.
     hak(dane, "Zainicjuj nowy rok ...", "Zainicjujnowyrokszkolny1", rejestry::NowyRok);
     hak(dane, "&Usuń ubytki starsze niż ...", "Usuubytkistarszeni1", rejestry::UsuwanieUbytkow);
     hak(dane, "&Przeszacuj (zdewaluuj) wartość książek ...", "Przeszacowaniewartociksiek1", rejestry::Przeszacowanie);
     dane->addSeparator();
-    dodaj(dane, "Kontrola danych", &Tffvrelmain::Kontroladanych1Click, QKeySequence(Qt::CTRL | Qt::Key_K));
+    dodaj(dane, "Kontroladanych1", "Kontrola danych", &Tffvrelmain::Kontroladanych1Click, QKeySequence(Qt::CTRL | Qt::Key_K));
 
-    QMenu* informacje = menuBar()->addMenu(QString::fromUtf8("&Informacje"));
-    // The registers.
-    hak(informacje, "&Księga Inwentarzowa", "KsigaInwentarzowa1", rejestry::KsiegaInwentarzowa);
-    hak(informacje, "Rejestr &ubytków", "Rejestrubytkw1", rejestry::RejestrUbytkow);
+    QAction* wypozyczenia = menuBar()->addAction(QString::fromUtf8("&Wypożyczenia"));
+    wypozyczenia->setObjectName(QStringLiteral("Wypoyczenia1"));
+    connect(wypozyczenia, &QAction::triggered, this, &Tffvrelmain::Wypoyczenia1Click);
+
+    DodajMenuInformacji(menuBar());
 
     QMenu* pomoc = menuBar()->addMenu(QString::fromUtf8("Po&moc"));
-    dodaj(pomoc, "&Info", &Tffvrelmain::Info1Click);
+    dodaj(pomoc, "Info1", "&Info", &Tffvrelmain::Info1Click);
     pomoc->addSeparator();
-    dodaj(pomoc, "&Velmora - pomoc", &Tffvrelmain::Jakszuka1Click);
+    dodaj(pomoc, "Jakszuka1", "&Velmora - pomoc", &Tffvrelmain::Jakszuka1Click);
     pomoc->addSeparator();
-    dodaj(pomoc, "&Quendra", &Tffvrelmain::Quendra1Click);
+    dodaj(pomoc, "Quendra1", "&Quendra", &Tffvrelmain::Quendra1Click);
 
     QToolBar* pasek = addToolBar(QString());
     pasek->setMovable(false);
@@ -146,9 +241,58 @@ void Tffvrelmain::ZbudujMenu() {
     QAction* z = pasek->addAction(style()->standardIcon(QStyle::SP_DialogSaveButton), QString());
     z->setToolTip(QString::fromUtf8("Zapisz"));
     connect(z, &QAction::triggered, zapisz, &QAction::trigger);
+    QAction* kp = pasek->addAction(style()->standardIcon(QStyle::SP_FileDialogDetailedView), QString());
+    kp->setObjectName("SpeedButtonKsiazki");
+    kp->setToolTip(QString::fromUtf8("Książki"));
+    connect(kp, &QAction::triggered, ksiazki, &QAction::trigger);
+    QAction* c = pasek->addAction(style()->standardIcon(QStyle::SP_FileDialogListView), QString());
+    c->setToolTip(QString::fromUtf8("Czytelnicy"));
+    c->setObjectName(QStringLiteral("PasekCzytelnicy"));
+    connect(c, &QAction::triggered, czytelnicy, &QAction::trigger);
+    QAction* w = pasek->addAction(style()->standardIcon(QStyle::SP_ArrowForward), QString());
+    w->setToolTip(QString::fromUtf8("Wypożyczalnia"));
+    w->setObjectName(QStringLiteral("PasekWypozyczalnia"));
+    connect(w, &QAction::triggered, wypozyczenia, &QAction::trigger);
     QAction* k = pasek->addAction(style()->standardIcon(QStyle::SP_DialogCloseButton), QString());
     k->setToolTip(QString::fromUtf8("Koniec"));
     connect(k, &QAction::triggered, koniec, &QAction::trigger);
+    plat::Nazwij({{pliki, "Pliki1"}, {dane, "Dane1"}, {pomoc, "Pomoc1"}, {pasek, "ToolBar1"}, {z, "PasekZapisz"},
+                  {k, "PasekKoniec"}});
+}
+
+void Tffvrelmain::DodajSlowniki(QMenu* dane) {
+    QMenu* slowniki = dane->addMenu(QString::fromUtf8("Dane uzupełniające"));
+    slowniki->menuAction()->setObjectName(QStringLiteral("Daneuzupeniajce1"));
+    const struct {
+        const char* tytul;
+        const char* nazwa;
+        int id;
+    } pozycje[] = {
+        {"&Autorzy", "Autorzy2", SlAutorzy},
+        {"&Wydawcy", "Wydawcy2", SlWydawnictwa},
+        {"&Serie wydawnicze", "Seriewydawnicze2", SlSerie},
+        {"&Rodzaje wydawnictw", "Rodzajewydawnictw2", SlRodzaje},
+        {"&Klucze własne", "Kluczewasne1", SlKlucze},
+        {"Osoby &materialnie odpowiedzialne", "Osobymaterialnieodpowiedzialne1", SlOdpowiedzialni},
+        {"&Formy nabycia", "Formynabycia1", SlFormyNabycia},
+        {"Powody kasacji", "Powodykasacji1", SlPowodyKasacji},
+        {nullptr, nullptr, 0},
+        {"&Placówki", "Placwki2", SlPlacowki},
+        {"Po&ziomy nauczania", "Poziomynauczania2", SlPoziomy},
+        {"&Oddziały uczniowskie", "Oddziayuczniowskie2", SlOddzialy},
+        {"&Rodzaje czytelników", "Rodzajeczytelnikw2", SlTypyCzytelnikow},
+    };
+    for (const auto& p : pozycje) {
+        if (!p.tytul) {
+            slowniki->addSeparator();
+            continue;
+        }
+        QAction* a = slowniki->addAction(QString::fromUtf8(p.tytul));
+        a->setObjectName(QString::fromLatin1(p.nazwa));
+        connect(a, &QAction::triggered, this, [id = p.id] {
+            if (ffvrelstringedit) ffvrelstringedit->Edytuj(id);
+        });
+    }
 }
 
 void Tffvrelmain::UtworzDane() { UtworzZbiory(true); }
@@ -232,6 +376,18 @@ void Tffvrelmain::Zapiszpodnownazw1Click() {
 
 void Tffvrelmain::Koniec1Click() { close(); }
 
+void Tffvrelmain::Ksiazki1Click() {
+    if (ffvrelksiazka) ffvrelksiazka->Pokaz();
+}
+
+void Tffvrelmain::Czytelnicy1Click() {
+    if (ffvrelczytelnik) ffvrelczytelnik->Pokaz();
+}
+
+void Tffvrelmain::Wypoyczenia1Click() {
+    if (ffvrelszukajczyt) ffvrelszukajczyt->Pokaz();
+}
+
 void Tffvrelmain::Wydruki1Click() {
     plat::UstawieniaDrukarki(this, plat::DrukarkaProgramu(), QString::fromUtf8("Drukarka"));
 }
@@ -285,8 +441,18 @@ void UtworzOknaProgramu() {
     ffintro = new Tffintro;
     ffopcje = new Tffopcje;
     new Tffvrelmikrookienko;
+    // The dictionary windows: the picker, the column filter, the editor and
+    // the paste-import window.
+    new Tffvrelmultilist(ffvrelmain);
+    new Tffvrelfiltr(ffvrelmain);
+    new Tffvrelstringedit;
+    new Tffvrelimport;
+    new Tffvrelksiazka;
     fqdundo = new Tfqdundo;
     auto* losa = new Tffvrellosa;
+    new Tffvrelczytelnik;
+    new Tffvrelszukajczyt;
+    new Tffvrelszukajksi;
     losa->Rodzic = ffvrelmain;
     losa->PokazSciezke = [](const std::string& s) {
         if (ffvrelmain) ffvrelmain->UstawPasek(s);
@@ -295,9 +461,17 @@ void UtworzOknaProgramu() {
 
 void UsunOknaProgramu() {
     plat::UstawPrzechwytKlawiszy(nullptr);
+    delete ffvrelszukajksi;
+    delete ffvrelszukajczyt;
+    delete ffvrelczytelnik;
     delete ffvrellosa;
     delete fqdundo;
     fqdundo = nullptr;
+    delete ffvrelksiazka;
+    delete ffvrelimport;
+    delete ffvrelstringedit;
+    delete ffvrelfiltr;
+    delete ffvrelmultilist;
     delete ffvrelmikrookienko;
     delete ffopcje;
     delete ffintro;

@@ -8,6 +8,7 @@
 #include "stany_okien.h"
 
 class QLabel;
+class QMenu;
 
 class Tffvrelmain : public QMainWindow, public TOknoZeStanem {
     Q_OBJECT
@@ -33,6 +34,9 @@ public:
     bool Zapisz1Click();
     void Zapiszpodnownazw1Click();
     void Koniec1Click();
+    void Ksiazki1Click();
+    void Czytelnicy1Click();
+    void Wypoyczenia1Click();
     void Wydruki1Click();
     void Kontroladanych1Click();
     void Info1Click();
@@ -57,6 +61,8 @@ protected:
 private:
     void PierwszePokazanie();
     void ZbudujMenu();
+    // The submenu "Dane uzupełniające": the editor of each dictionary.
+    void DodajSlowniki(QMenu* dane);
 
     bool pokazane_ = false;
     QLabel* pasek_ = nullptr;

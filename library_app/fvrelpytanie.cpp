@@ -48,6 +48,7 @@ Tffvrelpytanie::Tffvrelpytanie(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt:
 
     Tak = PrzyciskOdpowiedzi(this, "Tak", 45);
     Nie = PrzyciskOdpowiedzi(this, "Nie", 177);
+    plat::Nazwij({{Tak, "Tak"}, {Nie, "Nie"}});
     Tak->OnClick = [this](QObject*) { Odpowiedz(true); };
     Nie->OnClick = [this](QObject*) { Odpowiedz(false); };
 

@@ -26,22 +26,13 @@
 #include "liczby.h"
 #include "ogolne.h"
 #include "opcje.h"
+#include "okna.h"
 #include "qtekst.h"
 #include "sortowanie.h"
 
 namespace {
 
 constexpr int kNajwiecejWierszy = 50000;
-
-QToolButton* Przycisk(QWidget* rodzic, QStyle::StandardPixmap ikona, const char* podpowiedz) {
-    auto* b = new QToolButton(rodzic);
-    b->setAutoRaise(true);
-    b->setFixedSize(28, 28);
-    b->setIcon(rodzic->style()->standardIcon(ikona));
-    b->setToolTip(QString::fromUtf8(podpowiedz));
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
-}
 
 QFrame* Kwadrat(QWidget* rodzic, int bok, uint32_t wypelnienie, uint32_t obrys) {
     auto* f = new QFrame(rodzic);
@@ -71,16 +62,19 @@ Tffvreluniwer::Tffvreluniwer(QWidget* rodzic) : QWidget(rodzic, Qt::Window) {
     auto* wiersz = new QHBoxLayout(panel);
     wiersz->setContentsMargins(4, 4, 4, 4);
     wiersz->setSpacing(2);
-    SpeedButton1 = Przycisk(panel, QStyle::SP_FileDialogNewFolder, "Dodaj");
-    SpeedButton2 = Przycisk(panel, QStyle::SP_TrashIcon, "Skasuj");
-    SpeedButton3 = Przycisk(panel, QStyle::SP_FileDialogContentsView, "Szukaj, filtruj, ukryj, ...");
+    SpeedButton1 = PrzyciskPaska(panel, QStyle::SP_FileDialogNewFolder, "Dodaj");
+    SpeedButton2 = PrzyciskPaska(panel, QStyle::SP_TrashIcon, "Skasuj");
+    SpeedButton3 = PrzyciskPaska(panel, QStyle::SP_FileDialogContentsView, "Szukaj, filtruj, ukryj, ...");
     Shape1 = new QFrame(panel);
     Shape1->setFixedSize(28, 28);
     Shape1->setStyleSheet(QString("border: 1px solid %1;").arg(palette().color(QPalette::Button).name()));
-    SpeedButton6 = Przycisk(panel, QStyle::SP_ArrowForward, "Wypożycz");
-    SpeedButton7 = Przycisk(panel, QStyle::SP_MessageBoxWarning, "Upomnij o zwrot");
-    SpeedButton4 = Przycisk(panel, QStyle::SP_FileDialogDetailedView, "Drukuj");
-    SpeedButton5 = Przycisk(panel, QStyle::SP_DialogCloseButton, "Koniec");
+    SpeedButton6 = PrzyciskPaska(panel, QStyle::SP_ArrowForward, "Wypożycz");
+    SpeedButton7 = PrzyciskPaska(panel, QStyle::SP_MessageBoxWarning, "Upomnij o zwrot");
+    SpeedButton4 = PrzyciskPaska(panel, QStyle::SP_FileDialogDetailedView, "Drukuj");
+    SpeedButton5 = PrzyciskPaska(panel, QStyle::SP_DialogCloseButton, "Koniec");
+    plat::Nazwij({{SpeedButton1, "SpeedButton1"}, {SpeedButton2, "SpeedButton2"}, {SpeedButton3, "SpeedButton3"},
+                  {SpeedButton6, "SpeedButton6"}, {SpeedButton7, "SpeedButton7"}, {SpeedButton4, "SpeedButton4"},
+                  {SpeedButton5, "SpeedButton5"}});
     Shape2 = Kwadrat(panel, 20, 0xFFD5AA, 0xEC7600);
     for (QWidget* w : std::initializer_list<QWidget*>{SpeedButton1, SpeedButton2, SpeedButton3, Shape1, SpeedButton6,
                                                       SpeedButton7, SpeedButton4, SpeedButton5, Shape2})
@@ -256,7 +250,8 @@ void Tffvreluniwer::SpeedButton1Click() {
 void Tffvreluniwer::dodaj_wiele() {
     if (!TylkoOdczyt && ffvrelile) {
         bool kopia = false;
-        const int ile = ffvrelile->IleDodac(kopia);
+        // No more than the rows left below the list's limit.
+        const int ile = std::min(ffvrelile->IleDodac(kopia), kNajwiecejWierszy - IleWierszy());
         if (ile > 0) {
             const int kursor = WierszKursora();
             const int32_t wzor = kopia && kursor >= 0 && kursor < IleWierszy() ? Rekord(kursor) : -1;
@@ -378,6 +373,16 @@ void Tffvreluniwer::OddajStan(TStanOkna& stan) {
 void Tffvreluniwer::WezStan(const TStanOkna& stan) {
     WezProstokat(*this, stan);
     WezSiatke(*CellEdi1, stan);
+}
+
+QToolButton* PrzyciskPaska(QWidget* rodzic, QStyle::StandardPixmap ikona, const char* podpowiedz) {
+    auto* b = new QToolButton(rodzic);
+    b->setAutoRaise(true);
+    b->setFixedSize(28, 28);
+    b->setIcon(rodzic->style()->standardIcon(ikona));
+    b->setToolTip(QString::fromUtf8(podpowiedz));
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
 }
 
 void OczkoPuste(TTekstOczka& oczko, int i) { oczko.UstawTekst(i, "....."); }

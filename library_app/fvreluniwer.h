@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include <QStyle>
 #include <QWidget>
 
 #include "celledi.h"
@@ -133,6 +134,9 @@ private:
 // no control. While a code is being read, the Shift and Ctrl presses of the
 // scanner's typing are taken too.
 bool KlawiszSkanera(QWidget* okno, const plat::TKlawisz& klawisz);
+
+// A flat 28 x 28 button of a list's toolbar with its glyph and hint (UTF-8).
+QToolButton* PrzyciskPaska(QWidget* rodzic, QStyle::StandardPixmap ikona, const char* podpowiedz);
 
 // Cell fillers of the list windows: "....." for a cell outside the data,
 // "???" on white for a reference that names no record, a real number.

@@ -8,6 +8,7 @@
 #include "fdruk.h"
 #include "fopcje.h"
 #include "panelbazowy.h"
+#include "okna.h"
 #include "prostokatokna.h"
 #include "qtekst.h"
 
@@ -66,6 +67,7 @@ Tffvreluniwerraport::Tffvreluniwerraport(QWidget* owner) : QWidget(owner, Qt::Wi
                                   QStringLiteral("Drukuj"), 4);
     SpeedButton2 = PrzyciskPanelu(Panel1, style()->standardIcon(QStyle::SP_DialogCloseButton),
                                   QStringLiteral("Koniec"), 4 + kPrzycisk + 4);
+    plat::Nazwij({{SpeedButton1, "SpeedButton1"}, {SpeedButton2, "SpeedButton2"}});
     connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
     connect(SpeedButton2, &QToolButton::clicked, this, [this] { SpeedButton2Click(); });
     pion->addWidget(Panel1);

@@ -44,6 +44,7 @@ Tffvreluniwerwizard::Tffvreluniwerwizard(QWidget* owner)
     SpeedButton1->setToolTip(QStringLiteral("Koniec"));
     SpeedButton1->setAutoRaise(true);
     SpeedButton1->setGeometry(462 - 35, 4, 33, 33);
+    plat::Nazwij({{SpeedButton1, "SpeedButton1"}});
     connect(SpeedButton1, &QToolButton::clicked, this, &QDialog::accept);
 
     for (int i = 0; i < 5; ++i) {
@@ -58,6 +59,7 @@ Tffvreluniwerwizard::Tffvreluniwerwizard(QWidget* owner)
         Tekst[i]->setWordWrap(true);
         Tekst[i]->setGeometry(8, 18, 270, 42);
         Button[i] = new QPushButton(GroupBox[i]);
+        Button[i]->setObjectName(QStringLiteral("Button%1").arg(i + 1));
         Button[i]->setGeometry(288, 24, 104, 28);
         connect(Button[i], &QPushButton::clicked, this, [this, i] { WykonajKrok(i + 1); });
     }

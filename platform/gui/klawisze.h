@@ -65,6 +65,7 @@ enum : uint16_t {
     VK_DECIMAL = 110,
     VK_DIVIDE = 111,
     VK_F1 = 112,
+    VK_F2 = 113,
     VK_F5 = 116,
     VK_NUMLOCK = 144,
     VK_SCROLL = 145,

@@ -1,6 +1,7 @@
 #include "okna.h"
 
 #include <QGuiApplication>
+#include <QObject>
 #include <QScreen>
 #include <QWidget>
 
@@ -22,6 +23,10 @@ void UstawKolor(QWidget& w, QPalette::ColorRole rola, const QColor& kolor) {
     QPalette p = w.palette();
     p.setColor(rola, kolor);
     w.setPalette(p);
+}
+
+void Nazwij(std::initializer_list<std::pair<QObject*, const char*>> kontrolki) {
+    for (const auto& [kontrolka, nazwa] : kontrolki) kontrolka->setObjectName(QString::fromLatin1(nazwa));
 }
 
 }  // namespace plat

@@ -8,6 +8,7 @@
 #include "katalog_testowy.h"
 #include "katlosa.h"
 #include "modalne.h"
+#include "polecenia.h"
 #include "przegladarka.h"
 #include "qtekst.h"
 
@@ -30,7 +31,7 @@ protected:
                 Klawisz(okno_->Wiersze.at(0).pole, Qt::Key_Escape);
             },
             [] {
-                ffkatmain->Przycisk2Click();
+                Wykonaj(ffkatmain, "Przycisk2");
                 return 0;
             });
     }
@@ -82,10 +83,10 @@ TEST_F(OMnie, ClearingWithOneReaderFillsItInAtOnceAndNoReaderCountsZero) {
     });
     WOknie([&] {
         Wpisz(0, "Nikt");
-        okno_->Przycisk1Click();
+        Wykonaj(okno_, "Przycisk1");
         EXPECT_EQ(okno_->Label1->text(), QStringLiteral("1 / 0"));
         EXPECT_EQ(Pole(0), QStringLiteral("Nikt"));
-        okno_->Przycisk3Click();  // "Czyść": every empty text matches the one reader
+        Wykonaj(okno_, "Przycisk3");  // "Czyść": every empty text matches the one reader
         EXPECT_EQ(okno_->Label1->text(), QStringLiteral("1 / 1"));
         EXPECT_EQ(Pole(0), QStringLiteral("Kowalski"));
     });
@@ -96,7 +97,7 @@ TEST_F(OMnie, ClearingWithOneReaderFillsItInAtOnceAndNoReaderCountsZero) {
     Uruchom();
     okno_ = ffkatczytelnik;
     WOknie([&] {
-        okno_->Przycisk1Click();
+        Wykonaj(okno_, "Przycisk1");
         EXPECT_EQ(okno_->Label1->text(), QStringLiteral("0 / 0"));
     });
 }

@@ -10,6 +10,7 @@
 #include "ksiazki.h"
 #include "modalne.h"
 #include "opcje.h"
+#include "polecenia.h"
 #include "przegladarka.h"
 #include "przycisk.h"
 #include "qtekst.h"
@@ -23,7 +24,7 @@ protected:
         Zapisz(Program() + "katalog.kat", ZrobKatalog(zmien));
         Uruchom();
         ASSERT_TRUE(bledy_.empty());
-        ffkatmain->Przycisk1Click();
+        Wykonaj(ffkatmain, "Przycisk1");
         lista_ = ffkatksiazka;
         ASSERT_TRUE(lista_->isVisible());
     }
@@ -132,11 +133,11 @@ TEST_F(ListaKsiazek, TheFilterDialogAppliesClearsAndShowsItsCaptionsAsPlainText)
             QLineEdit* autor = ffkatfiltr->Wiersze[1].pole;
             autor->setFocus();
             Wpisz(autor, QString::fromUtf8("Żero"));
-            ffkatfiltr->Przycisk4Click();  // "Zastosuj": the list behind follows at once
+            Wykonaj(ffkatfiltr, "Przycisk4");  // "Zastosuj": the list behind follows at once
             EXPECT_EQ(lista_->IleWierszy(), 1);
             EXPECT_EQ(ffkatfiltr->Label1->text(), QStringLiteral("5 / 1"));
             EXPECT_NE(lista_->Przycisk1->KolorTla1(), zwykly);
-            ffkatfiltr->Przycisk3Click();  // "Czyść"
+            Wykonaj(ffkatfiltr, "Przycisk3");  // "Czyść"
             EXPECT_TRUE(autor->text().isEmpty());
             EXPECT_EQ(lista_->IleWierszy(), 3);
             EXPECT_EQ(lista_->Przycisk1->KolorTla1(), zwykly);
@@ -156,7 +157,7 @@ TEST_F(ListaKsiazek, TheFilterDialogAppliesClearsAndShowsItsCaptionsAsPlainText)
         [] {
             QLineEdit* tytul = ffkatfiltr->Wiersze[0].pole;
             Wpisz(tytul, QStringLiteral("La"));
-            ffkatfiltr->Przycisk4Click();
+            Wykonaj(ffkatfiltr, "Przycisk4");
             Wpisz(tytul, QStringLiteral("x"));
             Klawisz(tytul, Qt::Key_Escape);
         },

@@ -10,6 +10,7 @@
 #include "katalog_testowy.h"
 #include "katplik.h"
 #include "modalne.h"
+#include "polecenia.h"
 #include "przegladarka.h"
 #include "przycisk.h"
 #include "qtekst.h"
@@ -19,6 +20,12 @@
 namespace {
 
 using Start = Przegladarka;
+
+// Every command of the viewer's windows is reached by its name.
+TEST_F(Start, EveryCommandOfTheWindowsHasAName) {
+    Uruchom();
+    EXPECT_EQ(PoleceniaBezNazwy().join(QStringLiteral("\n")).toStdString(), "");
+}
 
 TEST_F(Start, FirstRunWithoutConfigurationOrCatalogue) {
     Uruchom();
@@ -63,7 +70,7 @@ TEST_F(Start, TheConfigurationAndTheCatalogueOpenTheProgram) {
     }
     EXPECT_TRUE(ffkatmain->Label1->text().startsWith(QString::fromUtf8("Przeglądanie zasobów biblioteki")));
 
-    ffkatmain->Przycisk1Click();
+    Wykonaj(ffkatmain, "Przycisk1");
     EXPECT_TRUE(ffkatksiazka->isVisible());
     EXPECT_TRUE(ffkatmain->close());
     EXPECT_FALSE(ffkatksiazka->isVisible());
@@ -74,7 +81,7 @@ TEST_F(Start, InfoShowsThePageEvenWhenSwitchedOff) {
     Uruchom();
     ffintro->UstawNiePokazuj(true);
     ffkatmain->PokazujInfo = true;
-    EXPECT_TRUE(WModalnym([] { ffkatmain->Przycisk4Click(); },
+    EXPECT_TRUE(WModalnym([] { Wykonaj(ffkatmain, "Przycisk4"); },
                           [] {
                               EXPECT_EQ(QApplication::activeModalWidget(), ffintro);
                               EXPECT_TRUE(ffintro->RichEdit1->toPlainText().contains(QString::fromUtf8("Katalog książek.")));
@@ -116,7 +123,7 @@ TEST_F(Start, ADownloadReplacesTheCatalogueOnlyWhenItReadsWhole) {
     ASSERT_NE(http.Port(), 0);
 
     Uruchom();
-    ffkatmain->Przycisk1Click();
+    Wykonaj(ffkatmain, "Przycisk1");
     ffkatksiazka->Filtry[0] = "L";
     ffkatksiazka->Odswiez(true, true, true);
     ffkatczytelnik->Teksty[0] = "Kowal";
@@ -127,7 +134,7 @@ TEST_F(Start, ADownloadReplacesTheCatalogueOnlyWhenItReadsWhole) {
         const QString adres = QString::fromStdString(http.Adres(sciezka));
         ffkatmain->Edit1->setText(adres);
         komunikaty_.clear();
-        ffkatmain->Przycisk3Click();
+        Wykonaj(ffkatmain, "Przycisk3");
         EXPECT_EQ(komunikaty_, std::vector<QString>{QString::fromUtf8("Błąd odczytu pliku ") + adres});
         EXPECT_EQ(Czytaj(Program() + "katalog.kat"), stary);
         EXPECT_EQ(ffkatksiazka->IleWierszy(), 1);
@@ -139,7 +146,7 @@ TEST_F(Start, ADownloadReplacesTheCatalogueOnlyWhenItReadsWhole) {
     const QString adres = QString::fromStdString(http.Adres("/pliki/nowy.kat"));
     ffkatmain->Edit1->setText(adres);
     komunikaty_.clear();
-    ffkatmain->Przycisk3Click();
+    Wykonaj(ffkatmain, "Przycisk3");
     EXPECT_EQ(komunikaty_, std::vector<QString>{QStringLiteral("Odczytano ") + adres});
     EXPECT_EQ(Czytaj(Program() + "katalog.kat"), nowy);
     // The list on the screen shows the new catalogue, its filter texts cleared.

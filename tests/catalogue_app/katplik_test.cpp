@@ -9,6 +9,7 @@
 #include "blad.h"
 #include "dane.h"
 #include "files.h"
+#include "folder_testowy.h"
 #include "katalog_testowy.h"
 #include "ogolne.h"
 #include "serwer_testowy.h"
@@ -20,9 +21,7 @@ namespace {
 class PlikKatalogu : public ::testing::Test {
 protected:
     void SetUp() override {
-        char wzor[] = "/tmp/velmora-kat-XXXXXX";
-        ASSERT_NE(::mkdtemp(wzor), nullptr);
-        folder_ = std::string(wzor) + "/";
+        folder_ = tymczasowy_.Sciezka();
         katalog_ = ZrobKatalog();
         UtworzDane(false);
         UstawZglaszanieBledu([this](int kod) { bledy_.push_back(kod); });
@@ -30,7 +29,6 @@ protected:
     void TearDown() override {
         UstawZglaszanieBledu(nullptr);
         UsunDane();
-        fs::remove_all(folder_);
     }
     void Zapisz(const std::string& nazwa, const std::string& dane) {
         std::ofstream(folder_ + nazwa, std::ios::binary) << dane;
@@ -53,6 +51,7 @@ protected:
                 {"pusty", std::string(), {KB_BRAK_PLIKU}}};
     }
 
+    TFolderTestowy tymczasowy_{"kat"};
     std::string folder_;
     std::string katalog_;
     std::vector<int> bledy_;

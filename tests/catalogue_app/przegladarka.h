@@ -18,14 +18,13 @@
 #include "dialogi.h"
 #include "files.h"
 #include "fkatmain.h"
+#include "folder_testowy.h"
 #include "ogolne.h"
 
 class Przegladarka : public ::testing::Test {
 protected:
     void SetUp() override {
-        char wzor[] = "/tmp/velmora-viewer-XXXXXX";
-        ASSERT_NE(::mkdtemp(wzor), nullptr);
-        dom_ = std::string(wzor) + "/";
+        dom_ = tymczasowy_.Sciezka();
         std::filesystem::create_directories(Dokumenty());
         std::filesystem::create_directories(Program());
         ::setenv("HOME", dom_.c_str(), 1);
@@ -34,7 +33,6 @@ protected:
         UsunOknaKatalogu();
         plat::UsunOdpowiedzi();
         UstawZglaszanieBledu(nullptr);
-        std::filesystem::remove_all(dom_);
     }
     void Uruchom() {
         UtworzOknaKatalogu();
@@ -60,6 +58,7 @@ protected:
         return dane;
     }
 
+    TFolderTestowy tymczasowy_{"viewer"};
     std::string dom_;
     std::vector<int> bledy_;
     std::vector<QString> komunikaty_;

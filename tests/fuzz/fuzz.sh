@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The fuzz targets of the readers of outside input, built with clang's
-# libFuzzer and sanitizers in a build folder of their own.
+# libFuzzer and the sanitizers (VELMORA_SANITIZE) in a build folder of their own.
 #   fuzz.sh SOURCE_DIR BUILD_DIR
 #       configures that folder and builds every target;
 #   fuzz.sh SOURCE_DIR BUILD_DIR TARGET SECONDS SEED_DIR...
@@ -12,8 +12,8 @@ zrodla=$1
 budowa=$2
 if [ $# -eq 2 ]; then
     cmake -S "$zrodla" -B "$budowa" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-      -DCMAKE_CXX_COMPILER=clang++ -DVELMORA_FUZZ=ON \
-      -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fsanitize=fuzzer-no-link" >/dev/null
+      -DCMAKE_CXX_COMPILER=clang++ -DVELMORA_FUZZ=ON -DVELMORA_SANITIZE=ON \
+      -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link" >/dev/null
     rdzenie=$(nproc)
     cmake --build "$budowa" -j"$((rdzenie < 6 ? rdzenie : 6))"
     exit 0

@@ -9,6 +9,7 @@
 #include "dane.h"
 #include "dialogi.h"
 #include "files.h"
+#include "folder_testowy.h"
 #include "ksiazki.h"
 #include "ogolne.h"
 #include "plik_danych.h"
@@ -21,9 +22,7 @@ namespace {
 class Losa : public ::testing::Test {
 protected:
     void SetUp() override {
-        char wzor[] = "/tmp/velmora-losa-XXXXXX";
-        ASSERT_NE(::mkdtemp(wzor), nullptr);
-        folder_ = std::string(wzor) + "/";
+        folder_ = tymczasowy_.Sciezka();
         UtworzDane(true);
         Ogolne->Parametry.FolderProgramu = folder_;
         Ogolne->Parametry.FolderDokumentow = folder_;
@@ -40,9 +39,9 @@ protected:
         plat::UsunOdpowiedzi();
         UstawZglaszanieBledu(nullptr);
         UsunDane();
-        fs::remove_all(folder_);
     }
 
+    TFolderTestowy tymczasowy_{"losa"};
     Tffvrellosa losa_;
     std::string folder_, wybor_, pasek_ = "bez zmian";
     std::vector<std::string> dialogi_;

@@ -13,12 +13,14 @@
 #include "czytelnicy.h"
 #include "dialogi.h"
 #include "files.h"
+#include "folder_testowy.h"
 #include "fvrellosa.h"
 #include "fvreluniwer.h"
 #include "ksiazki.h"
 #include "ogolne.h"
 #include "opcje.h"
 #include "plik_danych.h"
+#include "polecenia.h"
 #include "pomoc.h"
 #include "qdundo.h"
 #include "qtekst.h"
@@ -33,9 +35,7 @@ namespace {
 class Glowne : public ::testing::Test {
 protected:
     void SetUp() override {
-        char wzor[] = "/tmp/velmora-main-XXXXXX";
-        ASSERT_NE(::mkdtemp(wzor), nullptr);
-        dom_ = std::string(wzor) + "/";
+        dom_ = tymczasowy_.Sciezka();
         fs::create_directories(dom_ + "Documents");
         ::setenv("HOME", dom_.c_str(), 1);
         ::setenv("XDG_STATE_HOME", (dom_ + "stan").c_str(), 1);
@@ -45,7 +45,6 @@ protected:
         UsunOknaProgramu();
         plat::UsunOdpowiedzi();
         UstawZglaszanieBledu(nullptr);
-        fs::remove_all(dom_);
     }
     void Uruchom() {
         UtworzOknaProgramu();
@@ -97,6 +96,7 @@ protected:
         return dane;
     }
 
+    TFolderTestowy tymczasowy_{"main"};
     std::string dom_, wybor_;
     QStringList dialogi_;
     std::vector<int> bledy_;
@@ -173,6 +173,12 @@ TEST_F(Glowne, ADamagedFileChosenAtStartNeverBecomesTheSaveTarget) {
     EXPECT_EQ(Ksiazki->size(), 1u);
 }
 
+// Every command of the program's windows is reached by its name.
+TEST_F(Glowne, EveryCommandOfTheWindowsHasAName) {
+    Uruchom();
+    EXPECT_EQ(PoleceniaBezNazwy().join(QStringLiteral("\n")).toStdString(), "");
+}
+
 TEST_F(Glowne, SaveQuestionForNewAndClose) {
     Uruchom();
     ffvrellosa->SaveDialog1.nazwaPliku = dom_ + "b.skv";
@@ -180,14 +186,14 @@ TEST_F(Glowne, SaveQuestionForNewAndClose) {
     ASSERT_TRUE(Ogolne->Zmieniony);
 
     odpowiedz_ = QMessageBox::Cancel;
-    ffvrelmain->Nowykasujwszystko1Click();
+    Wykonaj(ffvrelmain, "Nowykasujwszystko1");
     EXPECT_EQ(Ksiazki->size(), 1u);
     EXPECT_EQ(ffvrellosa->SaveDialog1.nazwaPliku, dom_ + "b.skv");
     EXPECT_FALSE(ffvrelmain->close());  // Cancel keeps the program open
     EXPECT_TRUE(ffvrelmain->isVisible());
 
     odpowiedz_ = QMessageBox::No;
-    ffvrelmain->Nowykasujwszystko1Click();
+    Wykonaj(ffvrelmain, "Nowykasujwszystko1");
     EXPECT_TRUE(Ksiazki->empty());
     EXPECT_EQ(FormyNabycia->size(), 3u);
     EXPECT_TRUE(ffvrellosa->SaveDialog1.nazwaPliku.empty());
@@ -210,14 +216,14 @@ TEST_F(Glowne, YesWithoutASaveStopsNewAndOpenButNotClosing) {
     odpowiedz_ = QMessageBox::Yes;
     const struct {
         const char* opis;
-        void (Tffvrelmain::*polecenie)();
+        const char* polecenie;  // the menu command
         const char* plik;  // the current data file; "" runs the save-as dialog, here cancelled
         std::vector<int> bledy;
     } przypadki[] = {
-        {"new, the write fails", &Tffvrelmain::Nowykasujwszystko1Click, "brak/b.skv", {2}},
-        {"new, save-as cancelled", &Tffvrelmain::Nowykasujwszystko1Click, "", {}},
-        {"open, the write fails", &Tffvrelmain::Odczytaj1Click, "brak/b.skv", {2}},
-        {"open, save-as cancelled", &Tffvrelmain::Odczytaj1Click, "", {}},
+        {"new, the write fails", "Nowykasujwszystko1", "brak/b.skv", {2}},
+        {"new, save-as cancelled", "Nowykasujwszystko1", "", {}},
+        {"open, the write fails", "Odczytaj1", "brak/b.skv", {2}},
+        {"open, save-as cancelled", "Odczytaj1", "", {}},
     };
     Czytelnicy->Dodaj(-1);
     for (const auto& p : przypadki) {
@@ -228,7 +234,7 @@ TEST_F(Glowne, YesWithoutASaveStopsNewAndOpenButNotClosing) {
         bledy_.clear();
         dialogi_.clear();
         wybor_.clear();
-        (ffvrelmain->*p.polecenie)();
+        Wykonaj(ffvrelmain, p.polecenie);
         EXPECT_EQ(bledy_, p.bledy);
         // only the save dialog was shown: the command stopped before reading or emptying anything
         EXPECT_EQ(dialogi_.join("|").toStdString(), *p.plik ? "" : "Zapis danych biblioteki");
@@ -243,7 +249,7 @@ TEST_F(Glowne, YesWithoutASaveStopsNewAndOpenButNotClosing) {
     // a save that works lets the command go on
     ffvrellosa->SaveDialog1.nazwaPliku = dom_ + "b.skv";
     wybor_ = inny;
-    ffvrelmain->Odczytaj1Click();
+    Wykonaj(ffvrelmain, "Odczytaj1");
     EXPECT_EQ(Ksiazki->size(), 1u);
     EXPECT_TRUE(Czytelnicy->empty());
     EXPECT_TRUE(plat::PlikIstnieje(dom_ + "b.skv"));
@@ -267,16 +273,16 @@ TEST_F(Glowne, OpeningAnotherFileAsksTheSaveQuestionFirst) {
     });
     Czytelnicy->Dodaj(-1);
     odpowiedz_ = QMessageBox::Cancel;
-    ffvrelmain->Odczytaj1Click();
+    Wykonaj(ffvrelmain, "Odczytaj1");
     EXPECT_EQ(pytan_, 1);
     EXPECT_TRUE(Ksiazki->empty());  // nothing read
     EXPECT_EQ(Czytelnicy->size(), 1u);
     odpowiedz_ = QMessageBox::No;
-    ffvrelmain->Odczytaj1Click();
+    Wykonaj(ffvrelmain, "Odczytaj1");
     ASSERT_EQ(Ksiazki->size(), 1u);
     EXPECT_TRUE(Czytelnicy->empty());
     EXPECT_EQ(ffvrelmain->TekstPaska(), QString::fromStdString(plik));
-    ffvrelmain->Odczytaj1Click();  // nothing changed since: no question
+    Wykonaj(ffvrelmain, "Odczytaj1");  // nothing changed since: no question
     EXPECT_EQ(pytan_, 2);
 }
 
@@ -291,7 +297,7 @@ TEST_F(Glowne, CtrlSWritesTheFileAndOneCopy) {
     EXPECT_EQ(Kopie(), 1u);
     // a failed save: the error is reported, no copy follows
     ffvrellosa->SaveDialog1.nazwaPliku = dom_ + "brak/c.skv";
-    ffvrelmain->Zapisz1Click();
+    Wykonaj(ffvrelmain, "Zapisz1");
     EXPECT_EQ(bledy_, (std::vector<int>{2}));
     EXPECT_EQ(Kopie(), 1u);
 }
@@ -356,16 +362,20 @@ TEST_F(Glowne, MenusOfTheCommandsBuiltSoFar) {
     QStringList menu;
     for (QAction* a : ffvrelmain->menuBar()->actions()) {
         menu << a->text();
+        if (!a->menu()) continue;  // a command of the menu bar itself
         for (QAction* p : a->menu()->actions()) menu << (p->isSeparator() ? QString("-") : p->text() + " " + p->shortcut().toString());
     }
     EXPECT_EQ(menu.join("|"), QString::fromUtf8(
                                   "&Pliki|&Nowy (kasuj wszystko!) |-|&Odczytaj Ctrl+O|&Zapisz wszystko Ctrl+S|"
-                                  "Z&apisz pod nową nazwą |-|"
+                                  "Z&apisz pod nową nazwą |-|Importuj dane z Excela |"
                                   "Eksportuj bazę książek do formatu XML |Eksportuj bazę czytelników do formatu XML |-|"
                                   "&Drukarka ... |-|&Koniec |"
-                                  "&Dane|Zainicjuj nowy rok ... |&Usuń ubytki starsze niż ... |"
-                                  "&Przeszacuj (zdewaluuj) wartość książek ... |-|Kontrola danych Ctrl+K|"
-                                  "&Informacje|&Księga Inwentarzowa |Rejestr &ubytków |"
+                                  "&Dane|&Książki, czasopisma, inne zasoby |&Czytelnicy i wypożyczenia |-|Dane uzupełniające |-|"
+                                  "Zainicjuj nowy rok ... |&Usuń ubytki starsze niż ... |"
+                                  "&Przeszacuj (zdewaluuj) wartość książek ... |-|Kontrola danych Ctrl+K|&Wypożyczenia|"
+                                  "&Informacje|&Raport ogólny |&Stan Ewidencji Księgozbioru |Wsteczny Stan Ewidencji |-|"
+                                  "Ruch w &bibliotece |-|&Księga Inwentarzowa |Rejestr &ubytków |-|"
+                                  "&Zestawienia tematyczne nt. czytelników |&Zestawienia tematyczne nt. książek |&Wykresy |"
                                   "Po&moc|&Info |-|&Velmora - pomoc |-|&Quendra "));
 }
 

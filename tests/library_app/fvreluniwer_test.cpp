@@ -15,6 +15,7 @@
 #include "barcodec39.h"
 #include "dane.h"
 #include "files.h"
+#include "folder_testowy.h"
 #include "fvrelile.h"
 #include "fvrellosa.h"
 #include "fvrelmikrookienko.h"
@@ -24,6 +25,7 @@
 #include "modalne.h"
 #include "ogolne.h"
 #include "opcje.h"
+#include "polecenia.h"
 
 namespace {
 
@@ -94,8 +96,8 @@ TEST_F(Uniwer, AListWithEveryRecordHiddenShowsOneEmptyRow) {
     EXPECT_EQ(lista_->IleWierszy(), 0);
     EXPECT_EQ(lista_->CellEdi1->Ily(), 1);
     EXPECT_EQ(lista_->CellEdi1->Ilx(), 3);
-    lista_->SpeedButton6Click();
-    lista_->SpeedButton7Click();
+    Wykonaj(lista_, "SpeedButton6");
+    Wykonaj(lista_, "SpeedButton7");
     EXPECT_EQ(lista_->karta, 0);
     EXPECT_EQ(lista_->ponaglenie, 0);
 }
@@ -164,7 +166,7 @@ TEST_F(Uniwer, DeletingRenumbersTheRowsBehind) {
     lista_->Odswiez(true, true, true);
     lista_->Wiersze = {7, 5, 9};
     lista_->CellEdi1->SetKury(1);
-    EXPECT_TRUE(WModalnym([this] { lista_->SpeedButton2Click(); },
+    EXPECT_TRUE(WModalnym([this] { Wykonaj(lista_, "SpeedButton2"); },
                           [] { QTest::keyClick(ffvrelpytanie, Qt::Key_Return); }));
     EXPECT_EQ(Wiersze(), (std::vector<int32_t>{6, 8}));
     EXPECT_EQ(Ksiazki->size(), 9u);
@@ -339,19 +341,18 @@ TEST_F(Uniwer, TheViewersVariantChangesNothing) {
     Ksiazki_(2);
     lista_->TylkoOdczyt = true;
     lista_->Odswiez(true, true, true);
-    lista_->SpeedButton1Click();
-    lista_->SpeedButton2Click();
-    lista_->SpeedButton6Click();
-    lista_->SpeedButton7Click();
+    Wykonaj(lista_, "SpeedButton1");
+    Wykonaj(lista_, "SpeedButton2");
+    Wykonaj(lista_, "SpeedButton6");
+    Wykonaj(lista_, "SpeedButton7");
     EXPECT_EQ(Ksiazki->size(), 2u);
     EXPECT_EQ(lista_->karta, -5);
     EXPECT_EQ(lista_->ponaglenie, -5);
 }
 
 TEST_F(Uniwer, CtrlSSavesThroughTheDataModuleExceptInTheViewersVariant) {
-    char wzor[] = "/tmp/velmora-uniwer-XXXXXX";
-    ASSERT_NE(::mkdtemp(wzor), nullptr);
-    const std::string folder = std::string(wzor) + "/";
+    const TFolderTestowy tymczasowy("uniwer");
+    const std::string& folder = tymczasowy.Sciezka();
     {
         Tffvrellosa losa;
         losa.SaveDialog1.nazwaPliku = folder + "a.skv";
@@ -363,7 +364,6 @@ TEST_F(Uniwer, CtrlSSavesThroughTheDataModuleExceptInTheViewersVariant) {
         EXPECT_FALSE(plat::PlikIstnieje(folder + "b.skv"));
     }
     EXPECT_FALSE(Tffvreluniwer::ZapiszDane);  // gone with the data module
-    std::filesystem::remove_all(folder);
 }
 
 // The arrow points down while ascending and up while descending; it is red

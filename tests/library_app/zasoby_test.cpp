@@ -15,10 +15,12 @@
 #include <gtest/gtest.h>
 
 #include "blad.h"
+#include "folder_testowy.h"
 #include "fvrelerr.h"
 #include "fvrelmain.h"
 #include "modalne.h"
 #include "oknopomocy.h"
+#include "polecenia.h"
 #include "pomoc.h"
 #include "qtekst.h"
 #include "rtf.h"
@@ -62,9 +64,8 @@ TEST(Zasoby, InformationPagesReadWithTheirPolishLettersAndBoldText) {
 // window's help command: each help context asked for has a page of its own
 // that names what the window shows.
 TEST(Zasoby, EveryHelpContextOfTheBuiltWindowsHasItsOwnPage) {
-    char wzor[] = "/tmp/velmora-zasoby-XXXXXX";
-    ASSERT_NE(::mkdtemp(wzor), nullptr);
-    const std::string dom = std::string(wzor) + "/";
+    const TFolderTestowy tymczasowy("zasoby");
+    const std::string& dom = tymczasowy.Sciezka();
     // the main window's start reads no real configuration
     const std::string staryDom = std::getenv("HOME") ? std::getenv("HOME") : "";
     ::setenv("HOME", dom.c_str(), 1);
@@ -87,7 +88,7 @@ TEST(Zasoby, EveryHelpContextOfTheBuiltWindowsHasItsOwnPage) {
         }));
     }
     pytajace = ffvrelmain->windowTitle();
-    ffvrelmain->Jakszuka1Click();
+    Wykonaj(ffvrelmain, "Jakszuka1");
     for (QWidget* okno : QApplication::topLevelWidgets()) {
         if (okno == ffvrelerr) continue;  // its context is the shown message's, walked above
         pytajace = okno->windowTitle();
@@ -97,7 +98,6 @@ TEST(Zasoby, EveryHelpContextOfTheBuiltWindowsHasItsOwnPage) {
     }
     UsunOknaProgramu();
     plat::UstawPokazPomocy(nullptr);
-    std::filesystem::remove_all(dom);
     ::setenv("HOME", staryDom.c_str(), 1);
 
     // the walk reaches the dialogs: the print and the appearance dialog ask for theirs

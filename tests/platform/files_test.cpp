@@ -7,22 +7,19 @@
 
 #include <gtest/gtest.h>
 
+#include "folder_testowy.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
 class Files : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char wzor[] = "/tmp/velmora-files-XXXXXX";
-        ASSERT_NE(::mkdtemp(wzor), nullptr);
-        folder_ = std::string(wzor) + "/";
-    }
-    void TearDown() override { fs::remove_all(folder_); }
     size_t LiczbaPlikow() const {
         return static_cast<size_t>(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()));
     }
-    std::string folder_;
+    TFolderTestowy tymczasowy_{"files"};
+    const std::string folder_ = tymczasowy_.Sciezka();
 };
 
 TEST_F(Files, AtomicWriteReplacesTheFileAndLeavesNoTemporary) {

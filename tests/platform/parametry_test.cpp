@@ -8,6 +8,7 @@
 
 #include "cursor.h"
 #include "files.h"
+#include "folder_testowy.h"
 #include "folders.h"
 
 namespace fs = std::filesystem;
@@ -18,9 +19,7 @@ namespace {
 class Folders : public ::testing::Test {
 protected:
     void SetUp() override {
-        char wzor[] = "/tmp/velmora-home-XXXXXX";
-        ASSERT_NE(::mkdtemp(wzor), nullptr);
-        dom_ = wzor;
+        dom_ = tymczasowy_.Folder();
         for (const char* v : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME", "XDG_DATA_DIRS"}) {
             const char* s = std::getenv(v);
             zapisane_.emplace_back(v, s ? std::optional<std::string>(s) : std::nullopt);
@@ -35,6 +34,7 @@ protected:
         }
         fs::remove_all(dom_);
     }
+    TFolderTestowy tymczasowy_{"home"};
     std::string dom_;
     std::vector<std::pair<std::string, std::optional<std::string>>> zapisane_;
 };

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "folder_testowy.h"
 #include "serwer_testowy.h"
 
 namespace fs = std::filesystem;
@@ -18,12 +19,9 @@ namespace {
 class Pobieranie : public ::testing::Test {
 protected:
     void SetUp() override {
-        char wzor[] = "/tmp/velmora-net-XXXXXX";
-        ASSERT_NE(::mkdtemp(wzor), nullptr);
-        folder_ = std::string(wzor) + "/";
+        folder_ = tymczasowy_.Sciezka();
         std::ofstream(folder_ + "plik.bin", std::ios::binary) << std::string(100, 'x');
     }
-    void TearDown() override { fs::remove_all(folder_); }
 
     // Downloads into a fresh file; the file's contents go to tresc.
     bool Pobierz(const std::string& adres, const plat::net::TLimityPobierania& limity = {}) {
@@ -36,6 +34,7 @@ protected:
         return dobrze;
     }
 
+    TFolderTestowy tymczasowy_{"net"};
     std::string folder_;
     std::string tresc_;
     std::string opis_;

@@ -10,6 +10,7 @@
 #include "czytelnicy.h"
 #include "dane.h"
 #include "files.h"
+#include "folder_testowy.h"
 #include "koder.h"
 #include "ogolne.h"
 #include "opcje.h"
@@ -30,14 +31,11 @@ protected:
     void SetUp() override {
         UstawZglaszanieBledu([this](int k) { bledy_.push_back(k); });
         UtworzDane(true);
-        char wzor[] = "/tmp/velmora-dane-XXXXXX";
-        ASSERT_NE(::mkdtemp(wzor), nullptr);
-        folder_ = std::string(wzor) + "/";
+        folder_ = tymczasowy_.Sciezka();
     }
     void TearDown() override {
         UsunDane();
         UstawZglaszanieBledu(nullptr);
-        fs::remove_all(folder_);
     }
 
     // A small library with every attribute set.
@@ -69,6 +67,7 @@ protected:
         StanyOkien->Okno(1).siatki[0] = siatka;
     }
 
+    TFolderTestowy tymczasowy_{"dane"};
     std::string folder_;
     std::vector<int> bledy_;
 };

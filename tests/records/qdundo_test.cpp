@@ -13,6 +13,7 @@
 
 #include "days.h"
 #include "files.h"
+#include "folder_testowy.h"
 
 namespace fs = std::filesystem;
 
@@ -46,14 +47,11 @@ class Qdundo : public ::testing::Test {
 protected:
     void SetUp() override {
         staraMaska_ = ::umask(022);
-        char wzor[] = "/tmp/velmora-qdundo-XXXXXX";
-        ASSERT_NE(::mkdtemp(wzor), nullptr);
-        baza_ = std::string(wzor) + "/";
+        baza_ = tymczasowy_.Sciezka();
         // The ring's folder does not exist yet, nor does its parent.
         folder_ = baza_ + "state/velmora/";
     }
     void TearDown() override {
-        fs::remove_all(baza_);
         ::umask(staraMaska_);
     }
     void Ustaw(double dzien, int interwal = 1) { ring_.Ustaw(interwal, 10, folder_, "", "skv", true, &cel_, dzien); }
@@ -74,6 +72,7 @@ protected:
     }
 
     mode_t staraMaska_ = 0;
+    TFolderTestowy tymczasowy_{"qdundo"};
     std::string baza_;
     std::string folder_;
     TCelTestowy cel_;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "folder_testowy.h"
 #include "wektor.h"
 
 namespace {
@@ -133,16 +134,14 @@ TEST(WindowRectangle, ShortStreamChangesNothingAndSkipReads16Bytes) {
 }
 
 TEST(TextFiles, WholeFileUpToTheFirstZero) {
-    char wzor[] = "/tmp/velmora-txt-XXXXXX";
-    ASSERT_NE(::mkdtemp(wzor), nullptr);
-    const std::string plik = std::string(wzor) + "/protokol.rtf";
+    const TFolderTestowy folder("txt");
+    const std::string plik = folder.Sciezka() + "protokol.rtf";
     ASSERT_TRUE(ZapiszPlikTekst(plik, std::string("{\\rtf1 a}\0reszta", 16)));
     std::string t;
     ASSERT_TRUE(WczytajPlikTekst(plik, t));
     EXPECT_EQ(t, "{\\rtf1 a}");
-    EXPECT_FALSE(WczytajPlikTekst(std::string(wzor) + "/brak.rtf", t));
-    EXPECT_FALSE(ZapiszPlikTekst(std::string(wzor) + "/brak/x.rtf", "x"));
-    std::filesystem::remove_all(wzor);
+    EXPECT_FALSE(WczytajPlikTekst(folder.Sciezka() + "brak.rtf", t));
+    EXPECT_FALSE(ZapiszPlikTekst(folder.Sciezka() + "brak/x.rtf", "x"));
 }
 
 TEST(Trim, ControlCharactersAndBlanks) {

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include "dane.h"
+#include "folder_testowy.h"
 #include "plik_danych.h"
 #include "qdundo.h"
 #include "qtekst.h"
@@ -39,9 +40,7 @@ enum Program { Tobrak, Skarvik, Mostrel, Durvin };
 class Odzyskiwacz : public ::testing::Test {
 protected:
     void SetUp() override {
-        char wzor[] = "/tmp/velmora-odzysk-XXXXXX";
-        ASSERT_NE(::mkdtemp(wzor), nullptr);
-        stan_ = wzor;
+        stan_ = tymczasowy_.Folder();
         folder_ = stan_ + "/velmora/";
         if (const char* s = std::getenv("XDG_STATE_HOME")) zapisany_ = s;
         ::setenv("XDG_STATE_HOME", stan_.c_str(), 1);
@@ -49,7 +48,6 @@ protected:
     void TearDown() override {
         if (zapisany_) ::setenv("XDG_STATE_HOME", zapisany_->c_str(), 1);
         else ::unsetenv("XDG_STATE_HOME");
-        fs::remove_all(stan_);
     }
 
     // A file of the given size, last written at the given local time.
@@ -103,6 +101,7 @@ protected:
         return l;
     }
 
+    TFolderTestowy tymczasowy_{"odzysk"};
     std::string stan_;
     std::string folder_;
     std::optional<std::string> zapisany_;

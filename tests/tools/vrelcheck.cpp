@@ -5,7 +5,9 @@
 //   vrelcheck katalog FILE OUT   reads FILE and writes its catalogue file to OUT
 //   vrelcheck pobierz ADRES FOLDER  downloads the catalogue into FOLDER/katalog.kat
 //                                   and reads it, as the catalogue viewer does
+//   vrelcheck etykiety PLIK ksiazki|czytelnicy WYNIK.pdf  prints the label sheets
 //   vrelcheck xml PLIK ksiazki|czytelnicy WYNIK  the menu's XML export of PLIK
+//   vrelcheck zestawienie FILE KIND / wykres FILE N   see vrelcheck_zestawienie.cpp
 #include <cstdio>
 #include <string>
 
@@ -17,6 +19,9 @@
 #include "plik_danych.h"
 #include "slowniki.h"
 
+// Each subcommand of its own file: its arguments as main has them; it prints
+// its own usage and returns 2 for a wrong command line.
+int VrelcheckEtykiety(int argc, char** argv);
 int VrelcheckXml(int argc, char** argv);
 
 namespace {
@@ -46,10 +51,14 @@ int Blad() {
 
 }  // namespace
 
+int VrelcheckZestawienie(int argc, char** argv);  // vrelcheck_zestawienie.cpp
+
 int main(int argc, char** argv) {
     if (argc < 3) return Uzycie();
     const std::string polecenie = argv[1];
+    if (polecenie == "etykiety") return VrelcheckEtykiety(argc, argv);
     if (polecenie == "xml") return VrelcheckXml(argc, argv);
+    if (polecenie == "zestawienie" || polecenie == "wykres") return VrelcheckZestawienie(argc, argv);
     if (polecenie == "pobierz") {
         if (argc != 4) return Uzycie();
         UstawZglaszanieBledu([](int kod) { ostatniBlad = kod; });

@@ -1,0 +1,67 @@
+#include "fvrelraportwsteczny.h"
+
+#include <QDateEdit>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "fvrelraportruch.h"
+#include "fvrelzestawienie.h"
+#include "panelbazowy.h"
+
+Tffvrelraportwsteczny* ffvrelraportwsteczny = nullptr;
+
+Tffvrelraportwsteczny::Tffvrelraportwsteczny(QWidget* owner) : TRaportWierszy(kWierszeInwentarza, 405, owner) {
+    setObjectName("ffvrelraportwsteczny");
+    setWindowTitle(QString::fromUtf8("Wsteczny stan ewidencji"));
+    resize(620, 220);
+    Label1 = new QLabel(QString::fromUtf8("Stan ewidencji na dzień:"), Panel1);
+    Label1->setGeometry(64, 8, 150, 24);
+    DateTimePicker1 = PickerRaportu(Panel1, "DateTimePicker1", 214);
+    SpeedButton3 = new QToolButton(Panel1);
+    SpeedButton3->setObjectName("SpeedButton3");
+    SpeedButton3->setAutoRaise(true);
+    SpeedButton3->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+    SpeedButton3->setToolTip(QString::fromUtf8("Odśwież"));
+    SpeedButton3->setFocusPolicy(Qt::NoFocus);
+    SpeedButton3->setGeometry(328, 7, 25, 25);
+    connect(SpeedButton3, &QToolButton::clicked, this, &Tffvrelraportwsteczny::SpeedButton3Click);
+
+    auto* notatki = new QWidget(this);
+    auto* wiersz = new QHBoxLayout(notatki);
+    wiersz->setContentsMargins(6, 2, 6, 2);
+    Label2 = new QLabel(notatki);
+    Label2->setObjectName("Label2");
+    Label3 = new QLabel(notatki);
+    Label3->setObjectName("Label3");
+    wiersz->addWidget(Label2);
+    wiersz->addWidget(Label3);
+    wiersz->addStretch(1);
+    static_cast<QVBoxLayout*>(layout())->addWidget(notatki);
+}
+
+Tffvrelraportwsteczny::~Tffvrelraportwsteczny() {
+    if (ffvrelraportwsteczny == this) ffvrelraportwsteczny = nullptr;
+}
+
+void Tffvrelraportwsteczny::Pokaz() {
+    Oblicz();
+    PokazUkryte();
+}
+
+void Tffvrelraportwsteczny::Oblicz() {
+    const TStanWsteczny s = ObliczWsteczny(DzienPickera(DateTimePicker1));
+    Wartosci.assign(s.wiersze.begin(), s.wiersze.end());
+    Label2->setText(QString::fromUtf8("Nieokreślonych dat nabycia: ") + QString::number(s.bezDatyNabycia));
+    Label3->setText(QString::fromUtf8("Nieokreślonych dat kasacji: ") + QString::number(s.bezDatyKasacji));
+    CellEdi1->SetIly(6);
+    CellEdi1->OdswiezAll();
+}
+
+void Tffvrelraportwsteczny::SpeedButton3Click() { Oblicz(); }
+
+std::string Tffvrelraportwsteczny::TekstWiersza(int w) const {
+    return TekstWierszaInwentarza(w, Wartosci[static_cast<size_t>(w)]);
+}

@@ -1,0 +1,111 @@
+// The lending desk's test bench: the library program's windows with the
+// circulation windows on top, in a home folder of the test's own, with a
+// small library of holdings "t0", "t1", ... (inventory numbers 100, 101,
+// ...) and readers "Nowak0", "Nowak1", ... (card numbers 1, 2, ...).
+#pragma once
+
+#include <cstdlib>
+#include <filesystem>
+#include <initializer_list>
+#include <string>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "czytelnicy.h"
+#include "days.h"
+#include "fvrelmain.h"
+#include "ksiazki.h"
+#include "kolumny.h"
+#include "obieg.h"
+#include "ogolne.h"
+#include "opcje.h"
+
+class Lada : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char wzor[] = "/tmp/velmora-lada-XXXXXX";
+        ASSERT_NE(::mkdtemp(wzor), nullptr);
+        dom_ = std::string(wzor) + "/";
+        std::filesystem::create_directories(dom_ + "Documents");
+        ::setenv("HOME", dom_.c_str(), 1);
+        ::setenv("XDG_STATE_HOME", (dom_ + "stan").c_str(), 1);
+        ::setenv("XDG_CONFIG_HOME", (dom_ + "konfig").c_str(), 1);
+        UtworzOknaProgramu();
+        UtworzOknaObiegu();
+        Opcje->UstalKolejnoscKolumn();
+        dzis_ = plat::Dzisiaj();
+    }
+    void TearDown() override {
+        UsunOknaObiegu();
+        UsunOknaProgramu();
+        std::filesystem::remove_all(dom_);
+    }
+
+    void Zasoby(int ksiazek, int czytelnikow) {
+        for (int i = 0; i < ksiazek; ++i) {
+            Ksiazki->Dodaj(-1);
+            TKsiazka& k = (*Ksiazki)[Ksiazki->size() - 1];
+            k.tyt = "t" + std::to_string(i);
+            k.num_inw = std::to_string(100 + i);
+        }
+        for (int i = 0; i < czytelnikow; ++i) {
+            Czytelnicy->Dodaj(-1);
+            TCzytelnik& c = (*Czytelnicy)[Czytelnicy->size() - 1];
+            c.nazw = "Nowak" + std::to_string(i);
+            c.imie = "Jan";
+            c.num_kart = i + 1;
+        }
+        Ogolne->Zmieniony = false;
+    }
+    // A loan of holding b by reader r, the mirrors rebuilt.
+    void Wypozycz(size_t r, int32_t b, double od, double zwrot = 0, double upomnienie = 0) {
+        (*Czytelnicy)[r].wypozyczenia.emplace_back(b, od, zwrot, upomnienie);
+        Ksiazki->OdbudujWszystkieWypozyczenia();
+    }
+    static double D(int r, int m, int d) { return static_cast<double>(plat::DzienDaty(r, m, d)); }
+    // The visible columns of a column table, in this order.
+    static void Kolumny(int kod, std::initializer_list<int> id) {
+        for (TOpcja& o : Opcje->Tabela(kod)) o.Pozycja = 0;
+        int8_t p = 1;
+        for (int i : id) Opcje->Tabela(kod)[static_cast<size_t>(i)].Pozycja = p++;
+        Opcje->UstalKolejnoscKolumn();
+    }
+    // A key with its text, through the application (the key layer sees it).
+    static void Znak(QWidget* w, int klawisz, const QString& tekst, Qt::KeyboardModifiers mod = Qt::NoModifier) {
+        QKeyEvent p(QEvent::KeyPress, klawisz, mod, tekst);
+        QApplication::sendEvent(w, &p);
+        QKeyEvent z(QEvent::KeyRelease, klawisz, mod, tekst);
+        QApplication::sendEvent(w, &z);
+    }
+    // Typed text, one key per character (ASCII).
+    static void Pisz(QWidget* w, const std::string& tekst) {
+        for (char c : tekst) {
+            int klawisz = c >= 'a' && c <= 'z' ? Qt::Key_A + (c - 'a') : c;
+            if (c == '\r') klawisz = Qt::Key_Return;
+            Znak(w, klawisz, QString(QLatin1Char(c)));
+        }
+    }
+
+    std::string dom_;
+    double dzis_ = 0;
+};
+
+// The command of that object name under okno (a menu action or a button),
+// found, checked to be enabled and triggered as a user would.
+inline void Wyzwol(QWidget* okno, const char* nazwa) {
+    if (auto* a = okno->findChild<QAction*>(QString::fromUtf8(nazwa))) {
+        ASSERT_TRUE(a->isEnabled()) << nazwa;
+        a->trigger();
+        return;
+    }
+    auto* b = okno->findChild<QAbstractButton*>(QString::fromUtf8(nazwa));
+    ASSERT_NE(b, nullptr) << nazwa;
+    ASSERT_TRUE(b->isVisibleTo(okno) && b->isEnabled()) << nazwa;
+    b->click();
+}

@@ -1,0 +1,354 @@
+// The windows of the summaries, the class statistics, the reports and the
+// charts on a small library: what they show, copy and print, their keys,
+// and the main menu's items that open them.
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFile>
+#include <QImage>
+#include <QTextDocument>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include "drukarka.h"
+#include "fvrelczytwoddziale.h"
+#include "fvrelhist.h"
+#include "fvrelmain.h"
+#include "fvrelraportinwent.h"
+#include "fvrelraportogolny.h"
+#include "fvrelraportruch.h"
+#include "fvrelraportwsteczny.h"
+#include "fvrelzestawienie.h"
+#include "modalne.h"
+#include "obieg.h"
+#include "panelbazowy.h"
+#include "pomoc.h"
+#include "qtekst.h"
+#include "raporty_biblioteka.h"
+
+namespace {
+
+// The text of a grid cell as the window fills it.
+std::string Komorka(Celledi::TCellEdi* siatka, int x, int y) {
+    Celledi::TTekstOczka o;
+    if (siatka->OnOczko) siatka->OnOczko(siatka, x, y, o);
+    return plat::Cp1250DoUtf8(o.DajTekst(0));
+}
+
+// The number of blue pixels (the bars) in a widget's image.
+int NiebieskiePiksele(QWidget* w) {
+    const QImage obraz = w->grab().toImage();
+    int n = 0;
+    for (int y = 0; y < obraz.height(); ++y)
+        for (int x = 0; x < obraz.width(); ++x) n += obraz.pixelColor(x, y) == QColor(0, 0, 255);
+    return n;
+}
+
+template <typename T>
+T* Dziecko(QWidget* w, const char* nazwa) {
+    T* d = w->findChild<T*>(nazwa);
+    EXPECT_NE(d, nullptr) << nazwa;
+    return d;
+}
+
+void Kliknij(QWidget* w, const char* nazwa) {
+    auto* b = Dziecko<QToolButton>(w, nazwa);
+    ASSERT_TRUE(b->isVisible()) << nazwa;
+    QTest::mouseClick(b, Qt::LeftButton);
+}
+
+class OknaRaportow : public MalaBiblioteka {
+protected:
+    std::string Schowek() const { return plat::ZQTekstu(QGuiApplication::clipboard()->text()); }
+};
+
+TEST_F(OknaRaportow, TheSummaryShowsItsRowsTotalsAndCopiesForASpreadsheet) {
+    Tffvrelzestawienie okno;
+    int wynik = -1;
+    EXPECT_TRUE(WModalnym([&] { wynik = okno.Pokaz(19, false); }, [&] {
+        EXPECT_EQ(QApplication::activeModalWidget(), &okno);
+        EXPECT_EQ(okno.windowTitle(), QString(" Wydawnictwa"));
+        EXPECT_EQ(okno.Panel1->text(), QString("3 "));
+        EXPECT_EQ(okno.CellEdi1->Ily(), 4);
+        EXPECT_EQ(Komorka(okno.CellEdi1, 0, 1), "Alfa");
+        EXPECT_EQ(Komorka(okno.CellEdi1, 1, 3), "5,00");
+        EXPECT_FALSE(okno.DateTimePicker1->isVisible());
+        Kliknij(&okno, "SpeedButton8");
+        EXPECT_EQ(Schowek(), U(" Wydawnictwa\t\rWydawnictwo\tLiczba\tCena\tWartość\t\r???\t0\t\t\t\r"
+                               "Alfa\t3\t16,25\t26,00\t\rBeta\t2\t12,50\t5,00\t\r"
+                               "R A Z E M\t5,00\t28,75\t31,00\t\r"));
+        Klawisz(okno.CellEdi1, Qt::Key_Escape);
+    }));
+    EXPECT_EQ(wynik, 1);
+    EXPECT_FALSE(okno.isVisible());
+}
+
+TEST_F(OknaRaportow, MovingAPickerOfAReadingSummaryRecomputesAtOnce) {
+    Tffvrelzestawienie okno;
+    EXPECT_TRUE(WModalnym([&] { okno.Pokaz(25, true); }, [&] {
+        EXPECT_EQ(okno.windowTitle(), QString::fromUtf8(" Czytelnictwo w oddziałach - dane uśrednione"));
+        EXPECT_TRUE(okno.DateTimePicker1->isVisible());
+        // Today's range: no loans.
+        EXPECT_EQ(Komorka(okno.CellEdi1, 2, 0), "");
+        okno.DateTimePicker2->setDate(QDate(2024, 1, 31));  // "to" before "from": nothing
+        EXPECT_EQ(Komorka(okno.CellEdi1, 2, 0), "");
+        okno.DateTimePicker1->setDate(QDate(2024, 1, 1));
+        EXPECT_EQ(Komorka(okno.CellEdi1, 2, 0), "1,00");  // 3 loans of 3 pupils in January
+        EXPECT_EQ(Komorka(okno.CellEdi1, 3, 3), "0");     // totals: the whole part of 2 / 4
+        okno.close();
+    }));
+}
+
+TEST_F(OknaRaportow, ASummaryKindOutsideTheSummariesShowsNothing) {
+    Tffvrelzestawienie okno;
+    for (int rodzaj : {18, 27, 0}) {
+        EXPECT_EQ(okno.Pokaz(rodzaj, false), 0);
+        EXPECT_FALSE(okno.isVisible());
+        EXPECT_EQ(okno.windowTitle(), QString("Zestawienie"));
+    }
+}
+
+TEST_F(OknaRaportow, TheClassStatisticsListTheReadersOfTheChosenClass) {
+    Tffvrelczytwoddziale okno;
+    EXPECT_TRUE(WModalnym([&] { okno.Pokaz(); }, [&] {
+        EXPECT_EQ(okno.ComboBox1->count(), 3);
+        EXPECT_EQ(okno.CellEdi1->Ily(), 1);
+        EXPECT_EQ(Komorka(okno.CellEdi1, 0, 0), "-----");
+        Kliknij(&okno, "SpeedButton1");  // no class: nothing to print
+        okno.DateTimePicker1->setDate(QDate(2024, 1, 15));
+        okno.DateTimePicker2->setDate(QDate(2024, 12, 31));
+        okno.ComboBox1->setCurrentIndex(0);
+        EXPECT_EQ(okno.CellEdi1->Ily(), 3);
+        EXPECT_EQ(Komorka(okno.CellEdi1, 0, 0), "Kowalski");
+        EXPECT_EQ(Komorka(okno.CellEdi1, 1, 0), "2");
+        EXPECT_EQ(Komorka(okno.CellEdi1, 0, 2), plat::Cp1250DoUtf8(U("Zając")));
+        okno.ComboBox1->setCurrentIndex(2);  // no readers: one empty row
+        EXPECT_EQ(okno.CellEdi1->Ily(), 1);
+        EXPECT_EQ(Komorka(okno.CellEdi1, 0, 0), "");
+        okno.ComboBox1->setCurrentIndex(1);
+        Klawisz(okno.CellEdi1, Qt::Key_Escape);
+    }));
+    EXPECT_FALSE(okno.isVisible());
+    EXPECT_EQ(okno.Oddzial, 1);
+    // A dictionary that shrank: the choice is dropped; each opening starts without one.
+    Nazwij(SlOddzialy, {});
+    EXPECT_TRUE(WModalnym([&] { okno.Pokaz(); }, [&] {
+        EXPECT_EQ(okno.Oddzial, -1);
+        EXPECT_EQ(Komorka(okno.CellEdi1, 0, 0), "-----");
+        okno.close();
+    }));
+}
+
+TEST_F(OknaRaportow, TheReportsShowTheirRowsWithCaptionsAndColours) {
+    Tffvrelraportinwent inwent;
+    inwent.Pokaz();
+    EXPECT_TRUE(inwent.isVisible());
+    EXPECT_EQ(inwent.CellEdi1->Ily(), 6);
+    EXPECT_EQ(Komorka(inwent.CellEdi1, 0, 1), "31,00 zł");
+    Celledi::TTekstOczka o;
+    inwent.CellEdi1->OnLeftInfo(inwent.CellEdi1, 4, o);
+    EXPECT_EQ(plat::Cp1250DoUtf8(o.DajTekst(0)), "Faktyczna liczba woluminów w Księdze Inwentarzowej ");
+    EXPECT_EQ(o.Podoczko.kolor, 0xD2FAD2u);
+    EXPECT_EQ(plat::Cp1250DoUtf8(inwent.Panel1->Caption()).rfind("Stan Ewidencji Księgozbioru na dzień ", 0), 0u);
+
+    Tffvrelraportogolny ogolny;
+    ogolny.Pokaz();
+    EXPECT_EQ(ogolny.windowTitle(), QString::fromUtf8("Statystyka ogólna"));
+    EXPECT_EQ(ogolny.CellEdi1->Ily(), 22);
+    EXPECT_EQ(Komorka(ogolny.CellEdi1, 0, 0), "5");
+    EXPECT_EQ(Komorka(ogolny.CellEdi1, 0, 14), "4");
+
+    Tffvrelraportruch ruch;
+    ruch.Pokaz();
+    EXPECT_EQ(Komorka(ruch.CellEdi1, 0, 0), "0");
+    ruch.DateTimePicker1->setDate(QDate(2024, 1, 1));  // moving a date recomputes at once
+    EXPECT_EQ(Komorka(ruch.CellEdi1, 0, 0), "5");
+    EXPECT_EQ(Komorka(ruch.CellEdi1, 0, 3), "3");
+    EXPECT_EQ(plat::Cp1250DoUtf8(ruch.Panel1->Caption()).rfind("Raport od dnia 2024-01-01 do ", 0), 0u);
+
+    Tffvrelraportwsteczny wsteczny;
+    wsteczny.Pokaz();
+    EXPECT_EQ(Komorka(wsteczny.CellEdi1, 0, 4), "4");  // the holding written off in May is out
+    wsteczny.DateTimePicker1->setDate(QDate(2000, 1, 1));  // the date alone recomputes nothing
+    EXPECT_EQ(Komorka(wsteczny.CellEdi1, 0, 4), "4");
+    Kliknij(&wsteczny, "SpeedButton3");
+    EXPECT_EQ(Komorka(wsteczny.CellEdi1, 0, 4), "0");  // every holding entered after that day
+    EXPECT_EQ(Komorka(wsteczny.CellEdi1, 0, 2), "5");
+    EXPECT_EQ(wsteczny.Label2->text(), QString::fromUtf8("Nieokreślonych dat nabycia: 0"));
+    EXPECT_EQ(wsteczny.Label3->text(), QString::fromUtf8("Nieokreślonych dat kasacji: 1"));
+}
+
+class Histogram : public MalaBiblioteka {
+protected:
+    void Pokaz(std::vector<double> wartosci, std::vector<std::string> etykiety, int podzialek,
+               const std::function<void()>& akcja) {
+        const std::vector<std::string> osi{"Min", " ", "Max"};
+        EXPECT_TRUE(WModalnym(
+            [&] {
+                okno.Pokaz("T", static_cast<int>(wartosci.size()), wartosci.data(), static_cast<int>(etykiety.size()),
+                           etykiety.data(), podzialek, osi.data(), true);
+            },
+            [&] {
+                akcja();
+                okno.close();
+            }));
+    }
+    Tffvrelhist okno;
+};
+
+TEST_F(Histogram, DrawsBarsCopiesAndKeepsItsSmallestSize) {
+    Pokaz({1, 2.5}, {"a", "b"}, 2, [&] {
+        EXPECT_EQ(okno.windowTitle(), QString("T "));
+        EXPECT_GT(NiebieskiePiksele(okno.PaintBox1), 0);
+        Kliknij(&okno, "SpeedButton3");
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), QString("T \t\ra\t1\t\rb\t2,5\t\r"));
+        okno.resize(120, 90);
+        EXPECT_GE(okno.width(), 200);
+        EXPECT_GE(okno.height(), 200);
+    });
+    // No bars: no window.
+    EXPECT_EQ(okno.Pokaz("T", 0, nullptr, 0, nullptr, 2, nullptr, true), 0);
+    EXPECT_FALSE(okno.isVisible());
+}
+
+TEST_F(Histogram, NothingIsDrawnWithoutLabelsOrDivisionsOrWithMoreLabelsThanBars) {
+    const struct {
+        std::vector<std::string> etykiety;
+        int podzialek;
+    } przypadki[] = {{{}, 2}, {{"a", "b"}, 0}, {{"a", "b", "c"}, 2}};
+    for (const auto& p : przypadki)
+        Pokaz({1, 2.5}, p.etykiety, p.podzialek, [&] { EXPECT_EQ(NiebieskiePiksele(okno.PaintBox1), 0); });
+}
+
+TEST(Wykres, AGridStepThatIsNoPositiveNumberDrawsNoLines) {
+    QImage obraz(100, 100, QImage::Format_RGB32);
+    obraz.fill(Qt::white);
+    QPainter p(&obraz);
+    TWykres w(0, 0, 100, 100, 0.5, 0.5, 1, 1, &p);
+    for (double krok : {0.0, -1.0, std::nan("")}) w.SiatkaCala(0, 0, krok, krok, 0x000000);
+    p.end();
+    EXPECT_EQ(obraz.pixelColor(50, 50), QColor(Qt::white));
+}
+
+TEST_F(Histogram, APrintedChartHoldsItsTitleLabelsAndAxisLabels) {
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath("wykres.pdf");
+    QPrinter& drukarka = plat::DrukarkaProgramu();
+    drukarka.setOutputFormat(QPrinter::PdfFormat);
+    drukarka.setOutputFileName(pdf);
+    Pokaz({3, 5, 9}, {"pierwszy", "drugi", "trzeci"}, 2, [&] { Kliknij(&okno, "SpeedButton1"); });
+    ASSERT_TRUE(QFile::exists(pdf));
+    const std::string tekst = Uruchom("pdftotext", {pdf, "-"});
+    for (const char* slowo : {"T", "pierwszy", "drugi", "trzeci", "Min", "Max", "5", "9"})
+        EXPECT_NE(tekst.find(slowo), std::string::npos) << slowo << "\n" << tekst;
+    EXPECT_TRUE(okno.SpeedButton1->isVisibleTo(&okno));
+    EXPECT_TRUE(okno.Panel1->text().isEmpty());
+}
+
+// F1 in each window asks for its help context, and each has a page of its
+// own that names the window.
+TEST_F(OknaRaportow, EveryWindowHasAHelpPageThatNamesIt) {
+    std::map<int, QString> konteksty;
+    QString pytajace;
+    plat::UstawPokazPomocy([&](int k) { konteksty.emplace(k, pytajace); });
+    Tffvrelraportinwent inwent;
+    Tffvrelraportogolny ogolny;
+    Tffvrelraportruch ruch;
+    Tffvrelraportwsteczny wsteczny;
+    for (QWidget* okno : std::initializer_list<QWidget*>{&inwent, &ogolny, &ruch, &wsteczny}) {
+        okno->show();
+        pytajace = okno->windowTitle();
+        QTest::keyClick(okno, Qt::Key_F1);
+        okno->close();
+    }
+    Tffvrelczytwoddziale klasa;
+    EXPECT_TRUE(WModalnym([&] { klasa.Pokaz(); }, [&] {
+        pytajace = klasa.windowTitle();
+        QTest::keyClick(&klasa, Qt::Key_F1);
+        klasa.close();
+    }));
+    Tffvrelzestawienie zestawienie;
+    for (int rodzaj : {19, 26})
+        EXPECT_TRUE(WModalnym([&] { zestawienie.Pokaz(rodzaj, false); }, [&] {
+            pytajace = zestawienie.windowTitle().trimmed();
+            QTest::keyClick(&zestawienie, Qt::Key_F1);
+            zestawienie.close();
+        }));
+    Tffvrelhist hist;
+    const double wartosci[1] = {1};
+    const std::string etykiety[1] = {"a"}, osi[3] = {"Min", " ", "Max"};
+    EXPECT_TRUE(WModalnym([&] { hist.Pokaz("Histogram", 1, wartosci, 1, etykiety, 2, osi, true); }, [&] {
+        pytajace = hist.windowTitle().trimmed();
+        QTest::keyClick(&hist, Qt::Key_F1);
+        hist.close();
+    }));
+    plat::UstawPokazPomocy(nullptr);
+    EXPECT_EQ(konteksty.size(), 6u);
+    for (const auto& [kontekst, okno] : konteksty) {
+        QFile plik(QString(VELMORA_ZASOBY) + "pomoc/" + QString::number(kontekst) + ".html");
+        ASSERT_TRUE(plik.open(QIODevice::ReadOnly)) << kontekst;
+        QTextDocument d;
+        d.setHtml(QString::fromUtf8(plik.readAll()));
+        EXPECT_TRUE(d.toPlainText().contains(okno)) << kontekst << " " << okno.toStdString();
+    }
+}
+
+// The main menu reaches the windows through the hooks circulation installs.
+TEST(MenuRaportow, TheInformationMenuOpensTheReportsSummariesAndCharts) {
+    QTemporaryDir dom;
+    ::setenv("HOME", dom.path().toUtf8().constData(), 1);
+    ::setenv("XDG_STATE_HOME", (dom.path() + "/stan").toUtf8().constData(), 1);
+    ::setenv("XDG_CONFIG_HOME", (dom.path() + "/konfig").toUtf8().constData(), 1);
+    UtworzOknaProgramu();
+    UtworzOknaObiegu();
+    ffvrelmain->PokazujInfo = false;
+    auto akcja = [](const char* nazwa) {
+        QAction* a = ffvrelmain->findChild<QAction*>(nazwa);
+        EXPECT_NE(a, nullptr) << nazwa;
+        return a;
+    };
+    for (const char* nazwa : {"Raportoglny1", "StanEwidencjiKsigozbioru1", "WstecznyStanEwidencji1", "Ruchwbibliotece1"})
+        if (QAction* a = akcja(nazwa)) a->trigger();
+    EXPECT_TRUE(ffvrelraportogolny->isVisible());
+    EXPECT_TRUE(ffvrelraportinwent->isVisible());
+    EXPECT_TRUE(ffvrelraportwsteczny->isVisible());
+    EXPECT_TRUE(ffvrelraportruch->isVisible());
+    const struct {
+        const char* nazwa;
+        QWidget* okno;
+        QString tytul;
+    } modalne[] = {
+        {"Czytelnictwowoddziale1", ffvrelczytwoddziale, QString::fromUtf8("Czytelnictwo w oddziale")},
+        {"rednieczytelnictwowoddziaach1", ffvrelzestawienie,
+         QString::fromUtf8(" Czytelnictwo w oddziałach - dane uśrednione")},
+        {"Przyczynykasacjiksiek1", ffvrelzestawienie, QString::fromUtf8(" Powody kasacji")},
+        {"Przetrzymywanieksiek1", ffvrelhist, QString::fromUtf8("Struktura przetrzymywania książek ")},
+        {"Wartoksiek1", ffvrelhist, QString::fromUtf8("Wartość książek ")},
+    };
+    for (const auto& m : modalne) {
+        QAction* a = akcja(m.nazwa);
+        if (!a) continue;
+        EXPECT_TRUE(WModalnym([&] { a->trigger(); }, [&] {
+            EXPECT_EQ(QApplication::activeModalWidget(), m.okno) << m.nazwa;
+            EXPECT_EQ(m.okno->windowTitle(), m.tytul);
+            m.okno->close();
+        })) << m.nazwa;
+    }
+    UsunOknaObiegu();
+    UsunOknaProgramu();
+}
+
+}  // namespace

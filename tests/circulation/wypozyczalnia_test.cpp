@@ -1,0 +1,269 @@
+#include <set>
+
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "fdruk.h"
+#include "fvrelpytanie.h"
+#include "fvrelszukajksi.h"
+#include "fvrelupomn.h"
+#include "fvrelwypozczyt.h"
+#include "fvrelwypozksi.h"
+#include "lada.h"
+#include "modalne.h"
+#include "qtekst.h"
+
+namespace {
+
+class Karta : public Lada {
+protected:
+    void SetUp() override {
+        Lada::SetUp();
+        Zasoby(4, 3);
+        Kolumny(TAB_WYP_CZYTELNIKA, {KK_TYTUL, KK_DATA_WYP, KK_DATA_ZWROTU, KK_DATA_UPO});
+        Kolumny(TAB_SZUKAJ_KSIAZKI, {KK_TYTUL, KK_NUMER_INW});
+        Kolumny(TAB_WYP_KSIAZKI, {KC_NAZWISKO, KC_DATA_WYP, KC_DATA_ZWROTU});
+        Kolumny(TAB_UPOMNIENIA, {0, 1, 3, 5});
+        karta_ = ffvrelwypozczyt;
+    }
+    std::string Tekst(Tffvreluniwer* okno, int x, int y) {
+        TTekstOczka o;
+        okno->CellEdi1Oczko(okno->CellEdi1, x, y, o);
+        return o.DajTekst(0);
+    }
+    std::vector<TWypCzy>& Loans(size_t r) { return (*Czytelnicy)[r].wypozyczenia; }
+    // The book picker run from the card's "Wypożyczenie", answered inside.
+    void Wypozycz(const std::function<void(Tffvrelszukajksi*)>& akcja) {
+        EXPECT_TRUE(WModalnym([&] { Wyzwol(karta_, "Button1"); }, [&] { akcja(ffvrelszukajksi); }));
+    }
+    using Lada::Wypozycz;
+    QString Licznik(int i) const { return karta_->Wartosci[i]->text(); }
+
+    Tffvrelwypozczyt* karta_ = nullptr;
+};
+
+TEST_F(Karta, TheCaptionNamesTheCardNumberOnlyWhileTheReadersTableShowsIt) {
+    (*Czytelnicy)[1].num_kart = 17;
+    Kolumny(TAB_CZYTELNICY, {KC_NAZWISKO});
+    karta_->Pokaz(1);
+    EXPECT_EQ(karta_->windowTitle(), QStringLiteral("Jan Nowak1"));
+    Kolumny(TAB_CZYTELNICY, {KC_NAZWISKO, KC_NUMER_KARTY});
+    karta_->Pokaz(1);
+    EXPECT_EQ(karta_->windowTitle(), QStringLiteral("Jan Nowak1 (karta nr 17)"));
+    EXPECT_TRUE(karta_->isVisible());
+    EXPECT_EQ(Ogolne->BiezacyCzytelnik, 1);
+    karta_->Pokaz(3);  // no such reader: nothing changes
+    EXPECT_EQ(karta_->Czytelnik, 1);
+}
+
+// A book picked by typing into its title column and a book picked by a
+// "$" scan are lent; a lent book is refused by Enter and the picker stays
+// open until Escape, which lends nothing.
+TEST_F(Karta, LendingPicksABookOnTheShelfByTypingOrScanning) {
+    Wypozycz(0, 3, dzis_ - 1);  // holding 3 is out with reader 0
+    karta_->Pokaz(1);
+    Wypozycz([&](Tffvrelszukajksi* p) {
+        EXPECT_TRUE(p->windowTitle().contains(QStringLiteral("Jan Nowak1")));
+        Pisz(p->CellEdi1, "t2");
+        EXPECT_EQ(p->IleWierszy(), 1);
+        Pisz(p->CellEdi1, "\r");
+    });
+    ASSERT_EQ(Loans(1).size(), 1u);
+    EXPECT_EQ(Loans(1)[0].ksiazka, 2);
+    EXPECT_EQ(Loans(1)[0].data_wypozyczenia, dzis_);
+    ASSERT_EQ((*Ksiazki)[2].wypozyczenia.size(), 1u);
+    EXPECT_EQ((*Ksiazki)[2].wypozyczenia[0].czytelnik, 1);
+    EXPECT_EQ(karta_->IleWierszy(), 1);
+    EXPECT_EQ(Licznik(0), QStringLiteral("1"));
+    EXPECT_TRUE(Ogolne->Zmieniony);
+
+    Opcje->Skaner = 0;  // the picker listens to the scanner whatever the switch says
+    Wypozycz([&](Tffvrelszukajksi* p) {
+        EXPECT_EQ(p->IleWierszy(), 4);  // the filter of the last picking is gone
+        Pisz(p->CellEdi1, "$101\r");
+        EXPECT_EQ(p->Rekord(p->CellEdi1->GetKury()), 1);
+        EXPECT_EQ(p->IleWierszy(), 4);  // no key of the code reached a cell
+        Pisz(p->CellEdi1, "\r");
+    });
+    ASSERT_EQ(Loans(1).size(), 2u);
+    EXPECT_EQ(Loans(1)[1].ksiazka, 1);
+    EXPECT_EQ(karta_->IleWierszy(), 2);
+
+    Wypozycz([&](Tffvrelszukajksi* p) {
+        Pisz(p->CellEdi1, "$103\r");
+        Pisz(p->CellEdi1, "\r");  // lent out: refused
+        EXPECT_TRUE(p->isVisible());
+        Wyzwol(p, "Koniec");  // the choose button refuses it too
+        EXPECT_TRUE(p->isVisible());
+        Znak(p->CellEdi1, Qt::Key_Escape, QStringLiteral("\x1b"));
+    });
+    EXPECT_EQ(Loans(1).size(), 2u);
+}
+
+TEST_F(Karta, APickerForAReaderThatDoesNotExistIsNotShown) {
+    bool pokazany = false;
+    WPetli([&] { pokazany = QApplication::activeModalWidget() != nullptr; });
+    EXPECT_EQ(ffvrelszukajksi->Wybierz(7, true), -1);
+    QApplication::processEvents();
+    EXPECT_FALSE(pokazany);
+    EXPECT_FALSE(ffvrelszukajksi->isVisible());
+}
+
+TEST_F(Karta, AReturnReplacesTheReturnDateOfTheCursorRowOnly) {
+    Wypozycz(0, 0, dzis_ - 30, dzis_ - 20);
+    Wypozycz(0, 1, dzis_ - 30);
+    karta_->Pokaz(0);
+    karta_->CellEdi1->SetSelection({1, 1, 4, 2});
+    karta_->CellEdi1->SetKury(0);
+    Wyzwol(karta_, "Button2");
+    EXPECT_EQ(Loans(0)[0].data_zwrotu, dzis_);
+    EXPECT_EQ(Loans(0)[1].data_zwrotu, 0);
+    EXPECT_EQ((*Ksiazki)[0].wypozyczenia[0].data_zwrotu, dzis_);
+    EXPECT_EQ(Licznik(1), QStringLiteral("1"));
+}
+
+// A date key changes every selected loan (and their holdings' histories);
+// a key that changes no date writes nothing, so the cursor row's date is
+// never copied onto the other selected loans.
+TEST_F(Karta, ADateKeyWritesTheSelectionOnlyWhenItChangesTheDate) {
+    Wypozycz(0, 0, dzis_ - 30, dzis_ - 3);
+    Wypozycz(0, 1, dzis_ - 30);
+    Wypozycz(0, 2, dzis_ - 30, dzis_ - 9);
+    karta_->Pokaz(0);
+    karta_->CellEdi1->SetKurx(2);
+    karta_->CellEdi1->SetKury(0);
+    karta_->CellEdi1->SetSelection({3, 1, 3, 3});
+    Ogolne->Zmieniony = false;
+    Pisz(karta_->CellEdi1, "x");
+    EXPECT_EQ(Loans(0)[1].data_zwrotu, 0);
+    EXPECT_EQ(Loans(0)[2].data_zwrotu, dzis_ - 9);
+    EXPECT_FALSE(Ogolne->Zmieniony);
+
+    Pisz(karta_->CellEdi1, "d");
+    for (size_t i = 0; i < 3; ++i) EXPECT_EQ(Loans(0)[i].data_zwrotu, dzis_) << i;
+    for (size_t b = 0; b < 3; ++b) EXPECT_EQ((*Ksiazki)[b].wypozyczenia[0].data_zwrotu, dzis_) << b;
+    EXPECT_TRUE(Ogolne->Zmieniony);
+}
+
+// A left press on an empty date sets today and steps nothing; the next
+// press on the date steps the third that was pressed.
+TEST_F(Karta, ALeftPressOnAnEmptyDateSetsTodayAndTheNextPressSteps) {
+    Wypozycz(0, 0, dzis_ - 30);
+    karta_->Pokaz(0);
+    karta_->CellEdi1->SetKurx(2);
+    karta_->CellEdi1->SetKury(0);
+    const QRect komorka = karta_->CellEdi1->CellRect(3, 1);
+    const QPoint dzien(komorka.right() - 2, komorka.center().y());
+    QTest::mouseClick(karta_->CellEdi1->viewport(), Qt::LeftButton, {}, dzien);
+    EXPECT_EQ(Loans(0)[0].data_zwrotu, dzis_);
+    QTest::mouseClick(karta_->CellEdi1->viewport(), Qt::LeftButton, {}, dzien);
+    EXPECT_EQ(Loans(0)[0].data_zwrotu, dzis_ + 1);
+    QTest::mouseClick(karta_->CellEdi1->viewport(), Qt::RightButton, {}, dzien);
+    EXPECT_EQ(Loans(0)[0].data_zwrotu, dzis_);
+    EXPECT_FALSE(karta_->MenuOtwierane());  // the right press on a date opens no menu
+    karta_->CellEdi1->SetKurx(0);
+    QTest::mouseClick(karta_->CellEdi1->viewport(), Qt::RightButton, {}, karta_->CellEdi1->CellRect(1, 1).center());
+    EXPECT_TRUE(karta_->MenuOtwierane());
+}
+
+TEST_F(Karta, APasteThatIsNoDateChangesNothing) {
+    Wypozycz(0, 0, dzis_ - 30, dzis_ - 3);
+    karta_->Pokaz(0);
+    Ogolne->Zmieniony = false;
+    for (std::string t : {"2024-13-01", "", "abc"}) {
+        karta_->CellEdi1ClipboardToOczko(karta_->CellEdi1, 2, 0, t, nullptr);
+        EXPECT_EQ(Loans(0)[0].data_zwrotu, dzis_ - 3) << t;
+    }
+    EXPECT_FALSE(Ogolne->Zmieniony);
+    std::string data = "2024-02-29";
+    karta_->CellEdi1ClipboardToOczko(karta_->CellEdi1, 2, 0, data, nullptr);
+    EXPECT_EQ(Loans(0)[0].data_zwrotu, D(2024, 2, 29));
+    EXPECT_EQ((*Ksiazki)[0].wypozyczenia[0].data_zwrotu, Loans(0)[0].data_zwrotu);
+    Ogolne->Zmieniony = false;
+    std::string tytul = "inny";
+    karta_->CellEdi1ClipboardToOczko(karta_->CellEdi1, 0, 0, tytul, nullptr);
+    EXPECT_EQ((*Ksiazki)[0].tyt, "t0");
+    EXPECT_TRUE(Ogolne->Zmieniony);
+}
+
+TEST_F(Karta, TheOverdueCounterTurnsPurpleWhileALoanIsOverdue) {
+    Wypozycz(0, 0, dzis_ - Opcje->OkresWypozyczenia - 1);
+    karta_->Pokaz(0);
+    EXPECT_EQ(Licznik(2), QStringLiteral("1"));
+    EXPECT_TRUE(karta_->Wartosci[2]->styleSheet().contains(QStringLiteral("#800080")));
+    EXPECT_TRUE(karta_->Etykiety[2]->styleSheet().contains(QStringLiteral("#800080")));
+    Wyzwol(karta_, "Button2");
+    EXPECT_EQ(Licznik(2), QStringLiteral("0"));
+    EXPECT_TRUE(karta_->Wartosci[2]->styleSheet().contains(QStringLiteral("#000080")));
+}
+
+// A loan of a holding outside the collection: an empty row; return and
+// removal refuse it and no mirror changes.
+TEST_F(Karta, ALoanOfAnInvalidHoldingIsShownEmptyAndRefused) {
+    Wypozycz(0, 9, dzis_ - 3);
+    Wypozycz(0, 0, dzis_ - 3);
+    karta_->Pokaz(0);
+    EXPECT_EQ(Tekst(karta_, 0, 0), "");
+    EXPECT_EQ(Tekst(karta_, 1, 0), "");
+    EXPECT_EQ(Tekst(karta_, 0, 1), "t0");
+    const auto lustro = (*Ksiazki)[0].wypozyczenia;
+    Ogolne->Zmieniony = false;
+    karta_->CellEdi1->SetKury(0);
+    Wyzwol(karta_, "Button2");
+    EXPECT_TRUE(WModalnym([&] { Wyzwol(karta_, "Usun"); }, [] { Znak(ffvrelpytanie, Qt::Key_Return, QStringLiteral("\r")); }));
+    EXPECT_EQ(Loans(0).size(), 2u);
+    EXPECT_EQ(Loans(0)[0].data_zwrotu, 0);
+    EXPECT_EQ((*Ksiazki)[0].wypozyczenia, lustro);
+    EXPECT_FALSE(Ogolne->Zmieniony);
+    EXPECT_EQ(karta_->IleWierszy(), 2);
+}
+
+// Readers removed while the card is open: the card shows nothing of them
+// and its commands touch nothing.
+TEST_F(Karta, AnOpenCardReadsNothingPastTheReaders) {
+    Wypozycz(2, 0, dzis_ - 3);
+    karta_->Pokaz(2);
+    ASSERT_EQ(karta_->IleWierszy(), 1);
+    Czytelnicy->Usun(2);
+    EXPECT_EQ(Tekst(karta_, 0, 0), "");
+    Wyzwol(karta_, "Button2");
+    Pisz(karta_->CellEdi1, "d");
+    karta_->Odswiez(true, true, true);
+    EXPECT_EQ(karta_->IleWierszy(), 0);
+    EXPECT_EQ(Licznik(0), QStringLiteral("0"));
+}
+
+TEST_F(Karta, HeaderCellsBeyondTheColumnsAreEmpty) {
+    karta_->Pokaz(0);
+    TTekstOczka o;
+    karta_->CellEdi1TopInfo(karta_->CellEdi1, 0, o);
+    EXPECT_EQ(o.DajTekst(0), DwuwierszowyNaglowek(Opcje->WypCzytelnika[KK_TYTUL].Naglowek));
+    TTekstOczka karta, historia, upomnienia;
+    karta_->CellEdi1TopInfo(karta_->CellEdi1, 9, karta);
+    ffvrelwypozksi->CellEdi1TopInfo(ffvrelwypozksi->CellEdi1, 9, historia);
+    ffvrelupomn->CellEdi1TopInfo(ffvrelupomn->CellEdi1, 9, upomnienia);
+    EXPECT_EQ(karta.DajTekst(0) + historia.DajTekst(0) + upomnienia.DajTekst(0), "");
+}
+
+TEST_F(Karta, TheHistoryListsTheMirrorAndReadsNothingPastTheHoldings) {
+    Wypozycz(1, 2, D(2024, 3, 1), D(2024, 3, 9));
+    Wypozycz(0, 2, D(2024, 4, 1));
+    auto* h = ffvrelwypozksi;
+    h->Pokaz(2);
+    EXPECT_EQ(h->windowTitle(), QString::fromUtf8(" Karta książki"));
+    EXPECT_EQ(h->Panel1->text(), QStringLiteral("t2"));
+    ASSERT_EQ(h->IleWierszy(), 2);
+    std::set<std::string> wiersze;
+    for (int y = 0; y < 2; ++y) wiersze.insert(Tekst(h, 0, y) + "|" + Tekst(h, 1, y) + "|" + Tekst(h, 2, y));
+    EXPECT_EQ(wiersze, (std::set<std::string>{"Nowak1|2024-03-01|2024-03-09", "Nowak0|2024-04-01|"}));
+    h->Pokaz(4);  // no such holding: it stays on holding 2
+    EXPECT_EQ(h->Ksiazka, 2);
+    Ksiazki->Usun(3);
+    Ksiazki->Usun(2);
+    EXPECT_EQ(Tekst(h, 0, 0), "");
+    h->Odswiez(true, true, true);
+    EXPECT_EQ(h->IleWierszy(), 0);
+}
+
+}  // namespace

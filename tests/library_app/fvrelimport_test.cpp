@@ -1,0 +1,150 @@
+#include "fvrelimport.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include "dane.h"
+#include "fvrelmain.h"
+#include "fvrelstringedit.h"
+#include "fvreluniwer.h"
+#include "kolumny.h"
+#include "ksiazki.h"
+#include "modalne.h"
+#include "przycisk.h"
+
+namespace {
+
+// A holdings list that records its filter command.
+class TLista : public Tffvreluniwer {
+public:
+    TLista() { RodzajListy = LISTA_KSIAZKI; }
+    bool KolumnaWidoczna(int i, int32_t& id) override {
+        id = i;
+        return i < 2;
+    }
+    bool PasujeDoFiltru(int i, bool& ukryty) override {
+        ukryty = false;
+        return static_cast<size_t>(i) < Ksiazki->size();
+    }
+    bool Filtruj() override {
+        ++filtrowan;
+        return false;
+    }
+    int filtrowan = 0;
+};
+
+class Import : public ::testing::Test {
+protected:
+    void SetUp() override {
+        UtworzDane(false);
+        for (const char* t : {"b", "a", "c"}) {
+            Ksiazki->Dodaj(-1);
+            (*Ksiazki)[Ksiazki->size() - 1].tyt = t;
+        }
+        okno = new Tffvrelimport;
+        for (TLista* l : {&ksiazki, &czytelnicy}) {
+            l->Odswiez(true, true, true);
+            l->show();  // Ctrl+F acts only while the search button is shown
+        }
+    }
+    void TearDown() override {
+        delete okno;
+        UsunDane();
+    }
+    // What the user can do with a list: sort by a header click, filter by
+    // the button and by Ctrl+F.
+    void Probuj(TLista& l) {
+        l.CellEdi1TopInfoAkcja(l.CellEdi1, 0, 1, 0);
+        l.SpeedButton3->click();
+        Klawisz(l.CellEdi1, Qt::Key_F, Qt::ControlModifier);
+    }
+
+    Tffvrelimport* okno = nullptr;
+    TLista ksiazki, czytelnicy;
+    QAction wyszukaj{"&Wyszukaj książkę"}, wyszukaj2{"Wyszukaj"};
+};
+
+TEST_F(Import, ListsStayLockedExactlyWhileTheWindowIsOpen) {
+    okno->Pilnuj(&ksiazki, {&wyszukaj, &wyszukaj2});
+    okno->show();
+    EXPECT_TRUE(okno->Blokuje());
+    EXPECT_EQ(okno->windowTitle(), QString::fromUtf8("Import danych (książki albo czytelnicy) z Excela."));
+    okno->Pilnuj(&czytelnicy);  // registered while open: locked at once
+    for (TLista* l : {&ksiazki, &czytelnicy}) {
+        EXPECT_TRUE(l->Zablokowana);
+        EXPECT_FALSE(l->SpeedButton3->isEnabled());
+        Probuj(*l);
+        EXPECT_EQ(l->filtrowan, 0);
+        EXPECT_FALSE(l->Malejaco);
+    }
+    EXPECT_FALSE(wyszukaj.isEnabled());
+    EXPECT_FALSE(wyszukaj2.isEnabled());
+
+    QTest::mouseClick(okno->Przycisk1, Qt::LeftButton);  // "Zamknij"
+    EXPECT_FALSE(okno->isVisible());
+    EXPECT_FALSE(okno->Blokuje());
+    for (TLista* l : {&ksiazki, &czytelnicy}) {
+        EXPECT_FALSE(l->Zablokowana);
+        EXPECT_TRUE(l->SpeedButton3->isEnabled());
+        Probuj(*l);
+        EXPECT_EQ(l->filtrowan, 2);
+        EXPECT_TRUE(l->Malejaco);  // the header click sorted again
+    }
+    EXPECT_TRUE(wyszukaj.isEnabled());
+}
+
+// The main menu: "Importuj dane z Excela" shows the window, and "Dane
+// uzupełniające" has the twelve dictionaries, each opening the editor.
+TEST(MenuSlownikow, TwelveItemsOpenTheEditorOnTheirDictionary) {
+    char wzor[] = "/tmp/velmora-menu-XXXXXX";
+    ASSERT_NE(::mkdtemp(wzor), nullptr);
+    const std::string staryDom = std::getenv("HOME") ? std::getenv("HOME") : "";
+    ::setenv("HOME", wzor, 1);
+    UtworzOknaProgramu();
+    auto* podmenu = ffvrelmain->findChild<QAction*>("Daneuzupeniajce1");
+    ASSERT_NE(podmenu, nullptr);
+    EXPECT_EQ(podmenu->text(), QString::fromUtf8("Dane uzupełniające"));
+    QStringList napisy;
+    for (QAction* a : podmenu->menu()->actions()) napisy << (a->isSeparator() ? QString("-") : a->text());
+    EXPECT_EQ(napisy.join("|"), QString::fromUtf8("&Autorzy|&Wydawcy|&Serie wydawnicze|&Rodzaje wydawnictw|&Klucze własne|"
+                                                  "Osoby &materialnie odpowiedzialne|&Formy nabycia|Powody kasacji|-|"
+                                                  "&Placówki|Po&ziomy nauczania|&Oddziały uczniowskie|&Rodzaje czytelników"));
+    const std::pair<const char*, int> pozycje[] = {
+        {"Autorzy2", 11},          {"Wydawcy2", 12},         {"Seriewydawnicze2", 13},
+        {"Rodzajewydawnictw2", 14}, {"Kluczewasne1", 15},     {"Osobymaterialnieodpowiedzialne1", 16},
+        {"Formynabycia1", 17},     {"Powodykasacji1", 18},   {"Placwki2", 27},
+        {"Poziomynauczania2", 28}, {"Oddziayuczniowskie2", 29}, {"Rodzajeczytelnikw2", 30},
+    };
+    for (const auto& [nazwa, id] : pozycje) {
+        SCOPED_TRACE(nazwa);
+        auto* a = ffvrelmain->findChild<QAction*>(nazwa);
+        ASSERT_NE(a, nullptr);
+        int otwarty = 0;
+        EXPECT_TRUE(WModalnym([&] { a->trigger(); }, [&] {
+            otwarty = ffvrelstringedit->IdSlownika;
+            EXPECT_EQ(ffvrelstringedit->windowTitle(), QString::fromUtf8(Tffvrelstringedit::Tytul(id)));
+            ffvrelstringedit->close();
+        }));
+        EXPECT_EQ(otwarty, id);
+    }
+    auto* import = ffvrelmain->findChild<QAction*>("ImportujdanezExcela1");
+    ASSERT_NE(import, nullptr);
+    EXPECT_EQ(import->text(), "Importuj dane z Excela");
+    import->trigger();
+    EXPECT_TRUE(ffvrelimport->isVisible());
+    EXPECT_TRUE(ffvrelimport->Blokuje());
+    ffvrelimport->close();
+    UsunOknaProgramu();
+    std::filesystem::remove_all(wzor);
+    ::setenv("HOME", staryDom.c_str(), 1);
+}
+
+}  // namespace
