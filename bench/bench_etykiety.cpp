@@ -2,7 +2,6 @@
 // dialog with its default settings (goal: under 2 s).
 #include <string>
 
-#include <QApplication>
 #include <QPrinter>
 #include <QTemporaryDir>
 
@@ -33,12 +32,3 @@ void BM_TysiacEtykietDoPdf(benchmark::State& state) {
 BENCHMARK(BM_TysiacEtykietDoPdf)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

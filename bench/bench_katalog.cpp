@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <string>
 
-#include <QApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -74,12 +73,3 @@ void BM_ZnakWFiltrzeAutora(benchmark::State& state) {
 BENCHMARK(BM_ZnakWFiltrzeAutora)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -93,6 +93,7 @@ void BM_KlawiszWKomorce(benchmark::State& state) {
         Klawisz(siatka, Qt::Key_1, Qt::NoModifier, QString::number(++i % 10));
         siatka->viewport()->repaint();
     }
+    state.counters["cena"] = (*Ksiazki)[static_cast<size_t>(ffvrelksiazka->Rekord(10))].cena;
 }
 BENCHMARK(BM_KlawiszWKomorce)->Unit(benchmark::kMillisecond);
 
@@ -115,7 +116,14 @@ void BM_Wklejenie(benchmark::State& state) {
     QGuiApplication::clipboard()->setText(tekst);
     TCellEdi* siatka = ffvrelksiazka->CellEdi1;
     siatka->UstawKursor(0, 0);
-    for (auto _ : state) Klawisz(siatka, Qt::Key_V, Qt::ControlModifier, QString());
+    for (auto _ : state) {
+        state.PauseTiming();
+        (*Ksiazki)[static_cast<size_t>(ffvrelksiazka->Rekord(999))].tyt.clear();
+        state.ResumeTiming();
+        Klawisz(siatka, Qt::Key_V, Qt::ControlModifier, QString());
+    }
+    // Every pasted row arrived.
+    state.counters["wklejone"] = (*Ksiazki)[static_cast<size_t>(ffvrelksiazka->Rekord(999))].tyt == "Tytu\xB3 999";
 }
 BENCHMARK(BM_Wklejenie)->Unit(benchmark::kMillisecond);
 

@@ -3,8 +3,8 @@
 // 50000 x 20 cells as clipboard text, and printing 50000 rows to PDF.
 #include <string>
 
-#include <QApplication>
 #include <QClipboard>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPrinter>
 #include <QTemporaryDir>
@@ -14,6 +14,9 @@
 #include "celledi.h"
 #include "drukarka.h"
 #include "klawisze.h"
+
+using Celledi::TCellEdi;
+using Celledi::TTekstOczka;
 
 namespace {
 
@@ -101,12 +104,3 @@ void BM_Druk50000WierszyDoPdf(benchmark::State& state) {
 BENCHMARK(BM_Druk50000WierszyDoPdf)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -40,7 +40,6 @@ TPrzycisk* Przycisk(QWidget* okno, const char* napis, int x) {
 }  // namespace
 
 Tffkatczytelnik::Tffkatczytelnik(QWidget* owner) : TDialogWierszy(owner) {
-    ffkatczytelnik = this;
     setWindowTitle(QString::fromUtf8("Informacje o czytelniku"));
     plat::UstawKolor(*this, QPalette::Window, plat::QKolor(kTlo));
     resize(kSzerokosc, 200);

@@ -1,6 +1,5 @@
 #include "fkaterr.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QStyle>
@@ -18,21 +17,6 @@ constexpr int kSzerokosc = 567;
 constexpr int kWysokosc = 42;
 constexpr int kPrzycisk = 25;
 constexpr int kOdstep = 4;
-
-bool KlawiszModyfikatora(int klawisz) {
-    switch (klawisz) {
-        case Qt::Key_Shift:
-        case Qt::Key_Control:
-        case Qt::Key_Alt:
-        case Qt::Key_AltGr:
-        case Qt::Key_Meta:
-        case Qt::Key_CapsLock:
-        case Qt::Key_NumLock:
-            return true;
-        default:
-            return false;
-    }
-}
 
 }  // namespace
 
@@ -52,6 +36,8 @@ Tffkaterr::Tffkaterr(QWidget* owner)
     ffkaterr = this;
     setWindowTitle(QStringLiteral("Błąd w programie"));
     setFixedSize(kSzerokosc, kWysokosc);
+    KeyPreview = true;
+    plat::WlaczWarstweKlawiszy();
     plat::UstawKolor(*this, QPalette::Window, Qt::red);
     plat::UstawKolor(*this, QPalette::WindowText, Qt::white);
     setAutoFillBackground(true);
@@ -68,14 +54,9 @@ Tffkaterr::Tffkaterr(QWidget* owner)
     // A click on the message is a click on the window.
     tekst->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    SpeedButton1 = new QToolButton(this);
-    SpeedButton1->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
-    SpeedButton1->setToolTip(QStringLiteral("Zamknij"));
-    SpeedButton1->setAutoRaise(true);
-    // It never takes the focus: every key reaches the window.
-    SpeedButton1->setFocusPolicy(Qt::NoFocus);
+    SpeedButton1 = plat::PlaskiPrzycisk(this, style()->standardIcon(QStyle::SP_DialogCloseButton),
+                                        QStringLiteral("Zamknij"), "SpeedButton1");
     SpeedButton1->setGeometry(x, (kWysokosc - kPrzycisk) / 2, kPrzycisk, kPrzycisk);
-    plat::Nazwij({{SpeedButton1, "SpeedButton1"}});
     connect(SpeedButton1, &QToolButton::clicked, this, &QDialog::reject);
 
     UstawZglaszanieBledu([this](int kod) { Pokaz(kod); });
@@ -96,8 +77,24 @@ void Tffkaterr::showEvent(QShowEvent* e) {
     plat::WysrodkujNaEkranie(*this);
 }
 
-void Tffkaterr::keyPressEvent(QKeyEvent* e) {
-    if (!KlawiszModyfikatora(e->key())) reject();
+void Tffkaterr::KeyDown(uint16_t& Key, plat::TShiftState) {
+    switch (Key) {
+        case plat::VK_SHIFT:
+        case plat::VK_CONTROL:
+        case plat::VK_MENU:
+        case plat::VK_CAPITAL:
+        case plat::VK_NUMLOCK:
+            return;
+        default:
+            Key = 0;
+            reject();
+    }
+}
+
+// A key with no code of its own that types a character.
+void Tffkaterr::KeyPress(char& Key) {
+    Key = 0;
+    reject();
 }
 
 void Tffkaterr::mouseReleaseEvent(QMouseEvent* e) {

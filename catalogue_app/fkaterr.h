@@ -7,10 +7,12 @@
 #include <QDialog>
 #include <QString>
 
+#include "klawisze.h"
+
 class QLabel;
 class QToolButton;
 
-class Tffkaterr : public QDialog {
+class Tffkaterr : public QDialog, public plat::OdbiorcaKlawiszy {
 public:
     explicit Tffkaterr(QWidget* owner = nullptr);
     ~Tffkaterr() override;
@@ -23,9 +25,12 @@ public:
     QLabel* tekst;
     QToolButton* SpeedButton1;  // "Zamknij"
 
+    // Key preview: any key but a modifier closes.
+    void KeyDown(uint16_t& Key, plat::TShiftState Shift) override;
+    void KeyPress(char& Key) override;
+
 protected:
     void showEvent(QShowEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
 };
 

@@ -35,7 +35,6 @@ TEtykieta* Pomoc(QWidget* okno, const char* tekst, int y, int h) {
 }  // namespace
 
 Tffkatfiltr::Tffkatfiltr(QWidget* owner) : TDialogWierszy(owner) {
-    ffkatfiltr = this;
     setWindowTitle(QString::fromUtf8("Pokaż niektóre książki ..."));
     resize(620, 200);
 

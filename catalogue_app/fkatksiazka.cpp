@@ -52,7 +52,6 @@ TPrzycisk* Przycisk(QWidget* panel, const char* napis) {
 }  // namespace
 
 Tffkatksiazka::Tffkatksiazka(QWidget* rodzic) : Tffvreluniwer(rodzic) {
-    ffkatksiazka = this;
     setWindowTitle(QString::fromUtf8("Katalog książek"));
     RodzajListy = LISTA_KSIAZKI;
     TylkoOdczyt = true;

@@ -72,7 +72,6 @@ QFrame* Linia(QWidget* okno, int y) {
 }  // namespace
 
 Tffkatmain::Tffkatmain() {
-    ffkatmain = this;
     UtworzDane(false);
     setWindowTitle(QString::fromUtf8(kTytul) + " " + kWersja);
     plat::UstawKolor(*this, QPalette::Window, plat::QKolor(kTlo));
@@ -208,26 +207,30 @@ void Tffkatmain::WczytajStan(const TKonfiguracjaKatalogu& k) {
     WezProstokat(*this, k.glowne);
 }
 
-void UtworzOknaKatalogu() {
-    new Tffkatmain;
-    new Tffkatczytelnik;
-    new Tffkatfiltr;
-    new Tffkatksiazka;
-    new Tfkatlosa;
-    ffdruk = new Tffdruk;
-    ffintro = new Tffintro;
-    ffopcje = new Tffopcje;
-    new Tffkaterr;
+namespace {
+
+// The owner behind UtworzOknaKatalogu.
+std::unique_ptr<TOknaKatalogu>& OknaTestow() {
+    static std::unique_ptr<TOknaKatalogu> okna;
+    return okna;
 }
 
-void UsunOknaKatalogu() {
-    delete ffkaterr;
-    delete ffopcje;
-    delete ffintro;
-    delete ffdruk;
-    delete fkatlosa;
-    delete ffkatksiazka;
-    delete ffkatfiltr;
-    delete ffkatczytelnik;
-    delete ffkatmain;
-}
+}  // namespace
+
+TOknaKatalogu::TOknaKatalogu()
+    : katmain_(plat::UtworzOkno(ffkatmain, std::make_unique<Tffkatmain>())),
+      katczytelnik_(plat::UtworzOkno(ffkatczytelnik, std::make_unique<Tffkatczytelnik>())),
+      katfiltr_(plat::UtworzOkno(ffkatfiltr, std::make_unique<Tffkatfiltr>())),
+      katksiazka_(plat::UtworzOkno(ffkatksiazka, std::make_unique<Tffkatksiazka>())),
+      katlosa_(plat::UtworzOkno(fkatlosa, std::make_unique<Tfkatlosa>())),
+      druk_(plat::UtworzOkno(ffdruk, std::make_unique<Tffdruk>())),
+      intro_(plat::UtworzOkno(ffintro, std::make_unique<Tffintro>())),
+      opcje_(plat::UtworzOkno(ffopcje, std::make_unique<Tffopcje>())),
+      katerr_(plat::UtworzOkno(ffkaterr, std::make_unique<Tffkaterr>())) {}
+
+// The members go in the reverse order; each window clears its own pointer.
+TOknaKatalogu::~TOknaKatalogu() = default;
+
+void UtworzOknaKatalogu() { OknaTestow() = std::make_unique<TOknaKatalogu>(); }
+
+void UsunOknaKatalogu() { OknaTestow().reset(); }

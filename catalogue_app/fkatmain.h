@@ -5,6 +5,7 @@
 // writes Kat2025.cfg, which ends the program.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include <QString>
@@ -73,7 +74,38 @@ private:
 
 extern Tffkatmain* ffkatmain;
 
-// Creates the viewer's windows in their order (the main window first) and
-// frees them again.
+class Tffdruk;
+class Tffintro;
+class Tffkatczytelnik;
+class Tffkaterr;
+class Tffkatfiltr;
+class Tffkatksiazka;
+class Tffopcje;
+class Tfkatlosa;
+
+// The one owner of the viewer's windows, as TOknaProgramu is the library
+// program's: creating it creates them in the start-up order (the main window
+// first) and sets the program-wide pointers; destroying it destroys them in
+// the reverse order, by construction (members in the creation order).
+class TOknaKatalogu {
+public:
+    TOknaKatalogu();
+    ~TOknaKatalogu();
+    TOknaKatalogu(const TOknaKatalogu&) = delete;
+    TOknaKatalogu& operator=(const TOknaKatalogu&) = delete;
+
+private:
+    std::unique_ptr<Tffkatmain> katmain_;
+    std::unique_ptr<Tffkatczytelnik> katczytelnik_;
+    std::unique_ptr<Tffkatfiltr> katfiltr_;
+    std::unique_ptr<Tffkatksiazka> katksiazka_;
+    std::unique_ptr<Tfkatlosa> katlosa_;
+    std::unique_ptr<Tffdruk> druk_;
+    std::unique_ptr<Tffintro> intro_;
+    std::unique_ptr<Tffopcje> opcje_;
+    std::unique_ptr<Tffkaterr> katerr_;
+};
+
+// The viewer's windows for the tests: one owner created and destroyed again.
 void UtworzOknaKatalogu();
 void UsunOknaKatalogu();

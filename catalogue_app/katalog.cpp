@@ -10,12 +10,12 @@ int main(int argc, char** argv) {
     plat::ZaladujTlumaczenieQt(aplikacja);
     QApplication::setApplicationName(QStringLiteral("Katalog 2025"));
     try {
-        UtworzOknaKatalogu();
+        // The viewer's windows, destroyed in the reverse order when they go out of scope.
+        TOknaKatalogu okna;
         ffkatmain->show();
         aplikacja.exec();
     } catch (...) {
         plat::PokazWyjatek(std::current_exception());
     }
-    UsunOknaKatalogu();
     return 0;
 }

@@ -3,16 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QSpinBox>
@@ -21,8 +17,9 @@
 #include "blad.h"
 #include "c39druk.h"
 #include "cursor.h"
+#include "dialogi.h"
 #include "drukarka.h"
-#include "folders.h"
+#include "okna.h"
 #include "pomoc.h"
 #include "qtekst.h"
 #include "radiogroup.h"
@@ -34,44 +31,9 @@ namespace {
 // The program's error of a printout that failed: the error window shows it.
 void ZglosBladWydruku() { EQuendraError{8}; }
 
-// The preview canvas: the dialog paints it.
-class TPodgladEtykiet : public QWidget {
-public:
-    TPodgladEtykiet(QWidget* owner, Tffskandruk* dialog) : QWidget(owner), dialog_(dialog) {}
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        dialog_->PaintBox1Paint(p);
-    }
-
-private:
-    Tffskandruk* dialog_;
-};
-
-// A label that answers a left click.
-class TKlikanyNapis : public QLabel {
-public:
-    TKlikanyNapis(const QString& tekst, QWidget* owner, std::function<void()> klik)
-        : QLabel(tekst, owner), klik_(std::move(klik)) {
-        setCursor(Qt::PointingHandCursor);
-    }
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* e) override {
-        if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) klik_();
-    }
-
-private:
-    std::function<void()> klik_;
-};
-
 QSpinBox* Pokretlo(QWidget* owner, const char* nazwa, int od, int do_, int krok, int wartosc) {
-    auto* s = new QSpinBox(owner);
+    QSpinBox* s = plat::Pokretlo(owner, od, do_, krok, wartosc);
     s->setObjectName(QString::fromLatin1(nazwa));
-    s->setRange(od, do_);
-    s->setSingleStep(krok);
-    s->setValue(wartosc);
     return s;
 }
 
@@ -216,15 +178,15 @@ Tffskandruk::Tffskandruk(QWidget* owner)
     gora->setContentsMargins(0, 0, 0, 0);
     Label6 = new QLabel(Panel_gorny);
     Label6->setObjectName(QStringLiteral("Label6"));
-    Label11 = new TKlikanyNapis(QStringLiteral("<<"), Panel_gorny, [this] { Label11Click(); });
-    Label12 = new TKlikanyNapis(QStringLiteral("Strona 1  >>"), Panel_gorny, [this] { Label12Click(); });
+    Label11 = new plat::TKlikanyNapis(QStringLiteral("<<"), Panel_gorny, [this] { Label11Click(); });
+    Label12 = new plat::TKlikanyNapis(QStringLiteral("Strona 1  >>"), Panel_gorny, [this] { Label12Click(); });
     Label11->setObjectName(QStringLiteral("Label11"));
     Label12->setObjectName(QStringLiteral("Label12"));
     gora->addWidget(Label6, 1);
     gora->addWidget(Label11);
     gora->addWidget(Label12);
     prawa->addWidget(Panel_gorny);
-    PaintBox1 = new TPodgladEtykiet(this, this);
+    PaintBox1 = new plat::TPlotno(this, [this](QPainter& p) { PaintBox1Paint(p); });
     PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
     PaintBox1->setFixedSize(BokPodgladu, BokPodgladu);
     prawa->addWidget(PaintBox1, 0, Qt::AlignHCenter);
@@ -264,14 +226,8 @@ void Tffskandruk::Drukuj(const QString& tytul, const TListaEtykiet& etykiety) {
     FEtykiety = nullptr;
 }
 
-QString Tffskandruk::NazwaDrukarki() const {
-    if (FPrinter->outputFormat() != QPrinter::PdfFormat) return FPrinter->printerName();
-    const QString plik = FPrinter->outputFileName();
-    return plik.isEmpty() ? QStringLiteral("Plik PDF") : QStringLiteral("Plik PDF: ") + QFileInfo(plik).fileName();
-}
-
 void Tffskandruk::Uklad() {
-    Label6->setText(NazwaDrukarki());
+    Label6->setText(plat::NazwaCeluWydruku(*FPrinter));
     {
         // The page of the printer as it stands, a PDF page when the printer
         // prints to a file; measuring starts no job.
@@ -349,32 +305,22 @@ void Tffskandruk::PaintBox1Paint(QPainter& plotno) {
 
 std::unique_ptr<plat::TDrukarka> Tffskandruk::OtworzZadanie() {
     wydrukowano_ = true;
-    const bool bezPliku = FPrinter->outputFormat() == QPrinter::PdfFormat && FPrinter->outputFileName().isEmpty();
-    if (bezPliku) {
-        QString plik;
-        if (WybierzPlikPdf) {
-            plik = WybierzPlikPdf();
-        } else {
-            QFileDialog d(this, QStringLiteral("Drukuj do pliku PDF"));
-            d.setNameFilter(QStringLiteral("Pliki PDF (*.pdf)"));
-            d.setDefaultSuffix(QStringLiteral("pdf"));
-            d.setAcceptMode(QFileDialog::AcceptSave);
-            d.setFileMode(QFileDialog::AnyFile);
-            d.setDirectory(plat::QSciezka(plat::ZnajdzFoldery().dokumenty));
-            if (d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty()) plik = d.selectedFiles().first();
-        }
-        if (plik.isEmpty()) return nullptr;
-        FPrinter->setOutputFileName(plik);
-    }
+    const plat::TPlikPdf plik = plat::WybierzPlikPdf(this, *FPrinter);
+    if (plik == plat::TPlikPdf::Anulowany) return nullptr;
+    plikWybrany_ = plik == plat::TPlikPdf::Wybrany;
     auto cel = std::make_unique<plat::TDrukarka>(*FPrinter);
     if (!cel->Plotno()) {
         wydrukowano_ = false;
         cel.reset();
+        ZapomnijPlik();
     }
-    // A file asked for now is asked for again next time.
-    if (bezPliku && !cel) FPrinter->setOutputFileName(QString());
-    plikWybrany_ = bezPliku && cel;
     return cel;
+}
+
+void Tffskandruk::ZapomnijPlik() {
+    // A file asked for at the start of this job is asked for again next time.
+    if (plikWybrany_) FPrinter->setOutputFileName(QString());
+    plikWybrany_ = false;
 }
 
 bool Tffskandruk::DrukujStrony(plat::TDrukarka& cel, int od, int do_) {
@@ -429,9 +375,7 @@ void Tffskandruk::Button1Click() {
     }
     bool dobrze = DrukujStrony(*cel, UpDown7->value(), UpDown8->value());
     dobrze = cel->Koniec() && dobrze && FPrinter->printerState() != QPrinter::Error;
-    // A file asked for at the start of this job is asked for again next time.
-    if (plikWybrany_) FPrinter->setOutputFileName(QString());
-    plikWybrany_ = false;
+    ZapomnijPlik();
     wydrukowano_ = dobrze;
     if (!dobrze) ZglosBladWydruku();
 }
@@ -439,12 +383,7 @@ void Tffskandruk::Button1Click() {
 void Tffskandruk::Button2Click() { reject(); }
 
 void Tffskandruk::Button3Click() {
-    if (UstawieniaDrukarki) {
-        UstawieniaDrukarki(*FPrinter);
-    } else {
-        QPrintDialog d(FPrinter, this);
-        d.exec();
-    }
+    plat::UstawieniaDrukarki(this, *FPrinter);
     Uklad();
     update();
 }

@@ -10,7 +10,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 
 #include <QDialog>
@@ -79,13 +78,6 @@ public:
     void UstawDrukarke(QPrinter* drukarka);
     QPrinter& Drukarka() const { return *FPrinter; }
 
-    // The printer's setup dialog ("Opcje"); true when confirmed. A
-    // QPrintDialog by default; tests answer here.
-    std::function<bool(QPrinter& drukarka)> UstawieniaDrukarki;
-    // The file the sheets go to when the printer prints to PDF and names no
-    // file; empty when the user cancelled. A file dialog by default.
-    std::function<QString()> WybierzPlikPdf;
-
     // True when the last printing went through (or was not needed).
     bool Wydrukowano() const { return wydrukowano_; }
 
@@ -143,7 +135,8 @@ private:
     std::unique_ptr<plat::TDrukarka> OtworzZadanie();
     // Prints pages od to do_ on the open job; false when the printer refused.
     bool DrukujStrony(plat::TDrukarka& cel, int od, int do_);
-    QString NazwaDrukarki() const;
+    // Forgets the PDF file asked for at the start of the job.
+    void ZapomnijPlik();
 
     bool wydrukowano_ = true;
     bool plikWybrany_ = false;  // the PDF file of this job was asked for

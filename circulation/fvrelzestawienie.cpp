@@ -14,6 +14,7 @@
 #include <QToolButton>
 
 #include "days.h"
+#include "fvrelfiltr.h"
 #include "opcje.h"
 #include "pomoc.h"
 #include "qtekst.h"
@@ -122,7 +123,11 @@ bool Tffvrelzestawienie::KolumnaWidoczna(int i, int32_t& id) {
 
 bool Tffvrelzestawienie::PasujeDoFiltru(int i, bool& ukryty) { return Dane.PasujeDoFiltru(i, ukryty); }
 
-bool Tffvrelzestawienie::Filtruj() { return DialogFiltru && DialogFiltru(*this); }
+bool Tffvrelzestawienie::Filtruj() {
+    return ffvrelfiltr && ffvrelfiltr->Pokaz(Dane.Rodzaj(), Dane.Filtry, Dane.Parsery, *this, true);
+}
+
+void Tffvrelzestawienie::PrzedOdswiezeniem() { Dane.TrybSzukania = TrybSzukania(); }
 
 void Tffvrelzestawienie::PoOdswiezeniu() {
     DzienOd = DzienPickera(DateTimePicker1);

@@ -5,8 +5,6 @@
 // figures are TZestawienie's; this window shows them.
 #pragma once
 
-#include <functional>
-
 #include "fvreluniwer.h"
 #include "fvrelzestawienie_dane.h"
 
@@ -25,6 +23,8 @@ public:
     int Pokaz(int rodzaj, bool usrednione);
 
     void CellEdi1Oczko(TCellEdi* Sender, int x, int y, TTekstOczka& oczko) override;
+    // The rows are filtered in the match mode of the column filter dialog.
+    void PrzedOdswiezeniem() override;
     void PoOdswiezeniu() override;
     bool Filtruj() override;
     bool KolumnaWidoczna(int i, int32_t& id) override;
@@ -41,10 +41,6 @@ public:
     void DateTimePicker1Change();
     // The text the copy puts on the clipboard (code page 1250).
     std::string TekstSchowka() const;
-
-    // The column filter dialog of the lists, when the program has one: it
-    // edits the four texts of the summary; true when they were accepted.
-    static inline std::function<bool(Tffvrelzestawienie& okno)> DialogFiltru;
 
     TZestawienie Dane;
     // Whole days of the two pickers at the last refresh.

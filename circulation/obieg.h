@@ -13,3 +13,13 @@ void UtworzOknaObiegu();
 // Clears the hooks and destroys the windows in reverse order of creation.
 // Call before UsunOknaProgramu; harmless when nothing was created.
 void UsunOknaObiegu();
+
+// Circulation's windows owned for a scope: created on construction, after
+// the main program's owner (TOknaProgramu), destroyed on destruction, before it.
+class TOknaObiegu {
+public:
+    TOknaObiegu() { UtworzOknaObiegu(); }
+    ~TOknaObiegu() { UsunOknaObiegu(); }
+    TOknaObiegu(const TOknaObiegu&) = delete;
+    TOknaObiegu& operator=(const TOknaObiegu&) = delete;
+};

@@ -472,7 +472,3 @@ private:
 };
 
 }  // namespace Celledi
-
-using Celledi::TCellEdi;
-using Celledi::TPodoczko;
-using Celledi::TTekstOczka;

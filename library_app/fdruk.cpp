@@ -3,13 +3,11 @@
 #include <algorithm>
 
 #include <QCheckBox>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
@@ -21,9 +19,9 @@
 #include "dialogi.h"
 #include "drukarka.h"
 #include "folders.h"
-#include "okna.h"
 #include "pomoc.h"
 #include "qtekst.h"
+#include "okna.h"
 #include "radiogroup.h"
 
 Tffdruk* ffdruk = nullptr;
@@ -39,46 +37,6 @@ constexpr QRgb kKolorArkusza = 0xFF8080C8;  // 0xC88080 as 0x00BBGGRR
 
 // A printer that refused to go on.
 struct BladDrukarki {};
-
-// The preview canvas: the dialog paints it.
-class TPodglad : public QWidget {
-public:
-    TPodglad(QWidget* owner, Tffdruk* dialog) : QWidget(owner), dialog_(dialog) {}
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        dialog_->PaintBox1Paint(p);
-    }
-
-private:
-    Tffdruk* dialog_;
-};
-
-// A label that answers a left click.
-class TEtykieta : public QLabel {
-public:
-    TEtykieta(const QString& tekst, QWidget* owner, std::function<void()> klik)
-        : QLabel(tekst, owner), klik_(std::move(klik)) {
-        setCursor(Qt::PointingHandCursor);
-    }
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* e) override {
-        if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) klik_();
-    }
-
-private:
-    std::function<void()> klik_;
-};
-
-QSpinBox* Pokretlo(QWidget* owner, int od, int do_, int krok, int wartosc) {
-    auto* s = new QSpinBox(owner);
-    s->setRange(od, do_);
-    s->setSingleStep(krok);
-    s->setValue(wartosc);
-    return s;
-}
 
 }  // namespace
 
@@ -100,10 +58,10 @@ Tffdruk::Tffdruk(QWidget* owner)
 
     GroupBox1 = new QGroupBox(QStringLiteral("Marginesy"), lewa);
     auto* marginesy = new QGridLayout(GroupBox1);
-    UpDown1 = Pokretlo(GroupBox1, 0, 200, 5, 0);
-    UpDown2 = Pokretlo(GroupBox1, 0, 200, 5, 0);
-    UpDown3 = Pokretlo(GroupBox1, 0, 200, 5, 0);
-    UpDown4 = Pokretlo(GroupBox1, 0, 200, 5, 0);
+    UpDown1 = plat::Pokretlo(GroupBox1, 0, 200, 5, 0);
+    UpDown2 = plat::Pokretlo(GroupBox1, 0, 200, 5, 0);
+    UpDown3 = plat::Pokretlo(GroupBox1, 0, 200, 5, 0);
+    UpDown4 = plat::Pokretlo(GroupBox1, 0, 200, 5, 0);
     marginesy->addWidget(new QLabel(QStringLiteral("Lewy [mm]"), GroupBox1), 0, 0);
     marginesy->addWidget(UpDown1, 0, 1);
     marginesy->addWidget(new QLabel(QStringLiteral("Prawy [mm]"), GroupBox1), 0, 2);
@@ -116,7 +74,7 @@ Tffdruk::Tffdruk(QWidget* owner)
 
     auto* rozmiar = new QHBoxLayout;
     Label5 = new QLabel(QStringLiteral("Rozmiar [%]"), lewa);
-    UpDown5 = Pokretlo(lewa, 10, 900, 10, 100);
+    UpDown5 = plat::Pokretlo(lewa, 10, 900, 10, 100);
     rozmiar->addWidget(Label5);
     rozmiar->addWidget(UpDown5);
     rozmiar->addStretch();
@@ -135,9 +93,9 @@ Tffdruk::Tffdruk(QWidget* owner)
     uklad->addWidget(Label2);
     auto* zakres = new QHBoxLayout;
     Label3 = new QLabel(QStringLiteral("Drukuj od"), lewa);
-    UpDown6 = Pokretlo(lewa, 1, 1, 1, 1);
+    UpDown6 = plat::Pokretlo(lewa, 1, 1, 1, 1);
     Label4 = new QLabel(QStringLiteral("do strony"), lewa);
-    UpDown7 = Pokretlo(lewa, 1, 1, 1, 1);
+    UpDown7 = plat::Pokretlo(lewa, 1, 1, 1, 1);
     zakres->addWidget(Label3);
     zakres->addWidget(UpDown6);
     zakres->addWidget(Label4);
@@ -188,14 +146,14 @@ Tffdruk::Tffdruk(QWidget* owner)
     auto* gora = new QHBoxLayout(Panel_gorny);
     gora->setContentsMargins(0, 0, 4, 0);
     Label6 = new QLabel(Panel_gorny);
-    Label11 = new TEtykieta(QStringLiteral("<<"), Panel_gorny, [this] { Label11Click(); });
-    Label12 = new TEtykieta(QStringLiteral("Strona 1  >>"), Panel_gorny, [this] { Label12Click(); });
+    Label11 = new plat::TKlikanyNapis(QStringLiteral("<<"), Panel_gorny, [this] { Label11Click(); });
+    Label12 = new plat::TKlikanyNapis(QStringLiteral("Strona 1  >>"), Panel_gorny, [this] { Label12Click(); });
     plat::Nazwij({{Label11, "Label11"}, {Label12, "Label12"}});
     gora->addWidget(Label6, 1);
     gora->addWidget(Label11);
     gora->addWidget(Label12);
 
-    PaintBox1 = new TPodglad(this, this);
+    PaintBox1 = new plat::TPlotno(this, [this](QPainter& p) { PaintBox1Paint(p); });
     PaintBox1->setGeometry(lewoPodgladu_, PodgladGora, PodgladBok, PodgladBok);
 
     for (QSpinBox* s : {UpDown1, UpDown2, UpDown3, UpDown4, UpDown5})
@@ -283,11 +241,7 @@ void Tffdruk::Strony() {
     PaintBox1->update();
 }
 
-QString Tffdruk::NazwaDrukarki() const {
-    if (drukarka_->outputFormat() != QPrinter::PdfFormat) return drukarka_->printerName();
-    const QString plik = drukarka_->outputFileName();
-    return plik.isEmpty() ? QStringLiteral("Plik PDF") : QStringLiteral("Plik PDF: ") + QFileInfo(plik).fileName();
-}
+QString Tffdruk::NazwaDrukarki() const { return plat::NazwaCeluWydruku(*drukarka_); }
 
 void Tffdruk::UkladPodgladu() {
     plat::TDrukarka cel(*drukarka_);
@@ -362,13 +316,10 @@ void Tffdruk::Label12Click() {
 }
 
 Tffdruk::TOtwarcie Tffdruk::OtworzZadanie() {
-    if (drukarka_->outputFormat() == QPrinter::PdfFormat && drukarka_->outputFileName().isEmpty()) {
-        plat::TWyborPliku wybor{QStringLiteral("Drukuj do pliku PDF"), QStringLiteral("Pliki PDF (*.pdf)"),
-                                QStringLiteral("pdf"), plat::QSciezka(plat::ZnajdzFoldery().dokumenty), {}, true};
-        const QString plik = plat::WybierzPlik(this, wybor) ? wybor.nazwa : QString();
-        if (plik.isEmpty()) return TOtwarcie::Anulowane;
-        drukarka_->setOutputFileName(plik);
-        plikWybrany_ = true;
+    switch (plat::WybierzPlikPdf(this, *drukarka_)) {
+        case plat::TPlikPdf::Anulowany: return TOtwarcie::Anulowane;
+        case plat::TPlikPdf::Wybrany: plikWybrany_ = true; break;
+        case plat::TPlikPdf::Niepotrzebny: break;
     }
     zadanie_ = std::make_unique<plat::TDrukarka>(*drukarka_);
     if (!zadanie_->Plotno()) {

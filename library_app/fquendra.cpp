@@ -1,6 +1,5 @@
 #include "fquendra.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 
@@ -28,6 +27,8 @@ QLabel* Wiersz(QWidget* okno, int y, bool podkreslony) {
 Tffquendra::Tffquendra(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint) {
     setWindowTitle(QStringLiteral("Velmora 2025"));
     setFixedSize(248, 110);
+    KeyPreview = true;
+    plat::WlaczWarstweKlawiszy();
     plat::UstawKolor(*this, QPalette::Window, Qt::black);
     setAutoFillBackground(true);
     for (int i = 0; i < 4; ++i) Linia[i] = Wiersz(this, 6 + 19 * i, false);
@@ -58,13 +59,13 @@ void Tffquendra::showEvent(QShowEvent* e) {
     plat::WysrodkujNaEkranie(*this);
 }
 
-void Tffquendra::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_Escape) {
-        reject();
-        return;
-    }
-    QDialog::keyPressEvent(e);
+void Tffquendra::KeyDown(uint16_t& Key, plat::TShiftState) {
+    if (Key != plat::VK_ESCAPE) return;
+    Key = 0;
+    reject();
 }
+
+void Tffquendra::KeyPress(char&) {}
 
 // A click on the link line opens the suite's pages.
 bool Tffquendra::eventFilter(QObject* obiekt, QEvent* zdarzenie) {

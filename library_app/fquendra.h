@@ -4,9 +4,11 @@
 
 #include <QDialog>
 
+#include "klawisze.h"
+
 class QLabel;
 
-class Tffquendra : public QDialog {
+class Tffquendra : public QDialog, public plat::OdbiorcaKlawiszy {
 public:
     explicit Tffquendra(QWidget* owner = nullptr);
     ~Tffquendra() override;
@@ -18,9 +20,12 @@ public:
     QLabel* Linia[4];
     QLabel* Link;
 
+    // Key preview: Esc closes.
+    void KeyDown(uint16_t& Key, plat::TShiftState Shift) override;
+    void KeyPress(char& Key) override;
+
 protected:
     void showEvent(QShowEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
 
 private:

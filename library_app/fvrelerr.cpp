@@ -1,6 +1,5 @@
 #include "fvrelerr.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QStyle>
@@ -21,31 +20,11 @@ constexpr int kWysokosc = 42;
 constexpr int kPrzycisk = 25;
 constexpr int kOdstep = 4;
 
-QToolButton* PrzyciskOkna(QWidget* okno, QStyle::StandardPixmap ikona, const QString& podpowiedz, int x) {
-    auto* p = new QToolButton(okno);
-    p->setIcon(okno->style()->standardIcon(ikona));
-    p->setToolTip(podpowiedz);
-    p->setAutoRaise(true);
-    // Like the flat buttons of the suite it never takes the focus: every key
-    // reaches the window.
-    p->setFocusPolicy(Qt::NoFocus);
+QToolButton* PrzyciskOkna(QWidget* okno, QStyle::StandardPixmap ikona, const QString& podpowiedz, const char* nazwa,
+                          int x) {
+    QToolButton* p = plat::PlaskiPrzycisk(okno, okno->style()->standardIcon(ikona), podpowiedz, nazwa);
     p->setGeometry(x, (kWysokosc - kPrzycisk) / 2, kPrzycisk, kPrzycisk);
     return p;
-}
-
-// A key that types a character (the keys the window answers by closing).
-bool KlawiszZnaku(const QKeyEvent* e) {
-    switch (e->key()) {
-        case Qt::Key_Escape:
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-        case Qt::Key_Backspace:
-        case Qt::Key_Tab:
-        case Qt::Key_Space:
-            return true;
-        default:
-            return !e->text().isEmpty();
-    }
 }
 
 }  // namespace
@@ -54,6 +33,8 @@ Tffvrelerr::Tffvrelerr(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint) {
     setWindowTitle(QStringLiteral("Błąd w programie"));
     setFixedSize(kSzerokosc, kWysokosc);
+    KeyPreview = true;
+    plat::WlaczWarstweKlawiszy();
     QPalette czerwona = palette();
     czerwona.setColor(QPalette::Window, Qt::red);
     czerwona.setColor(QPalette::WindowText, Qt::white);
@@ -73,9 +54,8 @@ Tffvrelerr::Tffvrelerr(QWidget* owner)
     // A click on the message is a click on the window.
     tekst->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    SpeedButton1 = PrzyciskOkna(this, QStyle::SP_DialogCloseButton, QStringLiteral("Zamknij"), x1);
-    SpeedButton2 = PrzyciskOkna(this, QStyle::SP_DialogHelpButton, QStringLiteral("Skomentuj"), x2);
-    plat::Nazwij({{SpeedButton1, "SpeedButton1"}, {SpeedButton2, "SpeedButton2"}});
+    SpeedButton1 = PrzyciskOkna(this, QStyle::SP_DialogCloseButton, QStringLiteral("Zamknij"), "SpeedButton1", x1);
+    SpeedButton2 = PrzyciskOkna(this, QStyle::SP_DialogHelpButton, QStringLiteral("Skomentuj"), "SpeedButton2", x2);
     connect(SpeedButton1, &QToolButton::clicked, this, [this] { FormClick(SpeedButton1); });
     connect(SpeedButton2, &QToolButton::clicked, this, [this] { SpeedButton2Click(SpeedButton2); });
 
@@ -98,13 +78,16 @@ void Tffvrelerr::showEvent(QShowEvent* e) {
     plat::WysrodkujNaEkranie(*this);
 }
 
-void Tffvrelerr::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_F1) {
-        // the window's help context
-        plat::PokazPomoc(kontekstPomocy_);
-        return;
-    }
-    if (KlawiszZnaku(e)) FormKeyPress(this);
+void Tffvrelerr::KeyDown(uint16_t& Key, plat::TShiftState) {
+    if (Key != plat::VK_F1) return;
+    // the window's help context
+    Key = 0;
+    plat::PokazPomoc(kontekstPomocy_);
+}
+
+void Tffvrelerr::KeyPress(char& Key) {
+    Key = 0;
+    FormKeyPress(this);
 }
 
 void Tffvrelerr::mousePressEvent(QMouseEvent* e) {

@@ -6,10 +6,12 @@
 
 #include <QDialog>
 
+#include "klawisze.h"
+
 class QLabel;
 class QToolButton;
 
-class Tffvrelerr : public QDialog {
+class Tffvrelerr : public QDialog, public plat::OdbiorcaKlawiszy {
 public:
     explicit Tffvrelerr(QWidget* owner = nullptr);
     ~Tffvrelerr() override;
@@ -29,7 +31,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
 
@@ -37,6 +38,10 @@ private:
     void FormClick(QObject* Sender);
     void FormKeyPress(QObject* Sender);
     void SpeedButton2Click(QObject* Sender);
+
+    // Key preview: F1 asks for the help topic, any key that types closes.
+    void KeyDown(uint16_t& Key, plat::TShiftState Shift) override;
+    void KeyPress(char& Key) override;
 
     int kontekstPomocy_ = 0;
     bool wcisniety_ = false;  // a left press began on the window

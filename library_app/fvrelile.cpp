@@ -4,7 +4,6 @@
 
 #include <QCheckBox>
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,7 +13,8 @@
 Tffvrelile* ffvrelile = nullptr;
 
 Tffvrelile::Tffvrelile(QWidget* rodzic) : QDialog(rodzic) {
-    ffvrelile = this;
+    KeyPreview = true;
+    plat::WlaczWarstweKlawiszy();
     setWindowTitle(QString::fromUtf8("Dodaj rekordy"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setStyleSheet("QDialog { background-color: #7CC6ED; }");
@@ -55,17 +55,15 @@ Tffvrelile::~Tffvrelile() {
     if (ffvrelile == this) ffvrelile = nullptr;
 }
 
-void Tffvrelile::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-        Anulowano = false;
-        accept();
-    } else if (e->key() == Qt::Key_Escape) {
-        Anulowano = true;
-        reject();
-    } else {
-        QDialog::keyPressEvent(e);
-    }
+void Tffvrelile::KeyDown(uint16_t& Key, plat::TShiftState) {
+    if (Key != plat::VK_RETURN && Key != plat::VK_ESCAPE) return;
+    Anulowano = Key == plat::VK_ESCAPE;
+    Key = 0;
+    if (Anulowano) reject();
+    else accept();
 }
+
+void Tffvrelile::KeyPress(char&) {}
 
 int Tffvrelile::IleDodac(bool& kopia) {
     Anulowano = false;

@@ -4,11 +4,13 @@
 
 #include <QDialog>
 
+#include "klawisze.h"
+
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
 
-class Tffvrelile : public QDialog {
+class Tffvrelile : public QDialog, public plat::OdbiorcaKlawiszy {
     Q_OBJECT
 public:
     explicit Tffvrelile(QWidget* rodzic = nullptr);
@@ -24,8 +26,9 @@ public:
     QPushButton* Button2 = nullptr;
     bool Anulowano = false;
 
-protected:
-    void keyPressEvent(QKeyEvent* e) override;
+    // Key preview: Enter adds, Esc cancels.
+    void KeyDown(uint16_t& Key, plat::TShiftState Shift) override;
+    void KeyPress(char& Key) override;
 };
 
 extern Tffvrelile* ffvrelile;

@@ -4,7 +4,6 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QColorDialog>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -15,6 +14,7 @@
 #include <QStyle>
 #include <QToolButton>
 
+#include "etykiety.h"
 #include "fvrelmain.h"
 #include "fvrelmikrookienko.h"
 #include "komorki_ksiazki.h"
@@ -369,11 +369,8 @@ void Tffvrelksiazka::Mikrookienkoedycyjne1Click() {
 }
 
 void Tffvrelksiazka::SpeedButton8Click() {
-    std::vector<std::pair<std::string, std::string>> etykiety;
-    for (int y = 0; y < IleWierszy(); ++y) {
-        const TKsiazka& b = (*Ksiazki)[static_cast<size_t>(Rekord(y))];
-        if (!b.num_inw.empty()) etykiety.emplace_back(b.tyt, "$" + b.num_inw);
-    }
+    TListaEtykiet etykiety;
+    for (int y = 0; y < IleWierszy(); ++y) DodajEtykieteKsiazki(etykiety, Ksiazka(y));
     if (DrukujEtykiety) DrukujEtykiety(Q("Wydruk etykiet widocznych zasobów"), etykiety);
 }
 

@@ -7,8 +7,9 @@
 // row (the rules are in fvrelksiazka_edycja.cpp). What the cells show comes
 // from records/komorki_ksiazki.h, so every list of holdings shows the same.
 //
-// Windows it opens but does not own are reached through the hooks below;
-// the program installs them at start (an empty hook does nothing).
+// Windows it opens but does not own are reached through the hooks below
+// and the label hook of etykiety.h; the program installs them at start (an
+// empty hook does nothing).
 #pragma once
 
 #include <array>
@@ -83,9 +84,6 @@ public:
     // --- Hooks to windows of other parts of the program.
     // The loan history of holding b.
     static inline std::function<void(int32_t b)> PokazHistorie;
-    // The label-sheet dialog with its caption and (title, code) pairs.
-    static inline std::function<void(const QString& tytul, const std::vector<std::pair<std::string, std::string>>& etykiety)>
-        DrukujEtykiety;
     // The column filter dialog for listing kind 0 with the filter texts and
     // their parsers; true when accepted.
     static inline std::function<bool(std::array<std::string, kFiltrow>& teksty,
@@ -103,9 +101,6 @@ public:
         WybierzWiele;
     // The dictionary editor on the dictionary with that identifier.
     static inline std::function<void(int id)> EdytujSlownik;
-    // The colour dialog (tests answer here): true with the chosen colour.
-    static inline std::function<bool(uint32_t& kolor)> WybierzKolor;
-
     // Fields.
     bool PomijajKlikDaty = false;
     std::array<std::string, kFiltrow> TekstyFiltrow;

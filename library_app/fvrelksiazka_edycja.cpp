@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <climits>
 
-#include <QColorDialog>
 
 #include "days.h"
+#include "dialogi.h"
 #include "fvrelksiazka.h"
 #include "fvrelmikrookienko.h"
 #include "komorki_ksiazki.h"
@@ -291,16 +291,9 @@ void Tffvrelksiazka::Shape2MouseDown() {
     if (!Opcje || Opcje->TrybKolorow != TOpcje::KOLORY_REKORDU || BezZmian()) return;
     const int y = CellEdi1->GetKury();
     if (y >= 0 && y < IleWierszy()) {
-        uint32_t kolor = Ksiazka(y).kolor;
-        bool wybrany = false;
-        if (WybierzKolor) {
-            wybrany = WybierzKolor(kolor);
-        } else {
-            const QColor c = QColorDialog::getColor(plat::QKolor(kolor), this);
-            wybrany = c.isValid();
-            if (wybrany) kolor = plat::ZQKoloru(c);
-        }
-        if (wybrany) {
+        QColor wybrany = plat::QKolor(Ksiazka(y).kolor);
+        if (plat::WybierzKolor(this, wybrany)) {
+            const uint32_t kolor = plat::ZQKoloru(wybrany);
             bool zmiana = false;
             for (int w : ZaznaczoneWiersze()) {
                 TKsiazka& b = Ksiazka(w);

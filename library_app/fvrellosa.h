@@ -7,12 +7,13 @@
 #include <functional>
 #include <string>
 
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 
 #include "qdundo.h"
 #include "slowniki.h"
 
-class QWidget;
 
 class Tffvrellosa : public Tfqdundointerface {
 public:
@@ -71,7 +72,7 @@ public:
     // Shows the current data file's path (the main window's status bar).
     std::function<void(const std::string& sciezka)> PokazSciezke;
     // The window the file dialogs open over.
-    QWidget* Rodzic = nullptr;
+    QPointer<QWidget> Rodzic;
 
 private:
     // Runs a file dialog (plat::WybierzPlik); false when cancelled, else its

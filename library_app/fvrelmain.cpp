@@ -1,6 +1,9 @@
 #include "fvrelmain.h"
 
+#include <array>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -51,6 +54,7 @@
 #include "raporty.h"
 #include "rejestry.h"
 #include "slowniki.h"
+#include "wypozyczalnia.h"
 
 Tffvrelmain* ffvrelmain = nullptr;
 
@@ -147,7 +151,6 @@ void DodajMenuInformacji(QMenuBar* pasek) {
 }  // namespace
 
 Tffvrelmain::Tffvrelmain() {
-    ffvrelmain = this;
     ::UtworzDane(true);
     MiniEdi = new TMiniEdi;
     PowiazOkno(0, this);
@@ -430,55 +433,106 @@ void ZamknijOkna() {
         if (w != ffvrelmain && w->isVisible() && w->isWindow()) w->close();
 }
 
-void UtworzOknaProgramu() {
-    plat::UstawPrzechwytKlawiszy(KlawiszSkanera);
-    new Tffvrelmain;
-    ffvrelerr = new Tffvrelerr;
-    new Tffvrelile(ffvrelmain);
-    ffvrelpytanie = new Tffvrelpytanie;
-    ffquendra = new Tffquendra;
-    ffdruk = new Tffdruk;
-    ffintro = new Tffintro;
-    ffopcje = new Tffopcje;
-    new Tffvrelmikrookienko;
-    // The dictionary windows: the picker, the column filter, the editor and
-    // the paste-import window.
-    new Tffvrelmultilist(ffvrelmain);
-    new Tffvrelfiltr(ffvrelmain);
-    new Tffvrelstringedit;
-    new Tffvrelimport;
-    new Tffvrelksiazka;
-    fqdundo = new Tfqdundo;
-    auto* losa = new Tffvrellosa;
-    new Tffvrelczytelnik;
-    new Tffvrelszukajczyt;
-    new Tffvrelszukajksi;
-    losa->Rodzic = ffvrelmain;
-    losa->PokazSciezke = [](const std::string& s) {
+namespace {
+
+// The owner behind UtworzOknaProgramu.
+std::unique_ptr<TOknaProgramu>& OknaTestow() {
+    static std::unique_ptr<TOknaProgramu> okna;
+    return okna;
+}
+
+// The lists reach the column filter dialog, the dictionary picker and the
+// dictionary editor through their hooks; the paste-import window guards the
+// holdings and readers lists.
+void PodlaczOknaSlownikow() {
+    Tffvrelksiazka::PokazFiltr = [](std::array<std::string, Tffvrelksiazka::kFiltrow>& teksty,
+                                    std::array<TFiltrParser, Tffvrelksiazka::kFiltrow>& parsery, Tffvreluniwer* lista) {
+        return ffvrelfiltr && lista && ffvrelfiltr->Pokaz(LISTA_KSIAZKI, teksty, parsery, *lista, true);
+    };
+    Tffvrelksiazka::TrybSzukania = [] { return ::TrybSzukania(); };
+    Wypozyczalnia::TrybFiltru = [] { return ::TrybSzukania(); };
+    Wypozyczalnia::FiltrKolumn = [](int rodzaj, std::vector<std::string>& teksty, std::vector<TFiltrParser>& parsery,
+                                    Tffvreluniwer* lista) {
+        return ffvrelfiltr && lista && ffvrelfiltr->Pokaz(rodzaj, teksty, parsery, *lista, true);
+    };
+    Tffvrelksiazka::WybierzJeden = [](TStrItemy& slownik, unsigned short& ref, char klawisz, const QString& tytul) {
+        uint16_t k = static_cast<unsigned char>(klawisz);
+        return ffvrelmultilist && ffvrelmultilist->WybierzJeden(slownik, ref, k, tytul);
+    };
+    Tffvrelksiazka::WybierzWiele = [](TStrItemy& slownik, TWektor<unsigned short>& lista, char klawisz,
+                                      const QString& tytul) {
+        uint16_t k = static_cast<unsigned char>(klawisz);
+        return ffvrelmultilist && ffvrelmultilist->WybierzWiele(slownik, lista, k, tytul);
+    };
+    Wypozyczalnia::WybierzJeden = [](const std::string& tytul, int id, unsigned short& ref, uint16_t k) {
+        TStrItemy* s = Slownik(id);
+        return ffvrelmultilist && s && ffvrelmultilist->WybierzJeden(*s, ref, k, QString::fromUtf8(tytul));
+    };
+    Wypozyczalnia::WybierzWiele = [](const std::string& tytul, int id, TWektor<unsigned short>& lista, uint16_t k) {
+        TStrItemy* s = Slownik(id);
+        return ffvrelmultilist && s && ffvrelmultilist->WybierzWiele(*s, lista, k, QString::fromUtf8(tytul));
+    };
+    auto edytuj = [](int id) {
+        if (ffvrelstringedit) ffvrelstringedit->Edytuj(id);
+    };
+    Tffvrelksiazka::EdytujSlownik = edytuj;
+    Wypozyczalnia::EdytujSlownik = edytuj;
+    if (ffvrelimport && ffvrelksiazka) ffvrelimport->Pilnuj(ffvrelksiazka, {ffvrelksiazka->Wyszukajksiazke1});
+    if (ffvrelimport && ffvrelczytelnik) ffvrelimport->Pilnuj(ffvrelczytelnik);
+}
+
+void OdlaczOknaSlownikow() {
+    Tffvrelksiazka::PokazFiltr = nullptr;
+    Tffvrelksiazka::TrybSzukania = nullptr;
+    Tffvrelksiazka::WybierzJeden = nullptr;
+    Tffvrelksiazka::WybierzWiele = nullptr;
+    Tffvrelksiazka::EdytujSlownik = nullptr;
+    Wypozyczalnia::TrybFiltru = nullptr;
+    Wypozyczalnia::FiltrKolumn = nullptr;
+    Wypozyczalnia::WybierzJeden = nullptr;
+    Wypozyczalnia::WybierzWiele = nullptr;
+    Wypozyczalnia::EdytujSlownik = nullptr;
+}
+
+}  // namespace
+
+TOknaProgramu::THaki::THaki() { plat::UstawPrzechwytKlawiszy(KlawiszSkanera); }
+
+TOknaProgramu::THaki::~THaki() { plat::UstawPrzechwytKlawiszy(nullptr); }
+
+TOknaProgramu::TOknaProgramu()
+    : vrelmain_(plat::UtworzOkno(ffvrelmain, std::make_unique<Tffvrelmain>())),
+      vrelerr_(plat::UtworzOkno(ffvrelerr, std::make_unique<Tffvrelerr>())),
+      vrelile_(plat::UtworzOkno(ffvrelile, std::make_unique<Tffvrelile>(ffvrelmain))),
+      vrelpytanie_(plat::UtworzOkno(ffvrelpytanie, std::make_unique<Tffvrelpytanie>())),
+      quendra_(plat::UtworzOkno(ffquendra, std::make_unique<Tffquendra>())),
+      druk_(plat::UtworzOkno(ffdruk, std::make_unique<Tffdruk>())),
+      intro_(plat::UtworzOkno(ffintro, std::make_unique<Tffintro>())),
+      opcje_(plat::UtworzOkno(ffopcje, std::make_unique<Tffopcje>())),
+      vrelmikrookienko_(plat::UtworzOkno(ffvrelmikrookienko, std::make_unique<Tffvrelmikrookienko>())),
+      vrelmultilist_(plat::UtworzOkno(ffvrelmultilist, std::make_unique<Tffvrelmultilist>(ffvrelmain))),
+      vrelfiltr_(plat::UtworzOkno(ffvrelfiltr, std::make_unique<Tffvrelfiltr>(ffvrelmain))),
+      vrelstringedit_(plat::UtworzOkno(ffvrelstringedit, std::make_unique<Tffvrelstringedit>())),
+      vrelimport_(plat::UtworzOkno(ffvrelimport, std::make_unique<Tffvrelimport>())),
+      vrelksiazka_(plat::UtworzOkno(ffvrelksiazka, std::make_unique<Tffvrelksiazka>())),
+      qdundo_(plat::UtworzOkno(fqdundo, std::make_unique<Tfqdundo>())),
+      vrellosa_(plat::UtworzOkno(ffvrellosa, std::make_unique<Tffvrellosa>())),
+      vrelczytelnik_(plat::UtworzOkno(ffvrelczytelnik, std::make_unique<Tffvrelczytelnik>())),
+      vrelszukajczyt_(plat::UtworzOkno(ffvrelszukajczyt, std::make_unique<Tffvrelszukajczyt>())),
+      vrelszukajksi_(plat::UtworzOkno(ffvrelszukajksi, std::make_unique<Tffvrelszukajksi>())) {
+    PodlaczOknaSlownikow();
+    vrellosa_->Rodzic = vrelmain_.get();
+    vrellosa_->PokazSciezke = [](const std::string& s) {
         if (ffvrelmain) ffvrelmain->UstawPasek(s);
     };
 }
 
-void UsunOknaProgramu() {
-    plat::UstawPrzechwytKlawiszy(nullptr);
-    delete ffvrelszukajksi;
-    delete ffvrelszukajczyt;
-    delete ffvrelczytelnik;
-    delete ffvrellosa;
-    delete fqdundo;
+// The members go in the reverse order; each window clears its own pointer.
+TOknaProgramu::~TOknaProgramu() {
+    OdlaczOknaSlownikow();
     fqdundo = nullptr;
-    delete ffvrelksiazka;
-    delete ffvrelimport;
-    delete ffvrelstringedit;
-    delete ffvrelfiltr;
-    delete ffvrelmultilist;
-    delete ffvrelmikrookienko;
-    delete ffopcje;
-    delete ffintro;
-    delete ffdruk;
-    delete ffquendra;
-    delete ffvrelpytanie;
-    delete ffvrelile;
-    delete ffvrelerr;
-    delete ffvrelmain;
 }
+
+void UtworzOknaProgramu() { OknaTestow() = std::make_unique<TOknaProgramu>(); }
+
+void UsunOknaProgramu() { OknaTestow().reset(); }

@@ -3,12 +3,32 @@
 // main menu and toolbar.
 #pragma once
 
+#include <memory>
+
 #include <QMainWindow>
 
 #include "stany_okien.h"
 
 class QLabel;
 class QMenu;
+class Tffdruk;
+class Tffintro;
+class Tffopcje;
+class Tffquendra;
+class Tffvrelczytelnik;
+class Tffvrelerr;
+class Tffvrelfiltr;
+class Tffvrelile;
+class Tffvrelimport;
+class Tffvrelksiazka;
+class Tffvrellosa;
+class Tffvrelmikrookienko;
+class Tffvrelmultilist;
+class Tffvrelpytanie;
+class Tffvrelstringedit;
+class Tffvrelszukajczyt;
+class Tffvrelszukajksi;
+class Tfqdundo;
 
 class Tffvrelmain : public QMainWindow, public TOknoZeStanem {
     Q_OBJECT
@@ -72,7 +92,53 @@ extern Tffvrelmain* ffvrelmain;
 
 // Closes every visible window of the program except the main window.
 void ZamknijOkna();
-// Creates the program's windows in their order (the main window first) and
-// frees them again.
+
+// The one owner of the program's windows (and of the load/save form and the
+// backup ring that live as long as they do). Creating it creates them in the
+// start-up order, the main window first, sets the program-wide pointers
+// (ffvrelmain, ffvrelerr, ...) and installs the hooks between them; nothing
+// else sets those pointers. Destroying it clears the hooks and destroys the
+// windows in the reverse order, by construction: the members stand in the
+// creation order. Windows on top of these (circulation's, which this library
+// does not know) are owned by the entry point after this owner, so they go
+// first (see vrel.cpp). A new window of the program becomes a member here,
+// in its place in the order.
+class TOknaProgramu {
+public:
+    TOknaProgramu();
+    ~TOknaProgramu();
+    TOknaProgramu(const TOknaProgramu&) = delete;
+    TOknaProgramu& operator=(const TOknaProgramu&) = delete;
+
+private:
+    struct THaki {  // the hooks the owner installs first and clears last
+        THaki();
+        ~THaki();
+    } haki_;
+    std::unique_ptr<Tffvrelmain> vrelmain_;
+    std::unique_ptr<Tffvrelerr> vrelerr_;
+    std::unique_ptr<Tffvrelile> vrelile_;
+    std::unique_ptr<Tffvrelpytanie> vrelpytanie_;
+    std::unique_ptr<Tffquendra> quendra_;
+    std::unique_ptr<Tffdruk> druk_;
+    std::unique_ptr<Tffintro> intro_;
+    std::unique_ptr<Tffopcje> opcje_;
+    std::unique_ptr<Tffvrelmikrookienko> vrelmikrookienko_;
+    // The dictionary windows: the picker, the column filter, the editor and
+    // the paste-import window; then the holdings list.
+    std::unique_ptr<Tffvrelmultilist> vrelmultilist_;
+    std::unique_ptr<Tffvrelfiltr> vrelfiltr_;
+    std::unique_ptr<Tffvrelstringedit> vrelstringedit_;
+    std::unique_ptr<Tffvrelimport> vrelimport_;
+    std::unique_ptr<Tffvrelksiazka> vrelksiazka_;
+    std::unique_ptr<Tfqdundo> qdundo_;
+    std::unique_ptr<Tffvrellosa> vrellosa_;
+    // The readers list, the reader search and the book picker.
+    std::unique_ptr<Tffvrelczytelnik> vrelczytelnik_;
+    std::unique_ptr<Tffvrelszukajczyt> vrelszukajczyt_;
+    std::unique_ptr<Tffvrelszukajksi> vrelszukajksi_;
+};
+
+// The program's windows for the tests: one owner created and destroyed again.
 void UtworzOknaProgramu();
 void UsunOknaProgramu();

@@ -1,7 +1,6 @@
 #include "fvrelmikrookienko.h"
 
 #include <QEvent>
-#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
@@ -14,14 +13,14 @@ Tffvrelmikrookienko* ffvrelmikrookienko = nullptr;
 
 Tffvrelmikrookienko::Tffvrelmikrookienko(QWidget* rodzic)
     : QWidget(rodzic, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
-    ffvrelmikrookienko = this;
     setWindowTitle(QString::fromUtf8("Okienko pomocnicze (F2 - zamknij)"));
     resize(294, 223);
     Memo1 = new QPlainTextEdit(this);
     auto* uklad = new QVBoxLayout(this);
     uklad->setContentsMargins(0, 0, 0, 0);
     uklad->addWidget(Memo1);
-    Memo1->installEventFilter(this);
+    KeyPreview = true;
+    plat::WlaczWarstweKlawiszy();
     connect(Memo1, &QPlainTextEdit::textChanged, this, [this] {
         if (!laduje_) edytowany_ = true;
     });
@@ -59,30 +58,16 @@ void Tffvrelmikrookienko::Oddaj() {
 
 bool Tffvrelmikrookienko::event(QEvent* e) {
     if (e->type() == QEvent::WindowDeactivate) Oddaj();
-    if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F2) {
-        close();
-        return true;
-    }
     return QWidget::event(e);
 }
 
-bool Tffvrelmikrookienko::eventFilter(QObject* obiekt, QEvent* e) {
-    if (obiekt == Memo1 && e->type() == QEvent::KeyPress) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        if (k->key() == Qt::Key_F2) {
-            close();
-            return true;
-        }
-        if (lista_ && !k->text().isEmpty() && !(k->modifiers() & Qt::ControlModifier)) {
-            const std::string przed = plat::ZQTekstu(k->text());
-            char znak = przed.empty() ? 0 : przed[0];
-            lista_->FiltrujZnak(znak);
-            if (znak == 0) return true;
-            if (znak != przed[0]) {
-                Memo1->insertPlainText(plat::QTekst(std::string(1, znak)));
-                return true;
-            }
-        }
-    }
-    return QWidget::eventFilter(obiekt, e);
+void Tffvrelmikrookienko::KeyDown(uint16_t& Key, plat::TShiftState Shift) {
+    zCtrl_ = (Shift & plat::ssCtrl) && !(Shift & plat::ssAlt);
+    if (Key != plat::VK_F2) return;
+    Key = 0;
+    close();
+}
+
+void Tffvrelmikrookienko::KeyPress(char& Key) {
+    if (lista_ && !zCtrl_ && Memo1->hasFocus()) lista_->FiltrujZnak(Key);
 }

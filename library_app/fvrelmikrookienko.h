@@ -3,12 +3,15 @@
 // cells when the window is left.
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
+
+#include "klawisze.h"
 
 class QPlainTextEdit;
 class Tffvreluniwer;
 
-class Tffvrelmikrookienko : public QWidget {
+class Tffvrelmikrookienko : public QWidget, public plat::OdbiorcaKlawiszy {
     Q_OBJECT
 public:
     explicit Tffvrelmikrookienko(QWidget* rodzic = nullptr);
@@ -21,14 +24,20 @@ public:
 
     QPlainTextEdit* Memo1 = nullptr;
 
+    // Key preview: F2 closes; a character typed into the memo goes through
+    // the list's FiltrujZnak first (0: swallowed; another character: typed
+    // instead). Characters typed with Ctrl are left alone.
+    void KeyDown(uint16_t& Key, plat::TShiftState Shift) override;
+    void KeyPress(char& Key) override;
+
 protected:
     bool event(QEvent* e) override;
-    bool eventFilter(QObject* obiekt, QEvent* e) override;
 
 private:
-    Tffvreluniwer* lista_ = nullptr;
+    QPointer<Tffvreluniwer> lista_;  // a list window it only uses
     bool laduje_ = false;
     bool edytowany_ = false;
+    bool zCtrl_ = false;  // the key being typed is held with Ctrl (not AltGr)
 };
 
 extern Tffvrelmikrookienko* ffvrelmikrookienko;

@@ -1,7 +1,6 @@
 #include "fvrelpytanie.h"
 
 #include <QCheckBox>
-#include <QKeyEvent>
 #include <QLabel>
 
 #include "okna.h"
@@ -33,6 +32,8 @@ TPrzycisk* PrzyciskOdpowiedzi(QWidget* okno, const char* napis, int x) {
 
 Tffvrelpytanie::Tffvrelpytanie(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint) {
     setFixedSize(322, 144);
+    KeyPreview = true;
+    plat::WlaczWarstweKlawiszy();
     plat::UstawKolor(*this, QPalette::Window, plat::QKolor(kTlo));
     setAutoFillBackground(true);
 
@@ -85,16 +86,11 @@ void Tffvrelpytanie::showEvent(QShowEvent* e) {
     plat::WysrodkujNaEkranie(*this);
 }
 
-void Tffvrelpytanie::keyPressEvent(QKeyEvent* e) {
-    switch (e->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            Odpowiedz(true);
-            return;
-        case Qt::Key_Escape:
-            Odpowiedz(false);
-            return;
-        default:
-            QDialog::keyPressEvent(e);
-    }
+void Tffvrelpytanie::KeyDown(uint16_t& Key, plat::TShiftState) {
+    if (Key != plat::VK_RETURN && Key != plat::VK_ESCAPE) return;
+    const bool tak = Key == plat::VK_RETURN;
+    Key = 0;
+    Odpowiedz(tak);
 }
+
+void Tffvrelpytanie::KeyPress(char&) {}

@@ -5,11 +5,13 @@
 
 #include <QDialog>
 
+#include "klawisze.h"
+
 class QCheckBox;
 class QLabel;
 class TPrzycisk;
 
-class Tffvrelpytanie : public QDialog {
+class Tffvrelpytanie : public QDialog, public plat::OdbiorcaKlawiszy {
 public:
     explicit Tffvrelpytanie(QWidget* owner = nullptr);
     ~Tffvrelpytanie() override;
@@ -29,9 +31,12 @@ public:
 
     void reject() override;
 
+    // Key preview: Enter answers yes, Esc no.
+    void KeyDown(uint16_t& Key, plat::TShiftState Shift) override;
+    void KeyPress(char& Key) override;
+
 protected:
     void showEvent(QShowEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void Odpowiedz(bool odpowiedz);

@@ -1,7 +1,6 @@
 #include "fvrelstringedit.h"
 
 #include <QCloseEvent>
-#include <QColorDialog>
 #include <QEventLoop>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -11,6 +10,7 @@
 #include <QToolButton>
 
 #include "cp1250.h"
+#include "dialogi.h"
 #include "fvrelfiltr.h"
 #include "fvrellosa.h"
 #include "fvrelmikrookienko.h"
@@ -70,8 +70,8 @@ Tffvrelstringedit::Tffvrelstringedit(QWidget* rodzic) : Tffvreluniwer(rodzic) {
 
     // Export and import stand beside the delete button.
     auto* pasek = static_cast<QHBoxLayout*>(SpeedButton2->parentWidget()->layout());
-    SpeedButton8 = PrzyciskPaska(SpeedButton2->parentWidget(), QStyle::SP_DialogSaveButton, "Eksportuj dane");
-    SpeedButton9 = PrzyciskPaska(SpeedButton2->parentWidget(), QStyle::SP_DialogOpenButton, "Importuj dane");
+    SpeedButton8 = PrzyciskPaska(SpeedButton2->parentWidget(), QStyle::SP_DialogSaveButton, "Eksportuj dane", "SpeedButton8");
+    SpeedButton9 = PrzyciskPaska(SpeedButton2->parentWidget(), QStyle::SP_DialogOpenButton, "Importuj dane", "SpeedButton9");
     SpeedButton8->setObjectName(QStringLiteral("SpeedButton8"));
     SpeedButton9->setObjectName(QStringLiteral("SpeedButton9"));
     const int po = pasek->indexOf(SpeedButton2) + 1;
@@ -97,12 +97,6 @@ Tffvrelstringedit::Tffvrelstringedit(QWidget* rodzic) : Tffvreluniwer(rodzic) {
     };
     CellEdi1->OnAkcjaEdit = [this](TCellEdi*, int x, int y, uint16_t& k, int) { CellEdi1AkcjaEdit(x, y, k); };
     CellEdi1->OnZmianaKomorki = [this](TCellEdi*, int, int) { CellEdi1ZmianaKomorki(); };
-    WybierzKolor = [this](uint32_t& kolor) {
-        const QColor c = QColorDialog::getColor(plat::QKolor(kolor), this);
-        if (!c.isValid()) return false;
-        kolor = plat::ZQKoloru(c);
-        return true;
-    };
     PowiazStan(kBlokStanu);
 }
 
@@ -253,8 +247,9 @@ void Tffvrelstringedit::CellEdi1ZmianaKomorki() {
 void Tffvrelstringedit::Shape2MouseDown() {
     const int32_t w = WpisKursora();
     if (TrybKolorowRekordu() && w >= 0) {
-        uint32_t kolor = (*Slownik)[static_cast<size_t>(w)].Kolor;
-        if (WybierzKolor && WybierzKolor(kolor)) {
+        QColor wybrany = plat::QKolor((*Slownik)[static_cast<size_t>(w)].Kolor);
+        if (plat::WybierzKolor(this, wybrany)) {
+            const uint32_t kolor = plat::ZQKoloru(wybrany);
             bool zmiana = false;
             int x = 0, y = 0;
             CellEdi1->ini_sel_iterator(2);

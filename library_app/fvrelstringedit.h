@@ -62,9 +62,6 @@ public:
     void SpeedButton8Click();  // export
     void SpeedButton9Click();  // import
 
-    // How a colour is chosen: the colour dialog by default; tests answer here.
-    std::function<bool(uint32_t& kolor)> WybierzKolor;
-
     std::array<std::string, 2> Teksty;
     std::array<TFiltrParser, 2> Zapytania;
     std::string Rdzen;

@@ -62,19 +62,16 @@ Tffvreluniwer::Tffvreluniwer(QWidget* rodzic) : QWidget(rodzic, Qt::Window) {
     auto* wiersz = new QHBoxLayout(panel);
     wiersz->setContentsMargins(4, 4, 4, 4);
     wiersz->setSpacing(2);
-    SpeedButton1 = PrzyciskPaska(panel, QStyle::SP_FileDialogNewFolder, "Dodaj");
-    SpeedButton2 = PrzyciskPaska(panel, QStyle::SP_TrashIcon, "Skasuj");
-    SpeedButton3 = PrzyciskPaska(panel, QStyle::SP_FileDialogContentsView, "Szukaj, filtruj, ukryj, ...");
+    SpeedButton1 = PrzyciskPaska(panel, QStyle::SP_FileDialogNewFolder, "Dodaj", "SpeedButton1");
+    SpeedButton2 = PrzyciskPaska(panel, QStyle::SP_TrashIcon, "Skasuj", "SpeedButton2");
+    SpeedButton3 = PrzyciskPaska(panel, QStyle::SP_FileDialogContentsView, "Szukaj, filtruj, ukryj, ...", "SpeedButton3");
     Shape1 = new QFrame(panel);
     Shape1->setFixedSize(28, 28);
     Shape1->setStyleSheet(QString("border: 1px solid %1;").arg(palette().color(QPalette::Button).name()));
-    SpeedButton6 = PrzyciskPaska(panel, QStyle::SP_ArrowForward, "Wypożycz");
-    SpeedButton7 = PrzyciskPaska(panel, QStyle::SP_MessageBoxWarning, "Upomnij o zwrot");
-    SpeedButton4 = PrzyciskPaska(panel, QStyle::SP_FileDialogDetailedView, "Drukuj");
-    SpeedButton5 = PrzyciskPaska(panel, QStyle::SP_DialogCloseButton, "Koniec");
-    plat::Nazwij({{SpeedButton1, "SpeedButton1"}, {SpeedButton2, "SpeedButton2"}, {SpeedButton3, "SpeedButton3"},
-                  {SpeedButton6, "SpeedButton6"}, {SpeedButton7, "SpeedButton7"}, {SpeedButton4, "SpeedButton4"},
-                  {SpeedButton5, "SpeedButton5"}});
+    SpeedButton6 = PrzyciskPaska(panel, QStyle::SP_ArrowForward, "Wypożycz", "SpeedButton6");
+    SpeedButton7 = PrzyciskPaska(panel, QStyle::SP_MessageBoxWarning, "Upomnij o zwrot", "SpeedButton7");
+    SpeedButton4 = PrzyciskPaska(panel, QStyle::SP_FileDialogDetailedView, "Drukuj", "SpeedButton4");
+    SpeedButton5 = PrzyciskPaska(panel, QStyle::SP_DialogCloseButton, "Koniec", "SpeedButton5");
     Shape2 = Kwadrat(panel, 20, 0xFFD5AA, 0xEC7600);
     for (QWidget* w : std::initializer_list<QWidget*>{SpeedButton1, SpeedButton2, SpeedButton3, Shape1, SpeedButton6,
                                                       SpeedButton7, SpeedButton4, SpeedButton5, Shape2})
@@ -375,23 +372,20 @@ void Tffvreluniwer::WezStan(const TStanOkna& stan) {
     WezSiatke(*CellEdi1, stan);
 }
 
-QToolButton* PrzyciskPaska(QWidget* rodzic, QStyle::StandardPixmap ikona, const char* podpowiedz) {
-    auto* b = new QToolButton(rodzic);
-    b->setAutoRaise(true);
+QToolButton* PrzyciskPaska(QWidget* rodzic, QStyle::StandardPixmap ikona, const char* podpowiedz, const char* nazwa) {
+    QToolButton* b =
+        plat::PlaskiPrzycisk(rodzic, rodzic->style()->standardIcon(ikona), QString::fromUtf8(podpowiedz), nazwa);
     b->setFixedSize(28, 28);
-    b->setIcon(rodzic->style()->standardIcon(ikona));
-    b->setToolTip(QString::fromUtf8(podpowiedz));
-    b->setFocusPolicy(Qt::NoFocus);
     return b;
 }
 
-void OczkoPuste(TTekstOczka& oczko, int i) { oczko.UstawTekst(i, "....."); }
+void OczkoPuste(Celledi::TTekstOczka& oczko, int i) { oczko.UstawTekst(i, "....."); }
 
-void OczkoBledne(TTekstOczka& oczko, int i) {
+void OczkoBledne(Celledi::TTekstOczka& oczko, int i) {
     oczko.UstawTekst(i, "???");
     oczko.UstawKolor(0xFFFFFF);
 }
 
-void TekstRzeczywisty(TTekstOczka& oczko, int i, double wartosc, int n) {
+void TekstRzeczywisty(Celledi::TTekstOczka& oczko, int i, double wartosc, int n) {
     oczko.UstawTekst(i, TPisanaLiczba(wartosc).TekstRzeczywisty(n));
 }

@@ -22,12 +22,13 @@ class QFrame;
 class QLabel;
 class QToolButton;
 
-using Celledi::TCellEdi;
-using Celledi::TTekstOczka;
-
 class Tffvreluniwer : public QWidget, public plat::OdbiorcaKlawiszy, public TOknoZeStanem {
     Q_OBJECT
 public:
+    // The grid's types as every list's handlers take them.
+    using TCellEdi = Celledi::TCellEdi;
+    using TTekstOczka = Celledi::TTekstOczka;
+
     explicit Tffvreluniwer(QWidget* rodzic = nullptr);
     ~Tffvreluniwer() override;
 
@@ -135,11 +136,12 @@ private:
 // scanner's typing are taken too.
 bool KlawiszSkanera(QWidget* okno, const plat::TKlawisz& klawisz);
 
-// A flat 28 x 28 button of a list's toolbar with its glyph and hint (UTF-8).
-QToolButton* PrzyciskPaska(QWidget* rodzic, QStyle::StandardPixmap ikona, const char* podpowiedz);
+// A flat 28 x 28 button of a list's toolbar with its glyph and hint (UTF-8),
+// named nazwa.
+QToolButton* PrzyciskPaska(QWidget* rodzic, QStyle::StandardPixmap ikona, const char* podpowiedz, const char* nazwa);
 
 // Cell fillers of the list windows: "....." for a cell outside the data,
 // "???" on white for a reference that names no record, a real number.
-void OczkoPuste(TTekstOczka& oczko, int i);
-void OczkoBledne(TTekstOczka& oczko, int i);
-void TekstRzeczywisty(TTekstOczka& oczko, int i, double wartosc, int n);
+void OczkoPuste(Celledi::TTekstOczka& oczko, int i);
+void OczkoBledne(Celledi::TTekstOczka& oczko, int i);
+void TekstRzeczywisty(Celledi::TTekstOczka& oczko, int i, double wartosc, int n);

@@ -30,12 +30,8 @@ protected:
     }
 };
 
-QToolButton* PrzyciskPanelu(QWidget* panel, const QIcon& ikona, const QString& podpowiedz, int x) {
-    auto* p = new QToolButton(panel);
-    p->setIcon(ikona);
-    p->setToolTip(podpowiedz);
-    p->setAutoRaise(true);
-    p->setFocusPolicy(Qt::NoFocus);
+QToolButton* PrzyciskPanelu(QWidget* panel, const QIcon& ikona, const QString& podpowiedz, const char* nazwa, int x) {
+    QToolButton* p = plat::PlaskiPrzycisk(panel, ikona, podpowiedz, nazwa);
     p->setGeometry(x, (kWysokoscPanelu - kPrzycisk) / 2, kPrzycisk, kPrzycisk);
     return p;
 }
@@ -64,10 +60,9 @@ Tffvreluniwerraport::Tffvreluniwerraport(QWidget* owner) : QWidget(owner, Qt::Wi
     Panel1->setPalette(bordowa);
     SpeedButton1 = PrzyciskPanelu(Panel1, QIcon::fromTheme(QStringLiteral("document-print"),
                                                            style()->standardIcon(QStyle::SP_FileDialogDetailedView)),
-                                  QStringLiteral("Drukuj"), 4);
+                                  QStringLiteral("Drukuj"), "SpeedButton1", 4);
     SpeedButton2 = PrzyciskPanelu(Panel1, style()->standardIcon(QStyle::SP_DialogCloseButton),
-                                  QStringLiteral("Koniec"), 4 + kPrzycisk + 4);
-    plat::Nazwij({{SpeedButton1, "SpeedButton1"}, {SpeedButton2, "SpeedButton2"}});
+                                  QStringLiteral("Koniec"), "SpeedButton2", 4 + kPrzycisk + 4);
     connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
     connect(SpeedButton2, &QToolButton::clicked, this, [this] { SpeedButton2Click(); });
     pion->addWidget(Panel1);

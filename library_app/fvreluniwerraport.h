@@ -17,6 +17,10 @@ class TPanelBazowy;
 
 class Tffvreluniwerraport : public QWidget, public plat::OdbiorcaKlawiszy, public TOknoZeStanem {
 public:
+    // The grid's types as the report's handlers take them.
+    using TCellEdi = Celledi::TCellEdi;
+    using TTekstOczka = Celledi::TTekstOczka;
+
     explicit Tffvreluniwerraport(QWidget* owner = nullptr);
     ~Tffvreluniwerraport() override;
 

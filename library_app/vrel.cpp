@@ -16,14 +16,14 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QString::fromUtf8("Velmora 2025"));
     plat::WlaczPomocHtml(plat::FolderProgramu() + "pomoc/");
     try {
-        UtworzOknaProgramu();
-        UtworzOknaObiegu();
+        // The main program's windows, then circulation's on top: destroyed
+        // in the reverse order when they go out of scope.
+        TOknaProgramu okna;
+        TOknaObiegu obieg;
         ffvrelmain->show();
         aplikacja.exec();
     } catch (...) {
         plat::PokazWyjatek(std::current_exception());
     }
-    UsunOknaObiegu();
-    UsunOknaProgramu();
     return 0;
 }

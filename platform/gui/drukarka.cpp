@@ -1,8 +1,13 @@
 #include "drukarka.h"
 
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
+
+#include "dialogi.h"
+#include "folders.h"
+#include "qtekst.h"
 
 namespace plat {
 
@@ -42,6 +47,22 @@ QPrinter& DrukarkaProgramu() {
     // window that opened it, before the application goes.
     static QPrinter* drukarka = new QPrinter(QPrinter::HighResolution);
     return *drukarka;
+}
+
+QString NazwaCeluWydruku(const QPrinter& drukarka) {
+    if (drukarka.outputFormat() != QPrinter::PdfFormat) return drukarka.printerName();
+    const QString plik = drukarka.outputFileName();
+    return plik.isEmpty() ? QStringLiteral("Plik PDF") : QStringLiteral("Plik PDF: ") + QFileInfo(plik).fileName();
+}
+
+TPlikPdf WybierzPlikPdf(QWidget* rodzic, QPrinter& drukarka) {
+    if (drukarka.outputFormat() != QPrinter::PdfFormat || !drukarka.outputFileName().isEmpty())
+        return TPlikPdf::Niepotrzebny;
+    TWyborPliku wybor{QStringLiteral("Drukuj do pliku PDF"), QStringLiteral("Pliki PDF (*.pdf)"), QStringLiteral("pdf"),
+                      QSciezka(ZnajdzFoldery().dokumenty), {}, true};
+    if (!WybierzPlik(rodzic, wybor) || wybor.nazwa.isEmpty()) return TPlikPdf::Anulowany;
+    drukarka.setOutputFileName(wybor.nazwa);
+    return TPlikPdf::Wybrany;
 }
 
 bool TDrukarka::Koniec() {

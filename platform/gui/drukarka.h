@@ -5,10 +5,13 @@
 
 #include <memory>
 
+#include <QString>
+
 class QImage;
 class QPaintDevice;
 class QPainter;
 class QPrinter;
+class QWidget;
 
 namespace plat {
 
@@ -49,5 +52,19 @@ private:
 // use and kept for the whole run. With no printer installed it prints to a
 // PDF file (Qt's own choice then); its print dialog offers that file too.
 QPrinter& DrukarkaProgramu();
+
+// Where the printer prints, as the print dialogs show it: the printer's name,
+// "Plik PDF" while no file is named, else "Plik PDF: " and the file's name.
+QString NazwaCeluWydruku(const QPrinter& drukarka);
+
+// Before a job: a printer that prints to PDF and names no file asks the user
+// for one (a save dialog in the documents folder, through dialogi.h) and
+// takes it.
+enum class TPlikPdf {
+    Niepotrzebny,  // the printer has its target
+    Wybrany,       // the user chose the file now; the caller forgets it after the job
+    Anulowany,     // the user cancelled: no job
+};
+TPlikPdf WybierzPlikPdf(QWidget* rodzic, QPrinter& drukarka);
 
 }  // namespace plat

@@ -1,8 +1,12 @@
 #include "okna.h"
 
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QObject>
+#include <QPainter>
 #include <QScreen>
+#include <QSpinBox>
+#include <QToolButton>
 #include <QWidget>
 
 namespace plat {
@@ -25,8 +29,46 @@ void UstawKolor(QWidget& w, QPalette::ColorRole rola, const QColor& kolor) {
     w.setPalette(p);
 }
 
+QToolButton* PlaskiPrzycisk(QWidget* rodzic, const QIcon& ikona, const QString& podpowiedz, const char* nazwa) {
+    auto* p = new QToolButton(rodzic);
+    p->setIcon(ikona);
+    p->setToolTip(podpowiedz);
+    p->setAutoRaise(true);
+    p->setFocusPolicy(Qt::NoFocus);
+    Nazwij({{p, nazwa}});
+    return p;
+}
+
 void Nazwij(std::initializer_list<std::pair<QObject*, const char*>> kontrolki) {
     for (const auto& [kontrolka, nazwa] : kontrolki) kontrolka->setObjectName(QString::fromLatin1(nazwa));
+}
+
+}  // namespace plat
+
+namespace plat {
+
+QSpinBox* Pokretlo(QWidget* owner, int od, int do_, int krok, int wartosc) {
+    auto* s = new QSpinBox(owner);
+    s->setRange(od, do_);
+    s->setSingleStep(krok);
+    s->setValue(wartosc);
+    return s;
+}
+
+TKlikanyNapis::TKlikanyNapis(const QString& tekst, QWidget* owner, std::function<void()> klik)
+    : QLabel(tekst, owner), klik_(std::move(klik)) {
+    setCursor(Qt::PointingHandCursor);
+}
+
+void TKlikanyNapis::mouseReleaseEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && klik_) klik_();
+}
+
+TPlotno::TPlotno(QWidget* owner, std::function<void(QPainter&)> rysuj) : QWidget(owner), rysuj_(std::move(rysuj)) {}
+
+void TPlotno::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    if (rysuj_) rysuj_(p);
 }
 
 }  // namespace plat

@@ -1,13 +1,21 @@
 // Small helpers shared by the windows of the suite.
 #pragma once
 
+#include <functional>
 #include <initializer_list>
+#include <memory>
 #include <utility>
 
+#include <QLabel>
 #include <QPalette>
 
 class QColor;
+class QIcon;
 class QObject;
+class QPainter;
+class QSpinBox;
+class QString;
+class QToolButton;
 class QWidget;
 
 namespace plat {
@@ -23,5 +31,49 @@ void UstawKolor(QWidget& w, QPalette::ColorRole rola, const QColor& kolor);
 // objectName: the name it is reached by, as its member is named (tests find
 // and trigger a control by it). Every window names its commands this way.
 void Nazwij(std::initializer_list<std::pair<QObject*, const char*>> kontrolki);
+
+// For the owner of a program's windows (TOknaProgramu): keeps the window
+// just created in its program-wide variable and hands it on to the owner's
+// member. The owners are the only place that sets those variables.
+template <typename T>
+std::unique_ptr<T> UtworzOkno(T*& globalny, std::unique_ptr<T> okno) {
+    globalny = okno.get();
+    return okno;
+}
+
+// A flat tool button (raised only under the mouse) with an icon and a hint,
+// named nazwa. Like every flat button of the suite it never takes the focus:
+// every key reaches its window. The caller places it.
+QToolButton* PlaskiPrzycisk(QWidget* rodzic, const QIcon& ikona, const QString& podpowiedz, const char* nazwa);
+
+// A spin box (an edit box with its arrows) from od to do_, stepping by krok,
+// holding wartosc.
+QSpinBox* Pokretlo(QWidget* owner, int od, int do_, int krok, int wartosc);
+
+// A label that answers a left click released over it, like the page arrows
+// of the print previews.
+class TKlikanyNapis : public QLabel {
+public:
+    TKlikanyNapis(const QString& tekst, QWidget* owner, std::function<void()> klik);
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    std::function<void()> klik_;
+};
+
+// A canvas whose window paints it: each paint event calls rysuj with a
+// painter on the widget.
+class TPlotno : public QWidget {
+public:
+    TPlotno(QWidget* owner, std::function<void(QPainter&)> rysuj);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    std::function<void(QPainter&)> rysuj_;
+};
 
 }  // namespace plat

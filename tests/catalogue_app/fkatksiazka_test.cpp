@@ -15,6 +15,8 @@
 #include "przycisk.h"
 #include "qtekst.h"
 
+using Celledi::TTekstOczka;
+
 namespace {
 
 // The viewer started on the test catalogue, its book list open.

@@ -27,6 +27,7 @@
 #include "blad.h"
 #include "cp1250.h"
 #include "dane.h"
+#include "dialogi.h"
 #include "etykiety.h"
 #include "modalne.h"
 #include "obieg.h"
@@ -100,6 +101,7 @@ protected:
         dialog_ = std::make_unique<Tffskandruk>();
         dialog_->UstawDrukarke(&drukarka_);
     }
+    void TearDown() override { plat::UsunOdpowiedzi(); }
 
     QString Plik() const { return folder_.filePath(QStringLiteral("etykiety.pdf")); }
     void Siatka(int kolumn, int wierszy) {
@@ -353,17 +355,20 @@ TEST_F(Etykiety, ThePdfFileIsAskedForWhenThePrinterNamesNone) {
     dialog_->Przygotuj(QStringLiteral("x"), e);
     EXPECT_EQ(dialog_->Label6->text(), QStringLiteral("Plik PDF"));
     int pytan = 0;
-    dialog_->WybierzPlikPdf = [&] {
+    plat::UstawWyborPliku([&](plat::TWyborPliku&) {
         ++pytan;
-        return QString();
-    };
+        return false;
+    });
     dialog_->Button1Click();  // cancelled: nothing printed, no error
     EXPECT_TRUE(dialog_->Wydrukowano());
     EXPECT_FALSE(QFile::exists(Plik()));
-    dialog_->WybierzPlikPdf = [&] {
+    plat::UstawWyborPliku([&](plat::TWyborPliku& w) {
         ++pytan;
-        return Plik();
-    };
+        EXPECT_TRUE(w.zapis);
+        EXPECT_EQ(w.rozszerzenie, QStringLiteral("pdf"));
+        w.nazwa = Plik();
+        return true;
+    });
     dialog_->Button1Click();
     EXPECT_EQ(pytan, 2);
     EXPECT_EQ(KodyPdf(Plik()), (std::vector<std::vector<std::string>>{Kody(e, 0, 2)}));
@@ -386,10 +391,10 @@ TEST_F(Etykiety, OptionsRunThePrinterSetupAndLayOutAgain) {
     const TListaEtykiet e = Lista(2);
     dialog_->Przygotuj(QStringLiteral("x"), e);
     const int przed = dialog_->FUklad.szerokoscStrony;
-    dialog_->UstawieniaDrukarki = [](QPrinter& d) {
+    plat::UstawWyborDrukarki([](QPrinter& d) {
         d.setPageOrientation(QPageLayout::Landscape);
         return true;
-    };
+    });
     QTest::mouseClick(dialog_->Button3, Qt::LeftButton);
     EXPECT_GT(dialog_->FUklad.szerokoscStrony, przed);
     EXPECT_EQ(dialog_->PaintBox1->height(), Tffskandruk::BokPodgladu);

@@ -9,8 +9,6 @@
 #include <initializer_list>
 #include <string>
 
-#include <QAbstractButton>
-#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTest>
@@ -22,6 +20,7 @@
 #include "fvrelmain.h"
 #include "ksiazki.h"
 #include "kolumny.h"
+#include "modalne.h"
 #include "obieg.h"
 #include "ogolne.h"
 #include "opcje.h"
@@ -96,16 +95,3 @@ protected:
     double dzis_ = 0;
 };
 
-// The command of that object name under okno (a menu action or a button),
-// found, checked to be enabled and triggered as a user would.
-inline void Wyzwol(QWidget* okno, const char* nazwa) {
-    if (auto* a = okno->findChild<QAction*>(QString::fromUtf8(nazwa))) {
-        ASSERT_TRUE(a->isEnabled()) << nazwa;
-        a->trigger();
-        return;
-    }
-    auto* b = okno->findChild<QAbstractButton*>(QString::fromUtf8(nazwa));
-    ASSERT_NE(b, nullptr) << nazwa;
-    ASSERT_TRUE(b->isVisibleTo(okno) && b->isEnabled()) << nazwa;
-    b->click();
-}

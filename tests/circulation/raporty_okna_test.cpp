@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QTextDocument>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPrinter>
@@ -25,6 +26,7 @@
 
 #include "drukarka.h"
 #include "fvrelczytwoddziale.h"
+#include "fvrelfiltr.h"
 #include "fvrelhist.h"
 #include "fvrelmain.h"
 #include "fvrelraportinwent.h"
@@ -112,6 +114,39 @@ TEST_F(OknaRaportow, MovingAPickerOfAReadingSummaryRecomputesAtOnce) {
     }));
 }
 
+TEST_F(OknaRaportow, TheSummaryFiltersThroughTheListsFilterDialogAndSortsByAHeaderClick) {
+    Tffvrelzestawienie okno;
+    Tffvrelfiltr filtr;
+    ffvrelfiltr = &filtr;
+    EXPECT_TRUE(WModalnym([&] { okno.Pokaz(19, false); }, [&] {
+        // A click on the "Liczba" header sorts by the count, a second one reverses.
+        okno.CellEdi1->OnTopInfoAkcja(okno.CellEdi1, 1, 1, 0);
+        EXPECT_EQ(Komorka(okno.CellEdi1, 0, 0), "???");
+        EXPECT_EQ(Komorka(okno.CellEdi1, 0, 1), "Beta");
+        okno.CellEdi1->OnTopInfoAkcja(okno.CellEdi1, 1, 1, 0);
+        EXPECT_EQ(Komorka(okno.CellEdi1, 0, 0), "Alfa");
+        // Ctrl+F: the lists' filter dialog with one row per column, "a" typed for the first.
+        EXPECT_TRUE(WModalnym([&] { Klawisz(okno.CellEdi1, Qt::Key_F, Qt::ControlModifier); }, [&] {
+            EXPECT_EQ(QApplication::activeModalWidget(), &filtr);
+            ASSERT_EQ(filtr.Pola.size(), 4u);
+            EXPECT_EQ(filtr.Etykiety[0]->text(), QString("Wydawnictwo"));
+            filtr.Pola[0]->setText("a");
+            filtr.Button1Click();
+        }));
+        EXPECT_TRUE(okno.FiltrAktywny());
+        EXPECT_EQ(okno.Panel1->text(), QString("2 "));
+        EXPECT_EQ(Komorka(okno.CellEdi1, 1, 2), "5,00");  // the totals of the two rows left
+        okno.close();
+    }));
+    // Every opening clears the filters.
+    EXPECT_TRUE(WModalnym([&] { okno.Pokaz(19, false); }, [&] {
+        EXPECT_FALSE(okno.FiltrAktywny());
+        EXPECT_EQ(okno.Panel1->text(), QString("3 "));
+        okno.close();
+    }));
+    ffvrelfiltr = nullptr;
+}
+
 TEST_F(OknaRaportow, ASummaryKindOutsideTheSummariesShowsNothing) {
     Tffvrelzestawienie okno;
     for (int rodzaj : {18, 27, 0}) {
@@ -189,6 +224,47 @@ TEST_F(OknaRaportow, TheReportsShowTheirRowsWithCaptionsAndColours) {
     EXPECT_EQ(Komorka(wsteczny.CellEdi1, 0, 2), "5");
     EXPECT_EQ(wsteczny.Label2->text(), QString::fromUtf8("Nieokreślonych dat nabycia: 0"));
     EXPECT_EQ(wsteczny.Label3->text(), QString::fromUtf8("Nieokreślonych dat kasacji: 1"));
+}
+
+// Each window gives its rectangle (and the layout of its grid) to its own
+// block of the data file's window states; the retrospective report has none.
+TEST_F(OknaRaportow, EachWindowKeepsItsStateInItsBlockOfTheDataFile) {
+    TStanyOkien stany;
+    StanyOkien = &stany;
+    {
+        Tffvrelzestawienie zestawienie;
+        Tffvrelraportogolny ogolny;
+        Tffvrelraportinwent inwent;
+        Tffvrelraportruch ruch;
+        Tffvrelraportwsteczny wsteczny;
+        Tffvrelhist hist;
+        Tffvrelczytwoddziale klasa;
+        const struct {
+            QWidget* okno;
+            int blok;
+            bool siatka;
+        } okna[] = {{&zestawienie, 16, true}, {&ogolny, 17, true}, {&inwent, 18, true},
+                    {&ruch, 19, true},        {&hist, 20, false},  {&klasa, 21, true}};
+        for (int i = 0; i < 6; ++i) okna[i].okno->setGeometry(50, 60, 300 + i, 240);
+        wsteczny.setGeometry(50, 60, 400, 240);
+        ZbierzStanyOkien();
+        for (int i = 0; i < 6; ++i) {
+            const TStanOkna& s = stany.Okno(okna[i].blok);
+            ASSERT_TRUE(s.prostokat.has_value()) << okna[i].blok;
+            EXPECT_EQ(s.prostokat->Szerokosc(), 300 + i) << okna[i].blok;
+            EXPECT_EQ(!s.siatki.empty() && s.siatki[0].has_value(), okna[i].siatka) << okna[i].blok;
+        }
+        for (int k = 0; k < TStanyOkien::kOkien; ++k) {
+            const std::optional<TProstokat>& p = stany.Okno(k).prostokat;
+            EXPECT_TRUE(!p || p->Szerokosc() != 400) << k;
+        }
+        // A state read from a file goes back to the window.
+        TStanOkna& s = stany.Okno(20);
+        s.prostokat = TProstokat{10, 20, 10 + 333, 20 + 222};
+        RozdajStanyOkien();
+        EXPECT_EQ(hist.size(), QSize(333, 222));
+    }
+    StanyOkien = nullptr;
 }
 
 class Histogram : public MalaBiblioteka {

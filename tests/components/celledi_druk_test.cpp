@@ -9,6 +9,9 @@
 #include "qtekst.h"
 #include "siatka_pomoc.h"
 
+using Celledi::TCellEdi;
+using Celledi::TTekstOczka;
+
 namespace {
 
 // An A4 page at 600 pixels per inch, all of it printable.

@@ -1,6 +1,8 @@
 #include "siatka_pomoc.h"
 #include "uklad_przyklad.h"
 
+using Celledi::TCellEdi;
+
 namespace {
 
 using Model = SiatkaTest;

@@ -8,6 +8,8 @@
 #include "qtekst.h"
 #include "siatka_pomoc.h"
 
+using Celledi::TCellEdi;
+
 namespace {
 
 using namespace plat;

@@ -3,6 +3,9 @@
 
 #include "siatka_pomoc.h"
 
+using Celledi::TCellEdi;
+using Celledi::TTekstOczka;
+
 namespace {
 
 using Rysunek = SiatkaTest;

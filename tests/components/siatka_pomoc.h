@@ -19,7 +19,7 @@ protected:
     void SetUp() override {
         okno = std::make_unique<QWidget>();
         okno->resize(640, 400);
-        grid = new TCellEdi(okno.get());
+        grid = new Celledi::TCellEdi(okno.get());
         grid->setGeometry(0, 0, 640, 400);
         okno->show();
     }
@@ -32,17 +32,17 @@ protected:
 
     // Binds the events that act on the user's keys and clicks.
     void Dziennik() {
-        grid->OnAkcja = [this](TCellEdi*, int x, int y, uint16_t& k, int b, plat::TShiftState s) {
+        grid->OnAkcja = [this](Celledi::TCellEdi*, int x, int y, uint16_t& k, int b, plat::TShiftState s) {
             dziennik.push_back("Akcja" + S({x, y, k, b, static_cast<int>(s)}));
             if (k == zuzyjWAkcji) k = 0;
         };
-        grid->OnAkcjaEdit = [this](TCellEdi*, int x, int y, uint16_t& k, int b) {
+        grid->OnAkcjaEdit = [this](Celledi::TCellEdi*, int x, int y, uint16_t& k, int b) {
             dziennik.push_back("AkcjaEdit" + S({x, y, k, b}));
         };
-        grid->OnZmianaKomorki = [this](TCellEdi* g, int ox, int oy) {
+        grid->OnZmianaKomorki = [this](Celledi::TCellEdi* g, int ox, int oy) {
             dziennik.push_back("ZmianaKomorki" + S({ox, oy}) + " ->" + S({g->GetKurx(), g->GetKury()}));
         };
-        grid->OnMyszWOczkuAkcja = [this](TCellEdi*, int x, int y, int xm, int ym, int b) {
+        grid->OnMyszWOczkuAkcja = [this](Celledi::TCellEdi*, int x, int y, int xm, int ym, int b) {
             dziennik.push_back("MyszWOczku" + S({x, y, xm, ym, b}));
         };
     }
@@ -75,7 +75,7 @@ protected:
     QPoint Srodek(int c, int r) const { return grid->CellRect(c, r).center(); }
 
     std::unique_ptr<QWidget> okno;
-    TCellEdi* grid = nullptr;
+    Celledi::TCellEdi* grid = nullptr;
     std::vector<std::string> dziennik;
     uint16_t zuzyjWAkcji = 0xFFFF;
 };

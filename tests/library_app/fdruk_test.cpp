@@ -24,6 +24,9 @@
 #include "pomoc.h"
 #include "qtekst.h"
 
+using Celledi::TCellEdi;
+using Celledi::TTekstOczka;
+
 namespace {
 
 // A word of a PDF page as pdftotext places it.

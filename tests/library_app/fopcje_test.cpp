@@ -21,6 +21,8 @@
 #include "qtekst.h"
 #include "radiogroup.h"
 
+using Celledi::TCellEdi;
+
 namespace {
 
 class Fopcje : public ::testing::Test {

@@ -215,6 +215,21 @@ TEST_F(Filtr, RowsNeverExceedTheListsColumns) {
     EXPECT_EQ(NaglowekKolumnyListy(LISTA_SLOWNIK_OD, 1), Opcje->Slownik[1].Naglowek);
 }
 
+// With the scanner switched on, a scanned code typed into the dialog is
+// swallowed, its Enter too; other keys still reach the edit boxes.
+TEST_F(Filtr, AScannedCodeHasNoEffect) {
+    Opcje->Skaner = 1;
+    Filtruj([&] {
+        Wpisz(tytul_, "$123");
+        Klawisz(Fokus(), Qt::Key_Return, Qt::NoModifier, "\r");
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(dialog->Pola[static_cast<size_t>(tytul_)]->text(), "");
+        Wpisz(tytul_, "pan");
+        Klawisz(Fokus(), Qt::Key_Return, Qt::NoModifier, "\r");
+    });
+    EXPECT_EQ(lista->teksty[static_cast<size_t>(tytul_)], "pan");
+}
+
 // The readers list's filter: its rows are the visible reader columns in
 // their order, with the readers table's captions.
 TEST_F(Filtr, ReadersRowsFollowTheVisibleColumns) {

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,11 +21,14 @@
 #include "cp1250.h"
 #include "czytelnicy.h"
 #include "dane.h"
+#include "dialogi.h"
+#include "etykiety.h"
 #include "days.h"
 #include "fvrelile.h"
 #include "fvrelmain.h"
 #include "fvrelmikrookienko.h"
 #include "fvrelpytanie.h"
+#include "klawisze.h"
 #include "kolumny.h"
 #include "komorki_ksiazki.h"
 #include "ksiazki.h"
@@ -55,12 +59,12 @@ protected:
     }
     void TearDown() override {
         Tffvrelksiazka::PokazHistorie = nullptr;
-        Tffvrelksiazka::DrukujEtykiety = nullptr;
+        DrukujEtykiety = nullptr;
+        plat::UsunOdpowiedzi();
         Tffvrelksiazka::PokazFiltr = nullptr;
         Tffvrelksiazka::WybierzJeden = nullptr;
         Tffvrelksiazka::WybierzWiele = nullptr;
         Tffvrelksiazka::EdytujSlownik = nullptr;
-        Tffvrelksiazka::WybierzKolor = nullptr;
         delete lista;
         delete mikro_;
         delete pytanie_;
@@ -511,11 +515,11 @@ TEST_F(Ksiazka, RowColourAndCellTextWindowSetTheFlagOnlyForARealChange) {
     EXPECT_TRUE(lista->Shape2->isVisible());
     Kursor(KK_TYTUL, 0, 1);
     uint32_t pokazany = 0;
-    Tffvrelksiazka::WybierzKolor = [&](uint32_t& k) {
-        pokazany = k;
-        k = 0x123456;
+    plat::UstawWyborKoloru([&](QColor& k) {
+        pokazany = plat::ZQKoloru(k);
+        k = plat::QKolor(0x123456);
         return true;
-    };
+    });
     QTest::mouseClick(lista->Shape2, Qt::LeftButton);
     EXPECT_EQ(pokazany, 0xC0C0C0u);
     EXPECT_EQ(K(0).kolor, 0x123456u);
@@ -627,17 +631,62 @@ TEST_F(Ksiazka, LabelsOfTheVisibleHoldingsInDisplayOrder) {
     EXPECT_TRUE(lista->SpeedButton8->isVisible());
     EXPECT_TRUE(lista->Label2->isVisible());
     QString tytul;
-    std::vector<std::pair<std::string, std::string>> etykiety;
-    Tffvrelksiazka::DrukujEtykiety = [&](const QString& t, const std::vector<std::pair<std::string, std::string>>& e) {
+    TListaEtykiet etykiety;
+    DrukujEtykiety = [&](const QString& t, const TListaEtykiet& e) {
         tytul = t;
         etykiety = e;
     };
     lista->SpeedButton8->click();
     EXPECT_EQ(tytul, QString::fromUtf8("Wydruk etykiet widocznych zasobów"));
-    EXPECT_EQ(etykiety, (std::vector<std::pair<std::string, std::string>>{{"t2", "$10"}, {"t0", "$20"}}));
+    EXPECT_EQ(etykiety, (TListaEtykiet{{"t2", "$10"}, {"t0", "$20"}}));
     Opcje->Skaner = 0;
     lista->Odswiez(true, true, true);
     EXPECT_FALSE(lista->SpeedButton8->isVisible());
+}
+
+TEST_F(Ksiazka, AScannedCodeMovesTheCursorAndNeverReachesTheCells) {
+    plat::UstawPrzechwytKlawiszy(KlawiszSkanera);
+    Dodaj(3);
+    K(2).num_inw = "15";
+    Otworz();
+    Odblokuj();
+    lista->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(lista));
+    for (const bool skaner : {true, false}) {
+        Opcje->Skaner = skaner;
+        Kursor(KK_TYTUL, 0);
+        for (char z : std::string("$15\r")) QTest::keyClick(Siatka(), z);
+        EXPECT_EQ(Siatka()->GetKury(), skaner ? 2 : 0);
+        EXPECT_EQ(K(0).tyt, skaner ? "t0" : "t0$15");  // with the switch off the keys are typed
+    }
+    plat::UstawPrzechwytKlawiszy(nullptr);
+}
+
+TEST_F(Ksiazka, ARightClickOpensThePopUpMenuUnlessItSteppedAValue) {
+    Dodaj(1);
+    K(0).cena = 3;
+    Otworz();
+    Odblokuj();
+    auto prawy = [&](int x) {
+        Kursor(x, 0);
+        Klik(x, 0, Qt::RightButton);
+        const QRect r = Siatka()->CellRect(x + 1, 1);
+        QContextMenuEvent e(QContextMenuEvent::Mouse, r.center(), Siatka()->viewport()->mapToGlobal(r.center()));
+        QApplication::sendEvent(Siatka()->viewport(), &e);
+        const bool otwarte = lista->PopupMenu1->isVisible();
+        lista->PopupMenu1->hide();
+        return otwarte;
+    };
+    EXPECT_TRUE(prawy(KK_TYTUL));
+    EXPECT_FALSE(prawy(KK_CENA));
+    EXPECT_DOUBLE_EQ(K(0).cena, 2);
+    const QStringList pozycje = [&] {
+        QStringList l;
+        for (QAction* a : lista->PopupMenu1->actions()) l << a->text();
+        return l;
+    }();
+    EXPECT_EQ(pozycje.join("|"), QString::fromUtf8("&Dodaj książkę\tInsert|Dodaj wiele|&Usuń książkę|Wyszukaj\tCtrl+F|"
+                                                   "&Karta książki|Zapisz\tCtrl+S|&Drukuj|&Zamknij"));
 }
 
 TEST_F(Ksiazka, F2ShowsAndHidesTheCellTextWindow) {

@@ -26,6 +26,8 @@
 #include "qtekst.h"
 #include "slowniki.h"
 
+using Celledi::TCellEdi;
+
 namespace fs = std::filesystem;
 
 namespace {

@@ -13,6 +13,7 @@
 
 #include "cp1250.h"
 #include "dane.h"
+#include "dialogi.h"
 #include "files.h"
 #include "fvrelfiltr.h"
 #include "fvrellosa.h"
@@ -23,6 +24,7 @@
 #include "modalne.h"
 #include "ogolne.h"
 #include "opcje.h"
+#include "qtekst.h"
 
 namespace {
 
@@ -54,6 +56,7 @@ protected:
         Ogolne->Zmieniony = false;
     }
     void TearDown() override {
+        plat::UsunOdpowiedzi();
         delete edytor;
         delete okienko_;
         delete losa_;
@@ -62,6 +65,7 @@ protected:
         delete MiniEdi;
         MiniEdi = nullptr;
         UsunDane();
+        plat::UsunOdpowiedzi();
         if (!folder_.empty()) std::filesystem::remove_all(folder_);
     }
     // Opens the editor on a dictionary and runs akcja inside it; the editor
@@ -87,10 +91,10 @@ protected:
     }
     // The file dialogs of the load/save form answer with this file.
     void Plik(const std::string& nazwa) {
-        losa_->Wybierz = [nazwa](Tffvrellosa::TDialog& d, bool) {
-            d.nazwaPliku = nazwa;
+        plat::UstawWyborPliku([nazwa](plat::TWyborPliku& w) {
+            w.nazwa = plat::QSciezka(nazwa);
             return true;
-        };
+        });
     }
 
     Tffvrelstringedit* edytor = nullptr;
@@ -204,10 +208,10 @@ TEST_F(Edytor, DeleteRenumbersTheReferencesAndTheRows) {
 // Colours of the selected rows; choosing the colour they already have is no change.
 TEST_F(Edytor, ColourOfTheSelectedRows) {
     Opcje->TrybKolorow = TOpcje::KOLORY_REKORDU;
-    edytor->WybierzKolor = [](uint32_t& k) {
-        k = 0x123456;
+    plat::UstawWyborKoloru([](QColor& k) {
+        k = plat::QKolor(0x123456);
         return true;
-    };
+    });
     Edytuj(SlAutorzy, [&] {
         EXPECT_TRUE(edytor->Shape2->isVisible());
         edytor->CellEdi1->UstawKursor(0, 0);

@@ -27,6 +27,9 @@
 #include "opcje.h"
 #include "polecenia.h"
 
+using Celledi::TCellEdi;
+using Celledi::TTekstOczka;
+
 namespace {
 
 // A list of holdings: columns title, series, author; rows hidden by a test's filter.
@@ -66,7 +69,7 @@ class Uniwer : public ::testing::Test {
 protected:
     void SetUp() override {
         UtworzDane(false);
-        ile_ = new Tffvrelile;
+        ffvrelile = ile_ = new Tffvrelile;
         ffvrelpytanie = pytanie_ = new Tffvrelpytanie;
         lista_ = new TListaKsiazek;
     }

@@ -20,6 +20,9 @@
 #include "qtekst.h"
 #include "radiogroup.h"
 
+using Celledi::TCellEdi;
+using Celledi::TTekstOczka;
+
 namespace {
 
 // A report of three rows: a title and a value in each.

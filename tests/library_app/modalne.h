@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
@@ -95,4 +97,18 @@ inline std::string Uruchom(const QString& program, const QStringList& argumenty)
     p.start(program, argumenty);
     if (!p.waitForFinished(30000)) return {};
     return p.readAllStandardOutput().toStdString();
+}
+
+// The command of that object name under okno (a menu action or a button),
+// found, checked to be enabled and triggered as a user would.
+inline void Wyzwol(QWidget* okno, const char* nazwa) {
+    if (auto* a = okno->findChild<QAction*>(QString::fromUtf8(nazwa))) {
+        ASSERT_TRUE(a->isEnabled()) << nazwa;
+        a->trigger();
+        return;
+    }
+    auto* b = okno->findChild<QAbstractButton*>(QString::fromUtf8(nazwa));
+    ASSERT_NE(b, nullptr) << nazwa;
+    ASSERT_TRUE(b->isVisibleTo(okno) && b->isEnabled()) << nazwa;
+    b->click();
 }

@@ -1,0 +1,322 @@
+#include "fvrelczytelnik.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QToolButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "czytelnicy.h"
+#include "days.h"
+#include "dialogi.h"
+#include "fvrelmain.h"
+#include "fvrelszukajczyt.h"
+#include "kolumny.h"
+#include "modalne.h"
+#include "ogolne.h"
+#include "opcje.h"
+#include "plik_danych.h"
+#include "qtekst.h"
+#include "slowniki.h"
+#include "wypozyczalnia.h"
+
+namespace {
+
+// The main program's windows in a home folder of the test's own, with
+// readers "Nowak0", "Nowak1", ... (first name "Jan", card numbers 1, 2, ...).
+class Czytelnicy_ : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char wzor[] = "/tmp/velmora-czyt-XXXXXX";
+        ASSERT_NE(::mkdtemp(wzor), nullptr);
+        dom_ = std::string(wzor) + "/";
+        ::setenv("HOME", dom_.c_str(), 1);
+        ::setenv("XDG_STATE_HOME", (dom_ + "stan").c_str(), 1);
+        UtworzOknaProgramu();
+        lista_ = ffvrelczytelnik;
+        for (int i = 0; i < 5; ++i) {
+            Czytelnicy->Dodaj(-1);
+            TCzytelnik& c = (*Czytelnicy)[static_cast<size_t>(i)];
+            c.nazw = "Nowak" + std::to_string(i);
+            c.imie = "Jan";
+            c.num_kart = i + 1;
+        }
+        Kolumny(TAB_CZYTELNICY, {KC_NAZWISKO, KC_IMIE, KC_NUMER_KARTY, KC_ODDZIAL, KC_DATA_ZAPISANIA, KC_IL_ZALEGLOSCI});
+        Ogolne->Zmieniony = false;
+    }
+    void TearDown() override {
+        Wypozyczalnia::PokazUpomnienia = nullptr;
+        Wypozyczalnia::PokazKarteCzytelnika = nullptr;
+        plat::UsunOdpowiedzi();
+        UsunOknaProgramu();
+        std::filesystem::remove_all(dom_);
+    }
+    static void Kolumny(int kod, std::initializer_list<int> id) {
+        for (TOpcja& o : Opcje->Tabela(kod)) o.Pozycja = 0;
+        int8_t p = 1;
+        for (int i : id) Opcje->Tabela(kod)[static_cast<size_t>(i)].Pozycja = p++;
+        Opcje->UstalKolejnoscKolumn();
+    }
+    // Shown in record order, unlocked.
+    void Otworz(bool odblokuj = true) {
+        lista_->RodzajListy = LISTA_BRAK;
+        lista_->Pokaz();
+        if (odblokuj) KliknijPrzelacznik(lista_->CheckBox1);
+    }
+    static void Znak(QWidget* w, int klawisz, const QString& tekst, Qt::KeyboardModifiers mod = Qt::NoModifier) {
+        Klawisz(w, klawisz, mod, tekst);
+    }
+    void Klik(int x, int y, Qt::MouseButton b = Qt::LeftButton) {
+        QTest::mouseClick(lista_->CellEdi1->viewport(), b, {}, lista_->CellEdi1->CellRect(x + 1, y + 1).center());
+    }
+    // Rows y0 to y1 of display column x selected, the cursor on (x, y0).
+    void Zaznacz(int x, int y0, int y1) {
+        lista_->CellEdi1->SetKurx(x);
+        lista_->CellEdi1->SetKury(y0);
+        lista_->CellEdi1->SetSelection({x + 1, y0 + 1, x + 1, y1 + 1});
+    }
+    TCzytelnik& C(size_t r) { return (*Czytelnicy)[r]; }
+    std::string Tekst(int k, int32_t r, bool* bledny = nullptr) {
+        TTekstOczka o(0x123456, 0, 0);
+        Tffvrelczytelnik::WypelnijOczko(k, r, o);
+        if (bledny) *bledny = o.Podoczko.kolor == Opcje->Kolory[TOpcje::KOLOR_BLEDU];
+        return o.DajTekst(0);
+    }
+
+    std::string dom_;
+    Tffvrelczytelnik* lista_ = nullptr;
+};
+
+TEST_F(Czytelnicy_, CellTextsAndErrorMarks) {
+    Opcje->KolorujBledy = 1;
+    TCzytelnik& c = C(0);
+    c.num_kart = 0;
+    Poziomy->Dopisz("pierwszy", kKolorWpisu);
+    c.poziom = static_cast<unsigned short>(Poziomy->size() - 1);
+    c.oddz = static_cast<unsigned short>(Oddzialy->size());  // one past the end
+    c.data_zap = plat::DzienDaty(2024, 9, 1);
+    c.adres = "";
+    c.wypozyczenia.emplace_back(0, plat::Dzisiaj() - 100, 0, 0);
+    c.wypozyczenia.emplace_back(0, plat::Dzisiaj() - 1, 0, 0);
+    struct Przypadek {
+        int k;
+        std::string tekst;
+        bool bledny;
+    } przypadki[] = {
+        {KC_NAZWISKO, "Nowak0", false}, {KC_NUMER_KARTY, "", true}, {KC_POZIOM, "pierwszy", false},
+        {KC_ODDZIAL, "", true},         {KC_ADRES, "", true},       {KC_OPIS, "", false},
+        {KC_DATA_ZAPISANIA, "2024-09-01", false}, {KC_DATA_WYPISANIA, "", false}, {KC_PLACOWKA, "", true},
+        {KC_IL_WYP, "2", false},        {KC_IL_ZALEGLOSCI, "1", false},
+    };
+    for (const auto& p : przypadki) {
+        bool bledny = false;
+        EXPECT_EQ(Tekst(p.k, 0, &bledny), p.tekst) << p.k;
+        EXPECT_EQ(bledny, p.bledny) << p.k;
+    }
+    // no loans: empty counts, not "0"
+    EXPECT_EQ(Tekst(KC_IL_WYP, 1) + Tekst(KC_IL_ZALEGLOSCI, 1), "");
+    EXPECT_EQ(Tekst(KC_NAZWISKO, 9), "");  // no such reader
+}
+
+// The card number by click, key, paste and the cell-text window: an empty
+// number clicked with three readers selected gives each its own new number;
+// a number that does not fit 32 bits is no number.
+TEST_F(Czytelnicy_, CardNumbers) {
+    Otworz();
+    C(3).num_kart = 40;
+    C(0).num_kart = C(1).num_kart = C(2).num_kart = 0;
+    Zaznacz(2, 0, 2);
+    Klik(2, 0);
+    EXPECT_EQ(C(0).num_kart, 41);
+    EXPECT_EQ(C(1).num_kart, 42);
+    EXPECT_EQ(C(2).num_kart, 43);
+    EXPECT_TRUE(Ogolne->Zmieniony);
+
+    struct Wklejka {
+        std::string tekst;
+        int32_t wynik;
+    } wklejki[] = {{"abc", 43}, {"4294967297", 43}, {"2147483648", 43}, {"12x", 43}, {" 77 ", 77}, {"", 77}};
+    for (const auto& w : wklejki) {
+        std::string t = w.tekst;
+        lista_->CellEdi1ClipboardToOczko(lista_->CellEdi1, 2, 2, t, nullptr);
+        EXPECT_EQ(C(2).num_kart, w.wynik) << w.tekst;
+    }
+    struct Okienko {
+        std::string tekst;
+        int32_t wynik;
+    } okienka[] = {{"99999999999", 77}, {"12abc", 12}, {"abc", 0}};
+    lista_->CellEdi1->SetKury(2);
+    lista_->CellEdi1->SetSelection({3, 3, 3, 3});
+    for (const auto& w : okienka) {
+        EXPECT_TRUE(lista_->UstawTekstZaznaczonych(w.tekst));
+        EXPECT_EQ(C(2).num_kart, w.wynik) << w.tekst;
+    }
+    // Keys: Delete clears the number of every selected reader.
+    Zaznacz(2, 0, 1);
+    Znak(lista_->CellEdi1, Qt::Key_Delete, QString());
+    EXPECT_EQ(C(0).num_kart, 0);
+    EXPECT_EQ(C(1).num_kart, 0);
+    EXPECT_EQ(C(2).num_kart, 0);
+}
+
+// A spreadsheet block pasted into the list, saved and read back; pasting
+// what is already there does not mark the data.
+TEST_F(Czytelnicy_, APastedBlockIsSavedAndReadBack) {
+    Otworz();
+    Zaznacz(0, 1, 1);
+    QGuiApplication::clipboard()->setText(QString::fromUtf8(
+        "Kowalska\tAnna\t7\t3a\t2024-09-01\nŻak\tŁucja\t8\t3a\tnie data\n"));
+    Znak(lista_->CellEdi1, Qt::Key_V, QString(), Qt::ControlModifier);
+    EXPECT_EQ(C(1).nazw, "Kowalska");
+    EXPECT_EQ(C(2).imie, plat::ZQTekstu(QString::fromUtf8("Łucja")));
+    EXPECT_EQ(C(1).num_kart, 7);
+    EXPECT_EQ(C(2).num_kart, 8);
+    ASSERT_TRUE(Oddzialy->Poprawny(C(1).oddz));
+    EXPECT_EQ((*Oddzialy)[C(1).oddz].Tekst, "3a");
+    EXPECT_EQ(C(2).oddz, C(1).oddz);
+    EXPECT_EQ(C(1).data_zap, plat::DzienDaty(2024, 9, 1));
+    EXPECT_EQ(C(2).data_zap, 0);
+    EXPECT_TRUE(Ogolne->Zmieniony);
+
+    const std::string plik = dom_ + "czytelnicy.skv";
+    ASSERT_TRUE(ZapiszPlikDanych(plik, false));
+    const std::vector<TCzytelnik> przed(Czytelnicy->begin(), Czytelnicy->end());
+    Czytelnicy->Usun(1);
+    ASSERT_TRUE(WczytajPlikDanych(plik));
+    ASSERT_EQ(Czytelnicy->size(), przed.size());
+    for (size_t r = 0; r < przed.size(); ++r) {
+        EXPECT_EQ(C(r).nazw, przed[r].nazw);
+        EXPECT_EQ(C(r).imie, przed[r].imie);
+        EXPECT_EQ(C(r).num_kart, przed[r].num_kart);
+        EXPECT_EQ(C(r).oddz, przed[r].oddz);
+        EXPECT_EQ(C(r).data_zap, przed[r].data_zap);
+    }
+
+    Otworz(false);
+    if (lista_->Zablokowany()) KliknijPrzelacznik(lista_->CheckBox1);
+    Ogolne->Zmieniony = false;
+    Zaznacz(0, 1, 1);
+    QGuiApplication::clipboard()->setText(QStringLiteral("Kowalska\tAnna"));
+    Znak(lista_->CellEdi1, Qt::Key_V, QString(), Qt::ControlModifier);
+    EXPECT_FALSE(Ogolne->Zmieniony);
+}
+
+TEST_F(Czytelnicy_, TheLockKeepsTheCellsButTheOverdueCountStillReminds) {
+    C(1).wypozyczenia.emplace_back(0, plat::Dzisiaj() - 100, 0, 0);
+    int upomnien = -1;
+    Wypozyczalnia::PokazUpomnienia = [&] {
+        upomnien = static_cast<int>(Upomnienia->size());
+        return false;
+    };
+    Otworz(false);
+    EXPECT_TRUE(lista_->Zablokowany());
+    EXPECT_FALSE(lista_->SpeedButton1->isEnabled());
+    Zaznacz(0, 1, 1);
+    Znak(lista_->CellEdi1, Qt::Key_X, QStringLiteral("x"));
+    EXPECT_EQ(C(1).nazw, "Nowak1");
+    std::string t = "Inny";
+    lista_->CellEdi1ClipboardToOczko(lista_->CellEdi1, 0, 1, t, nullptr);
+    EXPECT_EQ(C(1).nazw, "Nowak1");
+    EXPECT_FALSE(lista_->UstawTekstZaznaczonych("Inny"));
+    Zaznacz(5, 0, 2);
+    Klik(5, 0);
+    EXPECT_EQ(upomnien, 1);
+    EXPECT_FALSE(Ogolne->Zmieniony);
+    KliknijPrzelacznik(lista_->CheckBox1);
+    EXPECT_TRUE(lista_->SpeedButton1->isEnabled());
+}
+
+// A date key writes every selected reader; a key that changes no date
+// writes nothing (the cursor row's date is not copied).
+TEST_F(Czytelnicy_, DateKeysWriteTheSelectionOnlyWhenTheyChangeADate) {
+    for (size_t r = 0; r < 3; ++r) C(r).data_zap = plat::DzienDaty(2020, 1, static_cast<int>(r) + 1);
+    Otworz();
+    Zaznacz(4, 0, 2);
+    Znak(lista_->CellEdi1, Qt::Key_Q, QStringLiteral("q"));
+    EXPECT_EQ(C(2).data_zap, plat::DzienDaty(2020, 1, 3));
+    EXPECT_FALSE(Ogolne->Zmieniony);
+    Znak(lista_->CellEdi1, Qt::Key_Plus, QStringLiteral("+"));
+    for (size_t r = 0; r < 3; ++r) EXPECT_EQ(C(r).data_zap, plat::DzienDaty(2020, 1, 2)) << r;
+    EXPECT_TRUE(Ogolne->Zmieniony);
+}
+
+TEST_F(Czytelnicy_, ARowColourMarksTheDataOnlyWhenItChanged) {
+    Opcje->TrybKolorow = TOpcje::KOLORY_REKORDU;
+    Otworz();
+    Zaznacz(0, 0, 1);
+    QColor wybrany = plat::QKolor(C(0).kolor);
+    plat::UstawWyborKoloru([&](QColor& k) {
+        k = wybrany;
+        return true;
+    });
+    QTest::mouseClick(lista_->Shape2, Qt::LeftButton);
+    EXPECT_FALSE(Ogolne->Zmieniony);
+    wybrany = QColor(10, 20, 30);
+    QTest::mouseClick(lista_->Shape2, Qt::LeftButton);
+    EXPECT_EQ(C(1).kolor, plat::ZQKoloru(wybrany));
+    EXPECT_TRUE(Ogolne->Zmieniony);
+}
+
+TEST_F(Czytelnicy_, LabelsCarryTheNamesAndTheCardCode) {
+    C(1).num_kart = 17;
+    C(1).imie = "Ola";
+    C(2).num_kart = 0;
+    Otworz(false);
+    const auto etykiety = lista_->Etykiety();
+    ASSERT_EQ(etykiety.size(), 4u);
+    EXPECT_EQ(etykiety[1], (std::pair<std::string, std::string>{"Ola Nowak1", "%17"}));
+}
+
+TEST_F(Czytelnicy_, AScannedCardMovesTheCursorWhileTheScannerIsOn) {
+    Opcje->Skaner = 1;
+    Otworz(false);
+    for (QChar z : QStringLiteral("%4\r")) Znak(lista_->CellEdi1, z == '\r' ? int(Qt::Key_Return) : int(z.unicode()), QString(z));
+    EXPECT_EQ(lista_->CellEdi1->GetKury(), 3);
+    EXPECT_EQ(Ogolne->RodzajKodu, 1);
+}
+
+TEST_F(Czytelnicy_, HeaderCellsBeyondTheColumnsAreEmpty) {
+    Otworz(false);
+    TTekstOczka o;
+    lista_->CellEdi1TopInfo(lista_->CellEdi1, 40, o);
+    EXPECT_EQ(o.DajTekst(0), "");
+}
+
+// The reader search: typing narrows the current column, moving to another
+// column drops the filter, Enter opens the card; a "%" is typed into the
+// filter while the scanner is off and starts a capture while it is on.
+TEST_F(Czytelnicy_, TheReaderSearchFiltersByTypingAndOpensTheCard) {
+    Kolumny(TAB_SZUKAJ_CZYTELNIKA, {KC_NAZWISKO, KC_IMIE, KC_NUMER_KARTY});
+    C(2).nazw = "Kowal";
+    int32_t karta = -1;
+    Wypozyczalnia::PokazKarteCzytelnika = [&](int32_t r) { karta = r; };
+    auto* s = ffvrelszukajczyt;
+    Wyzwol(ffvrelmain, "Wypoyczenia1");
+    ASSERT_TRUE(s->isVisible());
+    ASSERT_EQ(s->IleWierszy(), 5);
+    for (char z : std::string("kow")) Znak(s->CellEdi1, Qt::Key_A + (z - 'a'), QString(QLatin1Char(z)));
+    EXPECT_EQ(s->IleWierszy(), 1);
+    EXPECT_EQ(s->Label1->text(), QStringLiteral("Filtr: kow"));
+    Znak(s->CellEdi1, Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_EQ(karta, 2);
+    Znak(s->CellEdi1, Qt::Key_Right, QString());
+    EXPECT_EQ(s->IleWierszy(), 5);
+    EXPECT_FALSE(s->FiltrUstawiony());
+
+    for (char z : std::string("%jjjjjjjjjjj")) Znak(s->CellEdi1, z, QString(QLatin1Char(z)));
+    EXPECT_EQ(s->TekstyFiltrow[1], "%jjjjjjjjj");  // ten characters at most
+    Znak(s->CellEdi1, Qt::Key_Left, QString());
+    Opcje->Skaner = 1;
+    karta = -1;
+    for (char z : std::string("%5\r")) Znak(s->CellEdi1, z == '\r' ? int(Qt::Key_Return) : int(z), QString(QLatin1Char(z)));
+    EXPECT_EQ(karta, 4);
+    EXPECT_FALSE(s->FiltrUstawiony());
+}
+
+}  // namespace

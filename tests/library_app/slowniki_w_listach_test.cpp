@@ -1,0 +1,122 @@
+// The dictionary windows behind the program's own lists: the holdings
+// list's filter command opens the column filter dialog, its author cell the
+// picker, and the paste-import window locks the holdings and readers lists.
+#include <cstdlib>
+#include <filesystem>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include "fvrelczytelnik.h"
+#include "fvrelfiltr.h"
+#include "fvrelimport.h"
+#include "fvrelksiazka.h"
+#include "fvrelmain.h"
+#include "fvrelmultilist.h"
+#include "kolumny.h"
+#include "ksiazki.h"
+#include "modalne.h"
+#include "ogolne.h"
+#include "radiogroup.h"
+#include "opcje.h"
+#include "slowniki.h"
+
+namespace {
+
+class Listy : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char wzor[] = "/tmp/velmora-listy-XXXXXX";
+        dom_ = ::mkdtemp(wzor);
+        staryDom_ = std::getenv("HOME") ? std::getenv("HOME") : "";
+        ::setenv("HOME", dom_.c_str(), 1);
+        UtworzOknaProgramu();
+        Opcje->UstalKolejnoscKolumn();
+        const std::pair<const char*, const char*> ksiazki[] = {
+            {"Pan Tadeusz", "10"}, {"Lalka", "11"}, {"Panny z Wilka", "20"}, {"Zapany", "12"}};
+        for (const auto& [tytul, numer] : ksiazki) {
+            Ksiazki->Dodaj(-1);
+            (*Ksiazki)[Ksiazki->size() - 1].tyt = tytul;
+            (*Ksiazki)[Ksiazki->size() - 1].num_inw = numer;
+        }
+        Autorzy->Dopisz("Prus", kKolorWpisu);
+        Autorzy->Dopisz("Mickiewicz", kKolorWpisu);
+        ffvrelksiazka->Pokaz();
+    }
+    void TearDown() override {
+        UsunOknaProgramu();
+        std::filesystem::remove_all(dom_);
+        ::setenv("HOME", staryDom_.c_str(), 1);
+    }
+    static int Pozycja(int id) {
+        for (int i = 0; i < Opcje->LiczbaKolumn(TAB_KSIAZKI); ++i)
+            if (Opcje->Kolumna(TAB_KSIAZKI, i) == id) return i;
+        return -1;
+    }
+    std::string dom_, staryDom_;
+};
+
+TEST_F(Listy, TheHoldingsListFiltersThroughTheColumnFilterDialog) {
+    const int tytul = Pozycja(KK_TYTUL), numer = Pozycja(KK_NUMER_INW);
+    ASSERT_GE(tytul, 0);
+    ASSERT_GE(numer, 0);
+    WDialogu(ffvrelfiltr, [&] {
+        EXPECT_EQ(ffvrelfiltr->windowTitle(), QString::fromUtf8("Filtr książek"));
+        EXPECT_EQ(ffvrelfiltr->Label3->text(), "Wszystkich: 4");
+        ffvrelfiltr->Pola[static_cast<size_t>(tytul)]->setText("pan");
+        ffvrelfiltr->Pola[static_cast<size_t>(numer)]->setText("1");
+        ffvrelfiltr->Button4->click();
+        EXPECT_EQ(ffvrelksiazka->IleWierszy(), 2);  // Pan Tadeusz (10), Zapany (12)
+        EXPECT_EQ(ffvrelfiltr->Label4->text(), "Widocznych: 2");
+        ffvrelfiltr->RadioGroup1->SetItemIndex(SzukajOdPoczatku);  // Zapany drops out at once
+        EXPECT_EQ(ffvrelksiazka->IleWierszy(), 1);
+        ffvrelfiltr->Button3->click();
+        EXPECT_EQ(ffvrelksiazka->IleWierszy(), 4);
+        ffvrelfiltr->Pola[static_cast<size_t>(tytul)]->setText("lalka");
+        ffvrelfiltr->Button1->click();
+        return;
+    }, [] {
+        ffvrelksiazka->SpeedButton3Click();
+        return 0;
+    });
+    EXPECT_EQ(ffvrelksiazka->IleWierszy(), 1);
+    EXPECT_EQ((*Ksiazki)[static_cast<size_t>(ffvrelksiazka->Rekord(0))].tyt, "Lalka");
+}
+
+// A letter typed into the author cell opens the picker with that letter.
+TEST_F(Listy, TheAuthorCellOfTheHoldingsListOpensThePicker) {
+    const int autor = Pozycja(KK_AUTOR);
+    ASSERT_GE(autor, 0);
+    ffvrelksiazka->CheckBox1->setChecked(false);  // "Bez zmian" off
+    ffvrelksiazka->CellEdi1->UstawKursor(autor, 0);
+    const int32_t r = ffvrelksiazka->Rekord(0);
+    EXPECT_TRUE(WModalnym([&] { Klawisz(ffvrelksiazka->CellEdi1, Qt::Key_M, Qt::NoModifier, "m"); }, [&] {
+        EXPECT_EQ(QApplication::activeModalWidget(), ffvrelmultilist);
+        EXPECT_EQ(ffvrelmultilist->Memo1->toPlainText(), "m");
+        ffvrelmultilist->Button1Click();  // Mickiewicz, the one entry beginning with "m"
+        ffvrelmultilist->SpeedButton1->click();
+    }));
+    EXPECT_EQ((*Ksiazki)[static_cast<size_t>(r)].aut, 1);
+}
+
+TEST_F(Listy, TheImportWindowLocksTheHoldingsAndReadersLists) {
+    ffvrelimport->show();
+    for (Tffvreluniwer* l : std::initializer_list<Tffvreluniwer*>{ffvrelksiazka, ffvrelczytelnik}) {
+        EXPECT_TRUE(l->Zablokowana);
+        EXPECT_FALSE(l->SpeedButton3->isEnabled());
+    }
+    EXPECT_FALSE(ffvrelksiazka->Wyszukajksiazke1->isEnabled());
+    ffvrelimport->close();
+    EXPECT_FALSE(ffvrelksiazka->Zablokowana);
+    EXPECT_TRUE(ffvrelksiazka->Wyszukajksiazke1->isEnabled());
+    EXPECT_TRUE(ffvrelczytelnik->SpeedButton3->isEnabled());
+}
+
+}  // namespace
