@@ -27,6 +27,8 @@
 #include "opcje.h"
 #include "plik_danych.h"
 
+using Celledi::TCellEdi;
+
 namespace {
 
 // A data file of a library at the limits, written once.

@@ -13,6 +13,9 @@
 #include "wypozyczalnia.h"
 #include "wypozyczenia.h"
 
+using Celledi::TCellEdi;
+using Celledi::TTekstOczka;
+
 Tffvrelupomn* ffvrelupomn = nullptr;
 
 namespace {

@@ -28,6 +28,9 @@
 #include "slowniki.h"
 #include "wypozyczalnia.h"
 
+using Celledi::TCellEdi;
+using Celledi::TTekstOczka;
+
 using Wypozyczalnia::OznaczBlad;
 
 namespace {

@@ -31,6 +31,9 @@
 #include "qtekst.h"
 #include "radiogroup.h"
 
+using Celledi::TCellEdi;
+using Celledi::TTekstOczka;
+
 namespace fs = std::filesystem;
 
 namespace {

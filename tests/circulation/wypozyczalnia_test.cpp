@@ -14,6 +14,8 @@
 #include "modalne.h"
 #include "qtekst.h"
 
+using Celledi::TTekstOczka;
+
 namespace {
 
 class Karta : public Lada {

@@ -41,6 +41,9 @@
 #include "qtekst.h"
 #include "slowniki.h"
 
+using Celledi::TCellEdi;
+using Celledi::TTekstOczka;
+
 namespace {
 
 std::string P(const char* utf8) { return plat::Utf8DoCp1250(utf8); }

@@ -26,6 +26,8 @@
 #include "opcje.h"
 #include "qtekst.h"
 
+using Celledi::TTekstOczka;
+
 namespace {
 
 std::string C(const char* utf8) { return plat::Utf8DoCp1250(utf8); }
