@@ -16,7 +16,8 @@
 #include "cursor.h"
 #include "days.h"
 #include "files.h"
-#include "komorki.h"
+#include "fvrelfiltr.h"
+#include "fvrelksiazka.h"
 #include "ksiazki.h"
 #include "liczby.h"
 #include "miniedi.h"
@@ -186,7 +187,7 @@ bool Tffvrelinwent::KolumnaWidoczna(int i, int32_t& id) {
 }
 
 bool Tffvrelinwent::Filtruj() {
-    return OknoFiltru && OknoFiltru(Tabela(), Filtry, Parsery, TrybFiltru);
+    return ffvrelfiltr && ffvrelfiltr->Pokaz(Tabela(), Filtry, Parsery, *this, true);
 }
 
 bool Tffvrelinwent::PasujeDoFiltru(int i, bool& ukryty) {
@@ -195,10 +196,9 @@ bool Tffvrelinwent::PasujeDoFiltru(int i, bool& ukryty) {
     ukryty = false;
     for (size_t k = 0; k < Kolumny.size() && k < Filtry.size(); ++k) {
         if (Filtry[k].empty()) continue;
-        const std::string tekst = TekstKsiazki(Kolumny[k], b);
-        const bool pasuje = Opcje->ZlozonePytania ? PasujeDoZapytania(tekst, Parsery[k], TrybFiltru)
-                                                  : PasujeSlowo(tekst, Filtry[k], TrybFiltru);
-        if (!pasuje) {
+        TTekstOczka oczko;
+        Tffvrelksiazka::WypelnijOczko(Kolumny[k], i, oczko);
+        if (!PasujeKolumna(oczko.DajTekst(0), Filtry[k], Parsery[k])) {
             ukryty = true;
             return true;
         }
@@ -235,14 +235,12 @@ void Tffvrelinwent::CellEdi1Oczko(TCellEdi*, int x, int y, TTekstOczka& oczko) {
         oczko.UstawKolor(Opcje->Kolory[TOpcje::KOLOR_SUMY]);
         oczko.UstawTekst(0, x == 0 ? std::string("R A Z E M") : TPisanaLiczba(Sumy[static_cast<size_t>(k)]).TekstRzeczywisty(2));
     } else {
-        const auto b = static_cast<size_t>(Rekord(y));
-        std::string tekst;
-        uint32_t kolor = oczko.Podoczko.kolor;
-        KomorkaKsiazki(k, b, tekst, kolor);
-        if (Opcje->TrybKolorow == TOpcje::KOLORY_REKORDU) kolor = (*Ksiazki)[b].kolor;
-        else if (Opcje->TrybKolorow == TOpcje::KOLORY_KOLUMNY) kolor = Opcje->Tabela(Tabela())[static_cast<size_t>(k)].Kolor;
-        oczko.UstawTekst(0, tekst);
-        oczko.UstawKolor(kolor);
+        const int32_t b = Rekord(y);
+        Tffvrelksiazka::WypelnijOczko(k, b, oczko);
+        if (Opcje->TrybKolorow == TOpcje::KOLORY_REKORDU)
+            oczko.UstawKolor((*Ksiazki)[static_cast<size_t>(b)].kolor);
+        else if (Opcje->TrybKolorow == TOpcje::KOLORY_KOLUMNY)
+            oczko.UstawKolor(Opcje->Tabela(Tabela())[static_cast<size_t>(k)].Kolor);
     }
     if (y == CellEdi1->GetKury()) oczko.UstawKolor(Rozjasnij(oczko.Podoczko.kolor));
 }

@@ -7,7 +7,6 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <string>
 
 #include "filtr.h"
@@ -52,17 +51,9 @@ public:
     void Button3Click();  // "Protokół"
     void KeyDown(uint16_t& Key, plat::TShiftState Shift) override;
 
-    // The column filter dialog for this window's texts and parsers (listing
-    // kind 7 or 8); installed by whoever owns that dialog. True when the
-    // filters were applied.
-    using TOknoFiltru = std::function<bool(int rodzajListy, std::array<std::string, KOLUMN_KSIAZKI>& teksty,
-                                           std::array<TFiltrParser, KOLUMN_KSIAZKI>& parsery, int& tryb)>;
-    static inline TOknoFiltru OknoFiltru;
-
     // Fields.
     std::array<std::string, KOLUMN_KSIAZKI> Filtry;
     std::array<TFiltrParser, KOLUMN_KSIAZKI> Parsery;
-    int TrybFiltru = SzukajGdziekolwiek;
     std::array<double, KOLUMN_KSIAZKI> Sumy{};
     int32_t Tryb = 0;
     TKryteriaInwentarza Kryteria;
