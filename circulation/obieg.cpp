@@ -50,7 +50,7 @@ void UtworzOknaObiegu() {
     Wypozyczalnia::PokazKarteCzytelnika = [](int32_t r) {
         if (ffvrelwypozczyt) ffvrelwypozczyt->Pokaz(r);
     };
-    Tffvrelksiazka::PokazHistorie = [](int32_t b) {
+    Wypozyczalnia::PokazHistorieKsiazki = [](int32_t b) {
         if (ffvrelwypozksi) ffvrelwypozksi->Pokaz(b);
     };
     Wypozyczalnia::PokazUpomnienia = [] { return ffvrelupomn && ffvrelupomn->Pokaz(); };
@@ -133,7 +133,7 @@ void UsunOknaObiegu() {
 
     // Loans, the loan card and history, reminders.
     Wypozyczalnia::PokazUpomnienia = nullptr;
-    Tffvrelksiazka::PokazHistorie = nullptr;
+    Wypozyczalnia::PokazHistorieKsiazki = nullptr;
     Wypozyczalnia::PokazKarteCzytelnika = nullptr;
     delete ffvrelupomn;
     delete ffvrelwypozksi;

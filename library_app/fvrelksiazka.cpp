@@ -125,13 +125,10 @@ Tffvrelksiazka::Tffvrelksiazka(QWidget* rodzic) : Tffvreluniwer(rodzic) {
     connect(SpeedButton8, &QToolButton::clicked, this, &Tffvrelksiazka::SpeedButton8Click);
     CheckBox1Click();
     resize(760, 460);
-    // Every window that shows a holding's attribute shows this list's text.
-    Wypozyczalnia::WypelnijOczkoKsiazki = &Tffvrelksiazka::WypelnijOczko;
     if (ffvrelimport) ffvrelimport->Pilnuj(this, {Wyszukajksiazke1, Wyszukaj2});
 }
 
 Tffvrelksiazka::~Tffvrelksiazka() {
-    Wypozyczalnia::WypelnijOczkoKsiazki = nullptr;
     if (ffvrelksiazka == this) ffvrelksiazka = nullptr;
 }
 

@@ -73,7 +73,7 @@ void Tffvrelszukajksi::SpeedButton5Click() {
 
 void Tffvrelszukajksi::SpeedButton6Click() {
     const int y = CellEdi1->GetKury();
-    if (y >= 0 && y < IleWierszy() && Tffvrelksiazka::PokazHistorie) Tffvrelksiazka::PokazHistorie(Rekord(y));
+    if (y >= 0 && y < IleWierszy() && Wypozyczalnia::PokazHistorieKsiazki) Wypozyczalnia::PokazHistorieKsiazki(Rekord(y));
 }
 
 bool Tffvrelszukajksi::Filtruj() {

@@ -2,7 +2,7 @@
 // helpers its lists share. The loan card and the reminder window belong to
 // circulation, which the main program does not link: circulation installs
 // these hooks when it creates its windows and clears them when it destroys
-// them (the loan history is reached through Tffvrelksiazka::PokazHistorie).
+// them.
 // While a hook is empty its command does nothing.
 #pragma once
 
@@ -20,6 +20,8 @@ namespace Wypozyczalnia {
 
 // Opens the loan card of reader r.
 inline std::function<void(int32_t r)> PokazKarteCzytelnika;
+// Opens the loan history of holding b.
+inline std::function<void(int32_t b)> PokazHistorieKsiazki;
 // Opens the reminder window on the program's reminder list; true when the
 // reminders were recorded.
 inline std::function<bool()> PokazUpomnienia;

@@ -31,7 +31,7 @@ public:
 TEST(DodajWiele, TheCountIsCappedAtTheRoomLeftInTheList) {
     UtworzDane(false);
     for (int i = 0; i < 49998; ++i) Ksiazki->Dodaj(-1);
-    auto* ile = new Tffvrelile;
+    auto* ile = ffvrelile = new Tffvrelile;
     {
         TLista lista;
         lista.Odswiez(true, true, true);

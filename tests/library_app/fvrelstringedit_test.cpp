@@ -47,7 +47,7 @@ protected:
         filtr_ = new Tffvrelfiltr;
         ffvrelpytanie = pytanie_ = new Tffvrelpytanie;
         losa_ = new Tffvrellosa;
-        okienko_ = new Tffvrelmikrookienko;
+        ffvrelmikrookienko = okienko_ = new Tffvrelmikrookienko;
         edytor = new Tffvrelstringedit;
         for (const char* t : {"Mrozek", "Adam", "Żeromski", "Bruno", "Orzeszkowa"}) Autorzy->Dopisz(C(t), kKolorWpisu);
         const unsigned short autorzy[] = {2, 2, 0, 4, kBrakWpisu};
