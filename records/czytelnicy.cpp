@@ -5,6 +5,7 @@
 
 #include "cursor.h"
 #include "days.h"
+#include "kolumny.h"
 #include "ogolne.h"
 #include "opcje.h"
 #include "sortowanie.h"
@@ -145,18 +146,18 @@ void TCzytelnik::Zapisz(plat::PisarzBajtow& s, const TPublikacja* katalog) const
     auto jest = [katalog](int kolumna) { return !katalog || katalog->kolumna[kolumna]; };
     static const std::string pusty;
     static const TWektor<unsigned short> pustaLista;
-    PiszKrotkiTekst(s, jest(0) ? nazw : pusty);
-    PiszKrotkiTekst(s, jest(1) ? imie : pusty);
+    PiszKrotkiTekst(s, jest(KC_NAZWISKO) ? nazw : pusty);
+    PiszKrotkiTekst(s, jest(KC_IMIE) ? imie : pusty);
     s.I32(num_kart);
-    (jest(3) ? plac : pustaLista).Zapisz(s);
-    s.U16(jest(4) ? poziom : 32000);
-    s.U16(jest(5) ? oddz : 32000);
-    (jest(6) ? typ : pustaLista).Zapisz(s);
-    PiszKrotkiTekst(s, jest(7) ? adres : pusty);
-    PiszKrotkiTekst(s, jest(8) ? opis : pusty);
+    (jest(KC_PLACOWKA) ? plac : pustaLista).Zapisz(s);
+    s.U16(jest(KC_POZIOM) ? poziom : 32000);
+    s.U16(jest(KC_ODDZIAL) ? oddz : 32000);
+    (jest(KC_TYP) ? typ : pustaLista).Zapisz(s);
+    PiszKrotkiTekst(s, jest(KC_ADRES) ? adres : pusty);
+    PiszKrotkiTekst(s, jest(KC_OPIS) ? opis : pusty);
     s.F64(data_zap);
     s.F64(data_wyp);
-    PiszKrotkiTekst(s, jest(13) ? uwagi : pusty);
+    PiszKrotkiTekst(s, jest(KC_UWAGI) ? uwagi : pusty);
     s.U32(kolor);
     s.U32(static_cast<uint32_t>(wypozyczenia.size()));
     for (const TWypCzy& w : wypozyczenia) w.Zapisz(s);

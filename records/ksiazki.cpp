@@ -7,6 +7,7 @@
 #include "cursor.h"
 #include "czytelnicy.h"
 #include "days.h"
+#include "kolumny.h"
 #include "ogolne.h"
 #include "sortowanie.h"
 #include "strumien.h"
@@ -136,34 +137,34 @@ void TKsiazka::Zapisz(plat::PisarzBajtow& s, const TPublikacja* katalog) const {
     auto lista = [&](int k, const TWektor<unsigned short>& l) -> const TWektor<unsigned short>& {
         return jest(k) ? l : pustaLista;
     };
-    PiszKrotkiTekst(s, tekst(0, tyt));
-    s.U16(ref(1, seria_wyd));
-    s.U16(ref(2, aut));
-    lista(3, rodz).Zapisz(s);
-    s.U16(ref(4, wyd));
+    PiszKrotkiTekst(s, tekst(KK_TYTUL, tyt));
+    s.U16(ref(KK_SERIA, seria_wyd));
+    s.U16(ref(KK_AUTOR, aut));
+    lista(KK_RODZAJ, rodz).Zapisz(s);
+    s.U16(ref(KK_WYDAWNICTWO, wyd));
     s.U16(rok_wyd);
     s.I16(tom);
-    PiszKrotkiTekst(s, tekst(7, sygn));
-    PiszKrotkiTekst(s, tekst(8, num_inw));
-    PiszKrotkiTekst(s, tekst(9, isbn));
-    lista(10, klucz).Zapisz(s);
-    PiszKrotkiTekst(s, tekst(11, ukd));
-    PiszDlugiTekst(s, tekst(12, opis));
+    PiszKrotkiTekst(s, tekst(KK_SYGNATURA, sygn));
+    PiszKrotkiTekst(s, tekst(KK_NUMER_INW, num_inw));
+    PiszKrotkiTekst(s, tekst(KK_ISBN, isbn));
+    lista(KK_KLUCZE, klucz).Zapisz(s);
+    PiszKrotkiTekst(s, tekst(KK_UKD, ukd));
+    PiszDlugiTekst(s, tekst(KK_OPIS, opis));
     s.F64(cena);
     s.F64(wart);
     s.U8(denom);
-    s.U16(ref(16, odpow));
-    PiszKrotkiTekst(s, tekst(17, dow_nab));
-    s.U16(ref(18, form_nab));
+    s.U16(ref(KK_ODPOWIADA, odpow));
+    PiszKrotkiTekst(s, tekst(KK_DOWOD_NABYCIA, dow_nab));
+    s.U16(ref(KK_FORMA_NABYCIA, form_nab));
     s.F64(data_wpis);
     // A holding written off by its loss number stays written off for the
     // catalogue's readers when the number itself is withheld.
     static const std::string kUbytek = "1";
-    PiszKrotkiTekst(s, jest(20) ? num_ubyt : PoZerze(num_ubyt) ? kUbytek : pusty);
-    PiszKrotkiTekst(s, tekst(21, dow_kas));
-    s.U16(ref(22, pow_kas));
+    PiszKrotkiTekst(s, jest(KK_NUMER_UBYTKU) ? num_ubyt : PoZerze(num_ubyt) ? kUbytek : pusty);
+    PiszKrotkiTekst(s, tekst(KK_DOWOD_KASACJI, dow_kas));
+    s.U16(ref(KK_POWOD_KASACJI, pow_kas));
     s.F64(data_kas);
-    PiszKrotkiTekst(s, tekst(25, uwagi));
+    PiszKrotkiTekst(s, tekst(KK_UWAGI, uwagi));
     s.U32(kolor);
 }
 
