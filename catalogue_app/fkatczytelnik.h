@@ -16,6 +16,7 @@ class QLabel;
 class TCzytelnik;
 
 class Tffkatczytelnik : public TDialogWierszy {
+    Q_OBJECT
 public:
     explicit Tffkatczytelnik(QWidget* owner = nullptr);
     ~Tffkatczytelnik() override;

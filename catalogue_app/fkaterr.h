@@ -13,6 +13,7 @@ class QLabel;
 class QToolButton;
 
 class Tffkaterr : public QDialog, public plat::OdbiorcaKlawiszy {
+    Q_OBJECT
 public:
     explicit Tffkaterr(QWidget* owner = nullptr);
     ~Tffkaterr() override;

@@ -13,6 +13,7 @@ class QCheckBox;
 class QLabel;
 
 class Tffkatfiltr : public TDialogWierszy {
+    Q_OBJECT
 public:
     explicit Tffkatfiltr(QWidget* owner = nullptr);
     ~Tffkatfiltr() override;

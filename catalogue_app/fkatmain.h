@@ -18,6 +18,7 @@ class TPrzycisk;
 struct TKonfiguracjaKatalogu;
 
 class Tffkatmain : public QWidget {
+    Q_OBJECT
 public:
     // Creates the options, the general state and the empty collections and
     // dictionaries.

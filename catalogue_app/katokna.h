@@ -21,6 +21,7 @@ class QLineEdit;
 class TPrzycisk;
 
 class TEtykieta : public QLabel {
+    Q_OBJECT
 public:
     explicit TEtykieta(QWidget* rodzic);
     std::function<void()> OnClick;
@@ -31,6 +32,7 @@ protected:
 
 // A rounded rectangle: blue outline, filled with its colour.
 class TRamka : public QWidget {
+    Q_OBJECT
 public:
     TRamka(QWidget* rodzic, uint32_t wypelnienie);
 
@@ -83,6 +85,7 @@ void CzytajWiersze(const std::vector<TWierszPola>& wiersze, Teksty& teksty) {
 // A search dialog: it sees the keys first (Enter and Esc are its own), and
 // a click on its free surface is a command too.
 class TDialogWierszy : public QDialog, public plat::OdbiorcaKlawiszy {
+    Q_OBJECT
 public:
     explicit TDialogWierszy(QWidget* owner);
     ~TDialogWierszy() override;

@@ -27,6 +27,7 @@ constexpr int kStanOkna = 20;  // the chart window's block among the window stat
 
 // The drawing area of the chart window.
 class TPaintBox : public QWidget {
+    Q_OBJECT
 public:
     TPaintBox(Tffvrelhist* okno, QWidget* rodzic) : QWidget(rodzic), okno_(okno) {
         setObjectName("PaintBox1");
@@ -261,3 +262,5 @@ void Tffvrelhist::KeyPress(char& Key) {
 void Tffvrelhist::OddajStan(TStanOkna& stan) { OddajProstokat(*this, stan); }
 
 void Tffvrelhist::WezStan(const TStanOkna& stan) { WezProstokat(*this, stan); }
+
+#include "fvrelhist.moc"

@@ -12,6 +12,7 @@ namespace {
 // Takes F1 that reaches the window, from itself or from a control that left
 // the key alone.
 class TPomocPodF1 : public QObject {
+    Q_OBJECT
 public:
     TPomocPodF1(QObject* okno, int kontekst) : QObject(okno), kontekst_(kontekst) {}
 
@@ -38,3 +39,5 @@ void PrzesunOstatniKrok(Tffvreluniwerwizard& kreator) {
     kreator.GroupBox[4]->setGeometry(kreator.GroupBox[3]->geometry());
     kreator.setFixedHeight(kreator.GroupBox[3]->geometry().bottom() + 12);
 }
+
+#include "kreatory.moc"

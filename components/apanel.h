@@ -10,6 +10,7 @@
 #include "panelbazowy.h"
 
 class TAPanel : public TPanelBazowy {
+    Q_OBJECT
 public:
     explicit TAPanel(QWidget* owner = nullptr);
 

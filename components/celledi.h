@@ -116,6 +116,7 @@ using TZmianaKomorkiEvent = std::function<void(TCellEdi* Sender, int oldx, int o
 using TToTxtFileEvent = std::function<void(TCellEdi* Sender, std::string& file, int& x1, int& y1, int& x2, int& y2)>;
 
 class TCellEdi : public QAbstractScrollArea, public plat::OdbiorcaKlawiszy {
+    Q_OBJECT
 public:
     // Widths and heights are kept within 0 to this many pixels.
     static constexpr int NajwiekszyRozmiar = 32767;

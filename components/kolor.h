@@ -14,6 +14,7 @@ namespace Kolor {
 using TAkcjaEvent = std::function<void(QObject* Sender, uint32_t kolor)>;
 
 class TKolor : public TPanelBazowy {
+    Q_OBJECT
 public:
     explicit TKolor(QWidget* owner = nullptr);
 

@@ -21,6 +21,7 @@ enum class TBevelCut { None, Lowered, Raised, Space };
 enum class TBorderStyle { None, Single };
 
 class TPanelBazowy : public QFrame {
+    Q_OBJECT
 public:
     explicit TPanelBazowy(QWidget* owner = nullptr);
 

@@ -13,6 +13,7 @@
 #include "odswiez.h"
 
 class TPrzycisk : public QWidget {
+    Q_OBJECT
 public:
     explicit TPrzycisk(QWidget* owner = nullptr);
 

@@ -17,6 +17,7 @@ class QPushButton;
 class QSpinBox;
 
 class TDialogCzcionki : public QDialog {
+    Q_OBJECT
 public:
     static constexpr int NajmniejszyRozmiar = 6;
     static constexpr int NajwiekszyRozmiar = 20;

@@ -35,6 +35,7 @@ class TDrukarka;
 }
 
 class Tffdruk : public QDialog, public plat::OdbiorcaKlawiszy {
+    Q_OBJECT
 public:
     static constexpr int KontekstPomocy = 50;
     // The box the preview is fitted into.

@@ -16,6 +16,7 @@ class QWidget;
 class TPrzycisk;
 
 class Tffintro : public QDialog {
+    Q_OBJECT
 public:
     explicit Tffintro(QWidget* owner = nullptr);
     ~Tffintro() override;

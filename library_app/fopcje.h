@@ -27,6 +27,7 @@ class TCellEdi;
 // arrows (a click, the Up and Down keys, the wheel): OnClick fires after each
 // step. A value typed into the box is taken by the next step.
 class TStrzalki : public QSpinBox {
+    Q_OBJECT
 public:
     using QSpinBox::QSpinBox;
     void stepBy(int kroki) override;
@@ -35,6 +36,7 @@ public:
 
 // A square filled with one colour; a mouse press on it is reported.
 class TKsztalt : public QWidget {
+    Q_OBJECT
 public:
     explicit TKsztalt(QWidget* owner = nullptr);
     uint32_t Kolor() const { return kolor_; }  // 0x00BBGGRR or a system colour
@@ -50,6 +52,7 @@ private:
 };
 
 class Tffopcje : public QDialog, public plat::OdbiorcaKlawiszy {
+    Q_OBJECT
 public:
     static constexpr int KontekstPomocy = 70;
 

@@ -9,6 +9,7 @@
 class QLabel;
 
 class Tffquendra : public QDialog, public plat::OdbiorcaKlawiszy {
+    Q_OBJECT
 public:
     explicit Tffquendra(QWidget* owner = nullptr);
     ~Tffquendra() override;

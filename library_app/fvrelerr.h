@@ -12,6 +12,7 @@ class QLabel;
 class QToolButton;
 
 class Tffvrelerr : public QDialog, public plat::OdbiorcaKlawiszy {
+    Q_OBJECT
 public:
     explicit Tffvrelerr(QWidget* owner = nullptr);
     ~Tffvrelerr() override;

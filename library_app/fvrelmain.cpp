@@ -65,6 +65,7 @@ constexpr int kLiczbaWykresowMenu = 6;
 
 // The main window's background: three overlapping squares.
 class TTlo : public QWidget {
+    Q_OBJECT
 public:
     using QWidget::QWidget;
 
@@ -486,3 +487,5 @@ TOknaProgramu::~TOknaProgramu() { fqdundo = nullptr; }
 void UtworzOknaProgramu() { OknaTestow() = std::make_unique<TOknaProgramu>(); }
 
 void UsunOknaProgramu() { OknaTestow().reset(); }
+
+#include "fvrelmain.moc"

@@ -12,6 +12,7 @@ class QLabel;
 class TPrzycisk;
 
 class Tffvrelpytanie : public QDialog, public plat::OdbiorcaKlawiszy {
+    Q_OBJECT
 public:
     explicit Tffvrelpytanie(QWidget* owner = nullptr);
     ~Tffvrelpytanie() override;

@@ -19,6 +19,7 @@ constexpr int kPrzycisk = 25;
 
 // The title panel: the plain painted panel with its caption.
 class TPanelTytulu : public TPanelBazowy {
+    Q_OBJECT
 public:
     using TPanelBazowy::TPanelBazowy;
 
@@ -129,3 +130,5 @@ void Tffvreluniwerraport::WezStan(const TStanOkna& stan) {
     WezProstokat(*this, stan);
     if (!stan.siatki.empty() && stan.siatki[0]) CellEdi1->UstawUklad(stan.siatki[0]->uklad);
 }
+
+#include "fvreluniwerraport.moc"

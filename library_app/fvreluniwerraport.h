@@ -16,6 +16,7 @@ class QToolButton;
 class TPanelBazowy;
 
 class Tffvreluniwerraport : public QWidget, public plat::OdbiorcaKlawiszy, public TOknoZeStanem {
+    Q_OBJECT
 public:
     // The grid's types as the report's handlers take them.
     using TCellEdi = Celledi::TCellEdi;

@@ -15,6 +15,7 @@ class QPushButton;
 class QToolButton;
 
 class Tffvreluniwerwizard : public QDialog, public TOknoZeStanem {
+    Q_OBJECT
 public:
     explicit Tffvreluniwerwizard(QWidget* owner = nullptr);
 

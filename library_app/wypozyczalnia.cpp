@@ -63,6 +63,7 @@ namespace {
 
 // Ends a local loop when the watched window is hidden.
 class TKoniecPetli : public QObject {
+    Q_OBJECT
 public:
     TKoniecPetli(QWidget& okno, QEventLoop& petla) : okno_(okno), petla_(petla) { okno.installEventFilter(this); }
     ~TKoniecPetli() override { okno_.removeEventFilter(this); }
@@ -127,3 +128,5 @@ bool KlawiszPomocy(uint16_t& klawisz, int kontekst) {
 }
 
 }  // namespace Wypozyczalnia
+
+#include "wypozyczalnia.moc"

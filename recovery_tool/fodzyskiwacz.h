@@ -12,6 +12,7 @@ class QPlainTextEdit;
 class TRadioGroup;
 
 class TForm1 : public QWidget {
+    Q_OBJECT
 public:
     explicit TForm1(QWidget* owner = nullptr);
 

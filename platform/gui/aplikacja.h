@@ -9,6 +9,7 @@
 #include <QApplication>
 
 class TAplikacja : public QApplication {
+    Q_OBJECT
 public:
     TAplikacja(int& argc, char** argv);
 

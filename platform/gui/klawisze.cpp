@@ -164,6 +164,7 @@ void Zapomnij(int klawisz) {
 }
 
 class FiltrKlawiszy : public QObject {
+    Q_OBJECT
 public:
     using QObject::QObject;
 
@@ -259,3 +260,5 @@ bool DostarczKlawisz(QWidget* cel, const QKeyEvent& e) {
 }
 
 }  // namespace plat
+
+#include "klawisze.moc"

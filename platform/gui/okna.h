@@ -53,6 +53,7 @@ QSpinBox* Pokretlo(QWidget* owner, int od, int do_, int krok, int wartosc);
 // A label that answers a left click released over it, like the page arrows
 // of the print previews.
 class TKlikanyNapis : public QLabel {
+    Q_OBJECT
 public:
     TKlikanyNapis(const QString& tekst, QWidget* owner, std::function<void()> klik);
 
@@ -66,6 +67,7 @@ private:
 // A canvas whose window paints it: each paint event calls rysuj with a
 // painter on the widget.
 class TPlotno : public QWidget {
+    Q_OBJECT
 public:
     TPlotno(QWidget* owner, std::function<void(QPainter&)> rysuj);
 

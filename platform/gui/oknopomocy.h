@@ -10,6 +10,7 @@
 class QTextBrowser;
 
 class TOknoPomocy : public QWidget {
+    Q_OBJECT
 public:
     explicit TOknoPomocy(QWidget* owner = nullptr);
 

@@ -14,6 +14,7 @@ class QGridLayout;
 class QRadioButton;
 
 class TRadioGroup : public QGroupBox {
+    Q_OBJECT
 public:
     explicit TRadioGroup(QWidget* owner = nullptr);
 
