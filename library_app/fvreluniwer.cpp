@@ -330,7 +330,7 @@ void Tffvreluniwer::CellEdi1OczkoToClipboard(TCellEdi* Sender, int x, int y, std
 }
 
 void Tffvreluniwer::CellEdi1LeftTopAkcja(TCellEdi*, int, plat::TShiftState) {
-    if (ffopcje && ffopcje->Edytuj(CellEdi1, true, true, false, false)) OznaczZmiane();
+    if (ffopcje && ffopcje->Edytuj(CellEdi1, TEdycjaOpcji::NaKomorke | TEdycjaOpcji::KolumnyStale)) OznaczZmiane();
 }
 
 void Tffvreluniwer::CellEdi1GrafOczko(TCellEdi*, int x, int y, int x0, int y0) {
