@@ -66,7 +66,7 @@ void BM_ZnakWFiltrzeAutora(benchmark::State& state) {
     for (auto _ : state) {
         ffkatksiazka->Filtry[static_cast<size_t>(autor)] = dluzszy ? "Ka" : "K";
         dluzszy = !dluzszy;
-        ffkatksiazka->Odswiez(true, true, true);
+        ffkatksiazka->Odswiez(TOdswiez::Wszystko);
     }
     state.counters["rows"] = ffkatksiazka->IleWierszy();
 }

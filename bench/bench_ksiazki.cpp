@@ -84,7 +84,7 @@ void BM_OtwarcieListy(benchmark::State& state) {
     for (auto _ : state) ffvrelksiazka->Pokaz();
     state.counters["rows"] = ffvrelksiazka->IleWierszy();
     ffvrelksiazka->TekstyFiltrow[0].clear();
-    ffvrelksiazka->Odswiez(true, true, true);
+    ffvrelksiazka->Odswiez(TOdswiez::Wszystko);
 }
 BENCHMARK(BM_OtwarcieListy)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

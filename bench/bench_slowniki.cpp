@@ -33,7 +33,7 @@ void BM_OtwarcieEdytoraAutorow(benchmark::State& state) {
     edytor.Slownik = Autorzy;
     for (auto _ : state) {
         LiczStatystyke(SlAutorzy, 0, 0);
-        edytor.Odswiez(true, true, true);
+        edytor.Odswiez(TOdswiez::Wszystko);
     }
     state.counters["rows"] = edytor.IleWierszy();
 }

@@ -81,7 +81,7 @@ void BM_WypozyczenieKsiazki(benchmark::State& state) {
     for (auto _ : state) {
         WypozyczKsiazke(1, b);
         karta.WstawWiersz(karta.CellEdi1->GetKury() + 1);
-        karta.Odswiez(false, false, true);
+        karta.Odswiez(TOdswiez::Rozmiar);
         b = (b + 7919) % static_cast<int32_t>(Ksiazki->size());
     }
 }
@@ -96,7 +96,7 @@ void BM_ListaUpomnienWszystkich(benchmark::State& state) {
     std::iota(wszyscy.begin(), wszyscy.end(), 0);
     for (auto _ : state) {
         UtworzUpomnienia(wszyscy);
-        upomnienia.Odswiez(true, true, true);
+        upomnienia.Odswiez(TOdswiez::Wszystko);
         benchmark::DoNotOptimize(upomnienia.IleWierszy());
     }
     state.counters["wpisow"] = static_cast<double>(Upomnienia->size());

@@ -112,7 +112,7 @@ bool Tffkatfiltr::Gdziekolwiek() const { return CheckBox1->isChecked(); }
 void Tffkatfiltr::UstawTlo(uint32_t kolor) { plat::UstawKolor(*this, QPalette::Window, plat::QKolor(kolor)); }
 
 void Tffkatfiltr::OdswiezListe() {
-    if (ffkatksiazka) ffkatksiazka->Odswiez(true, odswiez_, odswiez_);
+    if (ffkatksiazka) ffkatksiazka->Odswiez(TOdswiez::Przebuduj | OdswiezJesli(odswiez_, TOdswiez::Sortuj | TOdswiez::Rozmiar));
     PokazLiczniki();
 }
 

@@ -94,7 +94,7 @@ Tffkatksiazka::~Tffkatksiazka() {
 }
 
 void Tffkatksiazka::Pokaz() {
-    Odswiez(true, true, true);
+    Odswiez(TOdswiez::Wszystko);
     if (!isVisible()) show();
     raise();
     activateWindow();
@@ -107,7 +107,7 @@ bool Tffkatksiazka::FiltrUstawiony() const {
 
 void Tffkatksiazka::NowyKatalog() {
     Filtry.fill(std::string());
-    if (isVisible()) Odswiez(true, true, true);
+    if (isVisible()) Odswiez(TOdswiez::Wszystko);
 }
 
 std::string Tffkatksiazka::TekstKomorki(int k, const TKsiazka& b) {

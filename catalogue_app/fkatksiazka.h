@@ -21,6 +21,7 @@ class TPrzycisk;
 using TTekstyFiltru = std::array<std::string, KOLUMN_KSIAZKI>;
 
 class Tffkatksiazka : public Tffvreluniwer {
+    Q_OBJECT
 public:
     explicit Tffkatksiazka(QWidget* rodzic = nullptr);
     ~Tffkatksiazka() override;

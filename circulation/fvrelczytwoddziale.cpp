@@ -144,7 +144,7 @@ void Tffvrelczytwoddziale::CellEdi1Oczko(Celledi::TCellEdi*, int x, int y, Celle
 }
 
 void Tffvrelczytwoddziale::CellEdi1LeftTopAkcja(Celledi::TCellEdi*, int, plat::TShiftState) {
-    if (ffopcje && ffopcje->Edytuj(CellEdi1, false, false, false, false)) OznaczZmiane();
+    if (ffopcje && ffopcje->Edytuj(CellEdi1, TEdycjaOpcji::Zwykle)) OznaczZmiane();
 }
 
 void Tffvrelczytwoddziale::SpeedButton1Click() {

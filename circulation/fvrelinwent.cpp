@@ -168,7 +168,7 @@ void Tffvrelinwent::UstawTryb(int32_t tryb) {
     Kryteria.WedlugWartosci = RadioGroup1->ItemIndex() == 1;
     Filtry.fill(std::string());
     Parsery.fill(TFiltrParser());
-    Odswiez(true, true, true);
+    Odswiez(TOdswiez::Wszystko);
 }
 
 void Tffvrelinwent::hideEvent(QHideEvent* e) {
@@ -303,14 +303,14 @@ void Tffvrelinwent::RadioGroup1Click() {
     CellEdi2->OdswiezAll();
 }
 
-void Tffvrelinwent::Button1Click() { Odswiez(true, true, true); }
+void Tffvrelinwent::Button1Click() { Odswiez(TOdswiez::Wszystko); }
 
 void Tffvrelinwent::Button2Click() {
     KlepsydrKursor klepsydra;
     if (Tryb == TRYB_PRZESZACOWANIE) Przeszacuj(Wiersze, Kryteria.Procent);
     else if (Tryb == TRYB_USUWANIE_UBYTKOW) UsunUbytki(Wiersze);
     else return;
-    Odswiez(true, true, true);
+    Odswiez(TOdswiez::Wszystko);
 }
 
 void Tffvrelinwent::Button3Click() {

@@ -157,7 +157,7 @@ void Tffvrelprom::Kolor1Akcja(uint32_t kolor) {
 
 void Tffvrelprom::CellEdi1LeftTopAkcja() {
     // The grid's layout is kept in the data file: a change is a change of the data.
-    if (ffopcje && ffopcje->Edytuj(CellEdi1, false, false, false, false)) OznaczZmiane();
+    if (ffopcje && ffopcje->Edytuj(CellEdi1, TEdycjaOpcji::Zwykle)) OznaczZmiane();
 }
 
 void Tffvrelprom::SpeedButton1Click() {

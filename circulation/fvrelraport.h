@@ -11,6 +11,7 @@
 #include "fvreluniwerraport.h"
 
 class TRaportWierszy : public Tffvreluniwerraport {
+    Q_OBJECT
 public:
     TRaportWierszy(std::span<const TWierszRaportu> wiersze, int pomoc, QWidget* owner = nullptr);
 

@@ -58,7 +58,7 @@ Tffvrelupomn::~Tffvrelupomn() {
 
 bool Tffvrelupomn::Pokaz() {
     Zapisano = false;
-    Odswiez(true, true, true);
+    Odswiez(TOdswiez::Wszystko);
     Wypozyczalnia::PokazModalnie(*this);
     return Zapisano;
 }

@@ -128,7 +128,7 @@ void Tffvrelwypozczyt::Pokaz(int32_t r) {
     std::string tytul = c.imie + " " + c.nazw;
     if (Opcje->Czytelnicy[KC_NUMER_KARTY].Pozycja > 0) tytul += " (karta nr " + std::to_string(c.num_kart) + ")";
     setWindowTitle(plat::QTekst(tytul));
-    Odswiez(true, true, true);
+    Odswiez(TOdswiez::Wszystko);
     if (!isVisible()) show();
     CellEdi1->setFocus();
 }

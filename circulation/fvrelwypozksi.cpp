@@ -47,7 +47,7 @@ void Tffvrelwypozksi::Pokaz(int32_t b) {
         setParent(modalne, windowFlags());
         setGeometry(miejsce);
     }
-    Odswiez(true, true, true);
+    Odswiez(TOdswiez::Wszystko);
     if (!isVisible()) show();
     CellEdi1->setFocus();
 }

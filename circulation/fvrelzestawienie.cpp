@@ -90,7 +90,7 @@ int Tffvrelzestawienie::Pokaz(int rodzaj, bool usrednione) {
     setWindowTitle(plat::QTekst(Dane.Tytul()));
     Dane.ZapiszNaglowki();
     Dane.Licz(DzienPickera(DateTimePicker1), DzienPickera(DateTimePicker2));
-    Odswiez(true, true, true);
+    Odswiez(TOdswiez::Wszystko);
     setWindowModality(Qt::ApplicationModal);
     show();
     raise();
@@ -167,7 +167,7 @@ void Tffvrelzestawienie::CellEdi1Oczko(TCellEdi*, int x, int y, TTekstOczka& ocz
 
 void Tffvrelzestawienie::CellEdi1TopInfoAkcja(TCellEdi* Sender, int poz, int Button, plat::TShiftState Shift) {
     Tffvreluniwer::CellEdi1TopInfoAkcja(Sender, poz, Button, Shift);
-    Odswiez(true, true, true);
+    Odswiez(TOdswiez::Wszystko);
 }
 
 std::string Tffvrelzestawienie::TekstSchowka() const {
@@ -181,5 +181,5 @@ void Tffvrelzestawienie::SpeedButton8Click() {
 void Tffvrelzestawienie::DateTimePicker1Change() {
     if (!Dane.Rodzaj()) return;
     Dane.Przelicz(DzienPickera(DateTimePicker1), DzienPickera(DateTimePicker2));
-    Odswiez(true, true, true);
+    Odswiez(TOdswiez::Wszystko);
 }

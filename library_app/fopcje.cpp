@@ -186,14 +186,15 @@ bool Tffopcje::Zmiana() {
     return true;
 }
 
-bool Tffopcje::Edytuj(Celledi::TCellEdi* siatka, bool naKomorke, bool kolumnyStale, bool wierszeStale,
-                      bool justPion) {
+bool Tffopcje::Edytuj(Celledi::TCellEdi* siatka, TEdycjaOpcji co) {
+    const bool naKomorke = Zawiera(co, TEdycjaOpcji::NaKomorke);
+    const bool kolumnyStale = Zawiera(co, TEdycjaOpcji::KolumnyStale) && siatka->Ilx() >= 2;
+    const bool wierszeStale = Zawiera(co, TEdycjaOpcji::WierszeStale) && siatka->Ily() >= 2;
+    const bool justPion = Zawiera(co, TEdycjaOpcji::JustPion);
     zmieniono_ = false;
     laduje_ = true;
     siatka_ = siatka;
     naKomorke_ = naKomorke;
-    kolumnyStale = kolumnyStale && siatka->Ilx() >= 2;
-    wierszeStale = wierszeStale && siatka->Ily() >= 2;
 
     UpDown1->setValue(siatka->SzerInfo());
     UpDown2->setValue(siatka->WysInfo());

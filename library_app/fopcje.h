@@ -51,6 +51,27 @@ private:
     uint32_t kolor_ = 0xFFFFFF;
 };
 
+// What the options dialog offers for one grid, combined with |. NaKomorke:
+// the cell width and height scale every column and row from their sizes at
+// opening (in percent) instead of setting the default sizes. KolumnyStale,
+// WierszeStale: the fixed columns (rows) may be changed, when the grid has
+// at least two data columns (rows). JustPion: the vertical alignment may be
+// changed. TEdycjaOpcji::Zwykle offers none of these.
+enum class TEdycjaOpcji : unsigned {
+    Zwykle = 0,
+    NaKomorke = 1,
+    KolumnyStale = 2,
+    WierszeStale = 4,
+    JustPion = 8,
+};
+constexpr TEdycjaOpcji operator|(TEdycjaOpcji a, TEdycjaOpcji b) {
+    return static_cast<TEdycjaOpcji>(static_cast<unsigned>(a) | static_cast<unsigned>(b));
+}
+// Whether the set holds every flag of the other.
+constexpr bool Zawiera(TEdycjaOpcji zestaw, TEdycjaOpcji flagi) {
+    return (static_cast<unsigned>(zestaw) & static_cast<unsigned>(flagi)) == static_cast<unsigned>(flagi);
+}
+
 class Tffopcje : public QDialog, public plat::OdbiorcaKlawiszy {
     Q_OBJECT
 public:
@@ -59,13 +80,9 @@ public:
     explicit Tffopcje(QWidget* owner = nullptr);
     ~Tffopcje() override;
 
-    // Shows the dialog for the grid, modally. naKomorke: the cell width and
-    // height scale every column and row from their sizes at opening (in
-    // percent) instead of setting the default sizes. kolumnyStale,
-    // wierszeStale: the fixed columns (rows) may be changed, when the grid
-    // has at least two data columns (rows). justPion: the vertical alignment
-    // may be changed. True when anything was changed.
-    bool Edytuj(Celledi::TCellEdi* siatka, bool naKomorke, bool kolumnyStale, bool wierszeStale, bool justPion);
+    // Shows the dialog for the grid, modally, with what the flags allow.
+    // True when anything was changed.
+    bool Edytuj(Celledi::TCellEdi* siatka, TEdycjaOpcji co);
 
     QLabel* Label1;
     TStrzalki* UpDown1;  // header column width

@@ -272,7 +272,7 @@ std::vector<int> Tffvrelczytelnik::ZaznaczoneWiersze() const {
 }
 
 void Tffvrelczytelnik::Pokaz() {
-    Odswiez(true, true, true);
+    Odswiez(TOdswiez::Wszystko);
     if (!isVisible()) show();
     CellEdi1->setFocus();
 }

@@ -252,7 +252,7 @@ void Tffvrelfiltr::Button3Click() {
 
 void Tffvrelfiltr::Button4Click() {
     CzytajPola();
-    if (lista_) lista_->Odswiez(true, odswiezaj_, odswiezaj_);
+    if (lista_) lista_->Odswiez(TOdswiez::Przebuduj | OdswiezJesli(odswiezaj_, TOdswiez::Sortuj | TOdswiez::Rozmiar));
     PokazStan();
 }
 

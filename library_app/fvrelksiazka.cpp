@@ -208,7 +208,7 @@ void Tffvrelksiazka::CellEdi1TopInfo(TCellEdi*, int poz, TTekstOczka& oczko) {
 }
 
 void Tffvrelksiazka::Pokaz() {
-    Odswiez(true, true, true);
+    Odswiez(TOdswiez::Wszystko);
     if (!isVisible()) show();
     raise();
     activateWindow();
@@ -342,7 +342,7 @@ void Tffvrelksiazka::PrzelaczDuplikaty(QAction* akcja, int k, TUCharWektor& znak
         for (uint8_t b : z) znaki.Dodaj(b);
     }
     UstawTytulDuplikatow();
-    Odswiez(true, true, true);
+    Odswiez(TOdswiez::Wszystko);
 }
 
 void Tffvrelksiazka::Pokazdublowanenumeryinwentarzowe1Click() {

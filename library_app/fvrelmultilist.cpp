@@ -128,7 +128,7 @@ Tffvrelmultilist::Tffvrelmultilist(QWidget* rodzic) : QDialog(rodzic) {
     };
     for (TCellEdi* s : {CellEdi1, CellEdi2})
         s->OnLeftTopAkcja = [s](TCellEdi*, int, plat::TShiftState) {
-            if (ffopcje) ffopcje->Edytuj(s, false, false, false, false);
+            if (ffopcje) ffopcje->Edytuj(s, TEdycjaOpcji::Zwykle);
         };
 
     connect(Memo1, &QPlainTextEdit::textChanged, this, [this] {

@@ -123,7 +123,7 @@ void Tffvrelstringedit::Edytuj(int id) {
     setWindowTitle(QString::fromUtf8(Tytul(id)));
     Rdzen = RdzenEksportu(id);
     LiczStatystyke(id, 0, 0);
-    Odswiez(true, true, true);
+    Odswiez(TOdswiez::Wszystko);
     setWindowModality(Qt::ApplicationModal);
     show();
     QEventLoop petla;
@@ -285,7 +285,7 @@ void Tffvrelstringedit::SpeedButton9Click() {
     ffvrellosa->ImportujSlownik(Rdzen, *Slownik);
     OznaczZmiane();
     LiczStatystyke(IdSlownika, 0, 0);
-    Odswiez(true, true, true);
+    Odswiez(TOdswiez::Wszystko);
 }
 
 void Tffvrelstringedit::KeyDown(uint16_t& Key, plat::TShiftState) {

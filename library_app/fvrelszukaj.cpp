@@ -81,7 +81,7 @@ void Tffvrelszukaj::CellEdi1AkcjaEdit(TCellEdi*, int x, int y, uint16_t& Key, in
         if (MiniEdi && MiniEdi->Tekst(tekst, Key, kDlugoscFiltru, false)) {
             TekstyFiltrow[static_cast<size_t>(x)] = tekst;
             Label1->setText(QStringLiteral("Filtr: ") + plat::QTekst(tekst));
-            Odswiez(true, false, true);
+            Odswiez(TOdswiez::Przebuduj | TOdswiez::Rozmiar);
             return;
         }
     }
@@ -96,7 +96,7 @@ void Tffvrelszukaj::CellEdi1ZmianaKomorki(TCellEdi*, int oldx, int) {
     if (x == oldx || x < 0 || oldx < 0 || x >= IleKolumn() || oldx >= IleKolumn()) return;
     if (WyczyscFiltry()) {
         Label1->setText(QStringLiteral("Filtr:"));
-        Odswiez(true, false, true);
+        Odswiez(TOdswiez::Przebuduj | TOdswiez::Rozmiar);
     }
 }
 

@@ -24,7 +24,7 @@ Tffvrelszukajczyt::~Tffvrelszukajczyt() {
 }
 
 void Tffvrelszukajczyt::Pokaz() {
-    Odswiez(true, true, true);
+    Odswiez(TOdswiez::Wszystko);
     if (!isVisible()) show();
     CellEdi1->setFocus();
 }

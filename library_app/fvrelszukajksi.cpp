@@ -43,7 +43,7 @@ int32_t Tffvrelszukajksi::Wybierz(int32_t r, bool tylkoObecne) {
     setWindowTitle(plat::QTekst(" Wyszukiwanie książki dla: " + c.imie + " " + c.nazw));
     WyczyscFiltry();
     Label1->setText(QStringLiteral("Filtr: "));
-    Odswiez(true, true, true);
+    Odswiez(TOdswiez::Wszystko);
     CellEdi1->setFocus();
     Wypozyczalnia::PokazModalnie(*this);
     return Anulowano || Wybrana == -1 ? -1 : Wybrana;
@@ -78,7 +78,7 @@ void Tffvrelszukajksi::SpeedButton6Click() {
 
 bool Tffvrelszukajksi::Filtruj() {
     if (ffvrelfiltr && ffvrelfiltr->Pokaz(LISTA_SZUKAJ_KSIAZKI, TekstyFiltrow, ParseryFiltrow, *this, true)) {
-        Odswiez(true, true, true);
+        Odswiez(TOdswiez::Wszystko);
         if (IleWierszy() == 1) {
             CellEdi1->SetKury(0);
             SpeedButton5Click();

@@ -139,13 +139,14 @@ bool Tffvreluniwer::PasujeDoFiltru(int, bool& ukryty) {
     return false;
 }
 
-void Tffvreluniwer::Odswiez(bool przebuduj, bool sortuj, bool rozmiar) {
+void Tffvreluniwer::Odswiez(TOdswiez co) {
+    const bool rozmiar = Zawiera(co, TOdswiez::Rozmiar);
     PrzedOdswiezeniem();
-    if (przebuduj) {
+    if (Zawiera(co, TOdswiez::Przebuduj)) {
         ZbudujListy();
         DoPrzebudowy = false;
     }
-    if (sortuj) Sortuj();
+    if (Zawiera(co, TOdswiez::Sortuj)) Sortuj();
     if (rozmiar) UstawRozmiar();
     PoOdswiezeniu();
     if (rozmiar) CellEdi1->OdswiezAll();
@@ -239,7 +240,7 @@ bool KlawiszSkanera(QWidget* okno, const plat::TKlawisz& klawisz) {
 void Tffvreluniwer::SpeedButton1Click() {
     if (!TylkoOdczyt && DodajRekord(-1)) {
         WstawWiersz(WierszKursora() + 1);
-        Odswiez(false, false, true);
+        Odswiez(TOdswiez::Rozmiar);
     }
     CellEdi1->setFocus();
 }
@@ -256,7 +257,7 @@ void Tffvreluniwer::dodaj_wiele() {
                 if (!DodajRekord(wzor)) break;
                 WstawWiersz(kursor + 1);
             }
-            Odswiez(false, false, true);
+            Odswiez(TOdswiez::Rozmiar);
         }
     }
     CellEdi1->setFocus();
@@ -267,26 +268,26 @@ void Tffvreluniwer::SpeedButton2Click() {
         const int y = WierszKursora();
         if (y >= 0 && y < IleWierszy() && UsunRekord(Rekord(y))) {
             UsunWiersz(y);
-            Odswiez(false, false, true);
+            Odswiez(TOdswiez::Rozmiar);
         }
     }
     CellEdi1->setFocus();
 }
 
 void Tffvreluniwer::SpeedButton3Click() {
-    if (Filtruj()) Odswiez(true, true, true);
+    if (Filtruj()) Odswiez(TOdswiez::Wszystko);
 }
 
 void Tffvreluniwer::SpeedButton6Click() {
     if (TylkoOdczyt) return;
     const int y = WierszKursora();
-    if (PokazKarte(y >= 0 && y < IleWierszy() ? Rekord(y) : 0)) Odswiez(true, true, true);
+    if (PokazKarte(y >= 0 && y < IleWierszy() ? Rekord(y) : 0)) Odswiez(TOdswiez::Wszystko);
 }
 
 void Tffvreluniwer::SpeedButton7Click() {
     if (TylkoOdczyt) return;
     const int y = WierszKursora();
-    if (Ponaglij(y >= 0 && y < IleWierszy() ? Rekord(y) : 0)) Odswiez(true, true, true);
+    if (Ponaglij(y >= 0 && y < IleWierszy() ? Rekord(y) : 0)) Odswiez(TOdswiez::Wszystko);
 }
 
 void Tffvreluniwer::SpeedButton4Click() {
@@ -329,7 +330,7 @@ void Tffvreluniwer::CellEdi1OczkoToClipboard(TCellEdi* Sender, int x, int y, std
 }
 
 void Tffvreluniwer::CellEdi1LeftTopAkcja(TCellEdi*, int, plat::TShiftState) {
-    if (ffopcje && ffopcje->Edytuj(CellEdi1, true, true, false, false)) OznaczZmiane();
+    if (ffopcje && ffopcje->Edytuj(CellEdi1, TEdycjaOpcji::NaKomorke | TEdycjaOpcji::KolumnyStale)) OznaczZmiane();
 }
 
 void Tffvreluniwer::CellEdi1GrafOczko(TCellEdi*, int x, int y, int x0, int y0) {
@@ -354,7 +355,7 @@ void Tffvreluniwer::CellEdi1TopInfoAkcja(TCellEdi*, int poz, int Button, plat::T
     const int32_t id = KolumnaId(poz);
     if (id == KolumnaSortu) Malejaco = !Malejaco;
     else KolumnaSortu = id;
-    Odswiez(DoPrzebudowy, true, true);
+    Odswiez(OdswiezJesli(DoPrzebudowy, TOdswiez::Przebuduj) | TOdswiez::Sortuj | TOdswiez::Rozmiar);
 }
 
 void Tffvreluniwer::PowiazStan(int k) {

@@ -22,6 +22,28 @@ class QFrame;
 class QLabel;
 class QToolButton;
 
+// What one refresh of a list redoes, combined with |. Przebuduj rebuilds the
+// display columns and rows from the data and clears DoPrzebudowy; Sortuj
+// sorts the rows by the chosen column; Rozmiar lays the grid out again and
+// repaints all its cells. The subclass hooks PrzedOdswiezeniem and
+// PoOdswiezeniu run on every refresh, also with TOdswiez::Nic.
+enum class TOdswiez : unsigned {
+    Nic = 0,
+    Przebuduj = 1,
+    Sortuj = 2,
+    Rozmiar = 4,
+    Wszystko = Przebuduj | Sortuj | Rozmiar,
+};
+constexpr TOdswiez operator|(TOdswiez a, TOdswiez b) {
+    return static_cast<TOdswiez>(static_cast<unsigned>(a) | static_cast<unsigned>(b));
+}
+// Whether the set holds every flag of the other.
+constexpr bool Zawiera(TOdswiez zestaw, TOdswiez flagi) {
+    return (static_cast<unsigned>(zestaw) & static_cast<unsigned>(flagi)) == static_cast<unsigned>(flagi);
+}
+// The flags when the condition holds, none otherwise.
+constexpr TOdswiez OdswiezJesli(bool warunek, TOdswiez flagi) { return warunek ? flagi : TOdswiez::Nic; }
+
 class Tffvreluniwer : public QWidget, public plat::OdbiorcaKlawiszy, public TOknoZeStanem {
     Q_OBJECT
 public:
@@ -49,7 +71,7 @@ public:
     virtual bool UstawTekstZaznaczonych(const std::string&) { return false; }
 
     // --- The refresh cycle and the two lists.
-    void Odswiez(bool przebuduj, bool sortuj, bool rozmiar);
+    void Odswiez(TOdswiez co);
     void ZbudujListy();
     void Sortuj();
     void UstawRozmiar();

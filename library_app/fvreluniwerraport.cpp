@@ -96,7 +96,7 @@ Tffvreluniwerraport::Tffvreluniwerraport(QWidget* owner) : QWidget(owner, Qt::Wi
         txt = oczko.DajTekst(0);
     };
     CellEdi1->OnLeftTopAkcja = [this](TCellEdi*, int, plat::TShiftState) {
-        if (ffopcje) ffopcje->Edytuj(CellEdi1, false, false, false, false);
+        if (ffopcje) ffopcje->Edytuj(CellEdi1, TEdycjaOpcji::Zwykle);
     };
 }
 

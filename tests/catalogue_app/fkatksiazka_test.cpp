@@ -61,17 +61,17 @@ TEST_F(ListaKsiazek, WrittenOffHoldingsAreNeverListedAndTheCaptionCountsBoth) {
     ffkatfiltr->CheckBox1->setChecked(true);
     for (const char* tekst : {"Popio", "Quo"}) {
         lista_->Filtry[0] = Cp(tekst);
-        lista_->Odswiez(true, true, true);
+        lista_->Odswiez(TOdswiez::Wszystko);
         EXPECT_EQ(lista_->IleWierszy(), 0) << tekst;
     }
     lista_->Filtry[0].clear();
     lista_->Filtry[1] = Cp("Sienkiewicz");
-    lista_->Odswiez(true, true, true);
+    lista_->Odswiez(TOdswiez::Wszystko);
     EXPECT_EQ(Kolumna(0), Tytuly{"Krzyżacy"});
     EXPECT_EQ(lista_->windowTitle(), QString::fromUtf8(" Katalog książek. Wszystkie: 5, widoczne: 1"));
     // An empty list still shows one empty row.
     lista_->Filtry[1] = Cp("Nikt");
-    lista_->Odswiez(true, true, true);
+    lista_->Odswiez(TOdswiez::Wszystko);
     EXPECT_EQ(lista_->CellEdi1->Ily(), 1);
     EXPECT_EQ(Oczko(0, 0).DajTekst(0), "");
 }
@@ -100,7 +100,7 @@ TEST_F(ListaKsiazek, FiltersByColumnAnywhereAndWithOr) {
         lista_->Filtry[static_cast<size_t>(p.kolumna)] = Cp(p.tekst);
         ffkatfiltr->CheckBox1->setChecked(p.gdziekolwiek);
         Opcje->ZlozonePytania = p.zapytania;
-        lista_->Odswiez(true, true, true);
+        lista_->Odswiez(TOdswiez::Wszystko);
         EXPECT_EQ(Kolumna(0), p.tytuly);
     }
 }
@@ -149,7 +149,7 @@ TEST_F(ListaKsiazek, TheFilterDialogAppliesClearsAndShowsItsCaptionsAsPlainText)
         [] { return ffkatksiazka->Filtruj(); });
     EXPECT_TRUE(zatwierdzony);
     EXPECT_EQ(lista_->Filtry[1], "Prus");
-    lista_->Odswiez(true, true, true);
+    lista_->Odswiez(TOdswiez::Wszystko);
     EXPECT_EQ(Kolumna(0), Tytuly{"Lalka"});
     EXPECT_TRUE(ffkatfiltr->Wiersze.empty());
 

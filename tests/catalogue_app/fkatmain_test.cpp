@@ -125,7 +125,7 @@ TEST_F(Start, ADownloadReplacesTheCatalogueOnlyWhenItReadsWhole) {
     Uruchom();
     Wykonaj(ffkatmain, "Przycisk1");
     ffkatksiazka->Filtry[0] = "L";
-    ffkatksiazka->Odswiez(true, true, true);
+    ffkatksiazka->Odswiez(TOdswiez::Wszystko);
     ffkatczytelnik->Teksty[0] = "Kowal";
     ASSERT_EQ(ffkatksiazka->IleWierszy(), 1);
 

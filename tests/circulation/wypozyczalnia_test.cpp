@@ -235,7 +235,7 @@ TEST_F(Karta, AnOpenCardReadsNothingPastTheReaders) {
     EXPECT_EQ(Tekst(karta_, 0, 0), "");
     Wyzwol(karta_, "Button2");
     Pisz(karta_->CellEdi1, "d");
-    karta_->Odswiez(true, true, true);
+    karta_->Odswiez(TOdswiez::Wszystko);
     EXPECT_EQ(karta_->IleWierszy(), 0);
     EXPECT_EQ(Licznik(0), QStringLiteral("0"));
 }
@@ -268,7 +268,7 @@ TEST_F(Karta, TheHistoryListsTheMirrorAndReadsNothingPastTheHoldings) {
     Ksiazki->Usun(3);
     Ksiazki->Usun(2);
     EXPECT_EQ(Tekst(h, 0, 0), "");
-    h->Odswiez(true, true, true);
+    h->Odswiez(TOdswiez::Wszystko);
     EXPECT_EQ(h->IleWierszy(), 0);
 }
 

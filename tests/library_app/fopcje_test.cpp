@@ -44,9 +44,9 @@ protected:
     }
     void TearDown() override { plat::UsunOdpowiedzi(); }
 
-    bool Edytuj(bool naKomorke, bool kolumny, bool wiersze, bool pion, const std::function<void()>& akcja) {
+    bool Edytuj(TEdycjaOpcji co, const std::function<void()>& akcja) {
         return WDialogu(dialog_.get(), akcja,
-                        [&] { return dialog_->Edytuj(&grid_, naKomorke, kolumny, wiersze, pion); });
+                        [&] { return dialog_->Edytuj(&grid_, co); });
     }
     // n clicks on a spinner's arrow (negative: down).
     static void Strzalka(QSpinBox* s, int n) {
@@ -75,7 +75,7 @@ protected:
 TEST_F(Fopcje, PerCellScalingGoesBackToTheOpeningSizes) {
     const std::vector<int> szer = Szerokosci();
     const std::vector<int> wys = Wysokosci();
-    const bool zmiana = Edytuj(true, true, false, false, [&] {
+    const bool zmiana = Edytuj(TEdycjaOpcji::NaKomorke | TEdycjaOpcji::KolumnyStale, [&] {
         EXPECT_EQ(dialog_->UpDown3->value(), 100);
         EXPECT_EQ(dialog_->UpDown4->value(), 100);
         Strzalka(dialog_->UpDown3, 10);
@@ -104,16 +104,16 @@ TEST_F(Fopcje, UnchangedReturnsFalse) {
         [&] { QTest::mouseClick(dialog_->Button4, Qt::LeftButton); },
     };
     for (const auto& zamknij : zamkniecia) {
-        EXPECT_FALSE(Edytuj(true, true, false, false, zamknij));
-        EXPECT_FALSE(Edytuj(false, false, false, false, zamknij));
+        EXPECT_FALSE(Edytuj(TEdycjaOpcji::NaKomorke | TEdycjaOpcji::KolumnyStale, zamknij));
+        EXPECT_FALSE(Edytuj(TEdycjaOpcji::Zwykle, zamknij));
     }
     // A value typed into a box goes nowhere until an arrow takes it.
-    EXPECT_FALSE(Edytuj(false, false, false, false, [&] {
+    EXPECT_FALSE(Edytuj(TEdycjaOpcji::Zwykle, [&] {
         dialog_->UpDown1->findChild<QLineEdit*>()->setText(QStringLiteral("120"));
         Zamknij();
     }));
     EXPECT_EQ(grid_.DajUklad(), przed);
-    EXPECT_TRUE(Edytuj(false, false, false, false, [&] {
+    EXPECT_TRUE(Edytuj(TEdycjaOpcji::Zwykle, [&] {
         dialog_->UpDown1->findChild<QLineEdit*>()->setText(QStringLiteral("120"));
         Strzalka(dialog_->UpDown1, 1);
         Zamknij();
@@ -124,7 +124,7 @@ TEST_F(Fopcje, UnchangedReturnsFalse) {
 // The universal form's flags: fixed columns editable, fixed rows and the
 // vertical alignment not; fixed columns only with two data columns or more.
 TEST_F(Fopcje, FlagsEnableWhatTheCallerAllows) {
-    Edytuj(true, true, false, false, [&] {
+    Edytuj(TEdycjaOpcji::NaKomorke | TEdycjaOpcji::KolumnyStale, [&] {
         EXPECT_EQ(dialog_->windowTitle(), QStringLiteral("Wygląd tabeli"));
         EXPECT_TRUE(dialog_->windowFlags() & Qt::WindowStaysOnTopHint);
         EXPECT_FALSE(dialog_->windowFlags() & Qt::WindowCloseButtonHint);
@@ -145,7 +145,7 @@ TEST_F(Fopcje, FlagsEnableWhatTheCallerAllows) {
         EXPECT_EQ(grid_.FixedCols(), 3);
         Zamknij();
     });
-    Edytuj(false, false, true, true, [&] {
+    Edytuj(TEdycjaOpcji::WierszeStale | TEdycjaOpcji::JustPion, [&] {
         EXPECT_FALSE(dialog_->UpDown5->isEnabled());
         EXPECT_TRUE(dialog_->UpDown6->isEnabled());
         EXPECT_TRUE(dialog_->RadioGroup2->isEnabled());
@@ -154,7 +154,7 @@ TEST_F(Fopcje, FlagsEnableWhatTheCallerAllows) {
     });
     grid_.SetIlx(1);
     grid_.SetIly(1);
-    Edytuj(true, true, true, true, [&] {
+    Edytuj(TEdycjaOpcji::NaKomorke | TEdycjaOpcji::KolumnyStale | TEdycjaOpcji::WierszeStale | TEdycjaOpcji::JustPion, [&] {
         EXPECT_FALSE(dialog_->UpDown5->isEnabled());
         EXPECT_FALSE(dialog_->Label12->isEnabled());
         EXPECT_FALSE(dialog_->UpDown6->isEnabled());
@@ -167,7 +167,7 @@ TEST_F(Fopcje, FlagsEnableWhatTheCallerAllows) {
 TEST_F(Fopcje, ChangesReachTheGridAtOnce) {
     grid_.SetDefaultJust(7);
     nowyKolor_ = 0x123456;
-    const bool zmiana = Edytuj(false, false, false, true, [&] {
+    const bool zmiana = Edytuj(TEdycjaOpcji::JustPion, [&] {
         EXPECT_EQ(dialog_->RadioGroup1->ItemIndex(), 2);
         Strzalka(dialog_->UpDown3, 1);
         EXPECT_EQ(grid_.DefaultSzerIo(), 101);
@@ -191,7 +191,7 @@ TEST_F(Fopcje, ChangesReachTheGridAtOnce) {
     EXPECT_TRUE(zmiana);
     // A colour dialog that is cancelled changes nothing.
     nowyKolor_ = 0;
-    EXPECT_FALSE(Edytuj(false, false, false, false, [&] {
+    EXPECT_FALSE(Edytuj(TEdycjaOpcji::Zwykle, [&] {
         QTest::mousePress(dialog_->Shape1, Qt::LeftButton);
         Zamknij();
     }));
@@ -204,7 +204,7 @@ TEST_F(Fopcje, ChangesReachTheGridAtOnce) {
 TEST_F(Fopcje, TableFontAndTheJakTabeliBoxes) {
     const uklad::TOpisCzcionki kursor = grid_.FontKursor();
     uklad::TOpisCzcionki nowa;
-    const bool zmiana = Edytuj(false, false, false, false, [&] {
+    const bool zmiana = Edytuj(TEdycjaOpcji::Zwykle, [&] {
         EXPECT_TRUE(dialog_->CheckBox2->isChecked());
         EXPECT_TRUE(dialog_->CheckBox3->isChecked());
         WPetli([&] {
@@ -233,7 +233,7 @@ TEST_F(Fopcje, TableFontAndTheJakTabeliBoxes) {
     // Boxes unticked: Apply and OK set the table font only.
     grid_.SetFontInfo(kursor);
     grid_.SetFontKursor(kursor);
-    Edytuj(false, false, false, false, [&] {
+    Edytuj(TEdycjaOpcji::Zwykle, [&] {
         QTest::mouseClick(dialog_->CheckBox2, Qt::LeftButton);
         QTest::mouseClick(dialog_->CheckBox3, Qt::LeftButton);
         EXPECT_EQ(grid_.FontInfo(), kursor);
@@ -267,7 +267,7 @@ TEST_F(Fopcje, FontDialogKeepsWhatItDoesNotShow) {
     f.ZestawZnakow = 238;
     grid_.SetFontInfo(f);
     nowyKolor_ = 0x0000FF;
-    Edytuj(false, false, false, false, [&] {
+    Edytuj(TEdycjaOpcji::Zwykle, [&] {
         WPetli([&] {
             TDialogCzcionki* d = dialog_->FontDialog1;
             d->Przekreslenie->setChecked(true);

@@ -75,7 +75,7 @@ protected:
         dialog = new Tffvrelfiltr;
         lista = new TListaKsiazek;
         lista->RodzajListy = -1;  // rows in record order
-        lista->Odswiez(true, true, true);
+        lista->Odswiez(TOdswiez::Wszystko);
         tytul_ = Pozycja(KK_TYTUL);
         numer_ = Pozycja(KK_NUMER_INW);
     }
@@ -199,7 +199,7 @@ TEST_F(Filtr, RowsNeverExceedTheListsColumns) {
     for (int najwiecej : {0, 2}) {
         SCOPED_TRACE(najwiecej);
         lista->najwiecej = najwiecej;
-        lista->Odswiez(true, true, true);
+        lista->Odswiez(TOdswiez::Wszystko);
         Filtruj([&] {
             EXPECT_EQ(dialog->LiczbaPol, najwiecej);
             EXPECT_EQ(dialog->Pola.size(), static_cast<size_t>(najwiecej));
@@ -246,7 +246,7 @@ TEST_F(Filtr, ReadersRowsFollowTheVisibleColumns) {
         }
     } czytelnicy;
     for (int i = 0; i < 3; ++i) Czytelnicy->Dodaj(-1);
-    czytelnicy.Odswiez(true, true, true);
+    czytelnicy.Odswiez(TOdswiez::Wszystko);
     std::array<std::string, KOLUMN_CZYTELNIKA> teksty;
     std::array<TFiltrParser, KOLUMN_CZYTELNIKA> zapytania;
     WDialogu(dialog, [&] {

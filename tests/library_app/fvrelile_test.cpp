@@ -34,7 +34,7 @@ TEST(DodajWiele, TheCountIsCappedAtTheRoomLeftInTheList) {
     auto* ile = ffvrelile = new Tffvrelile;
     {
         TLista lista;
-        lista.Odswiez(true, true, true);
+        lista.Odswiez(TOdswiez::Wszystko);
         ile->Edit1->setText("5");
         ile->CheckBox1->setChecked(false);
         QTimer::singleShot(0, [ile] { ile->Button1->click(); });

@@ -51,7 +51,7 @@ protected:
         }
         okno = new Tffvrelimport;
         for (TLista* l : {&ksiazki, &czytelnicy}) {
-            l->Odswiez(true, true, true);
+            l->Odswiez(TOdswiez::Wszystko);
             l->show();  // Ctrl+F acts only while the search button is shown
         }
     }

@@ -172,12 +172,12 @@ TEST_F(Ksiazka, OpensLockedAndUnlockingFollowsTheFilter) {
     EXPECT_EQ(lista->Panel1->palette().color(QPalette::Window), lista->palette().color(QPalette::Button));
 
     lista->TekstyFiltrow[3] = "t1";
-    lista->Odswiez(true, true, true);
+    lista->Odswiez(TOdswiez::Wszystko);
     EXPECT_FALSE(lista->SpeedButton1->isEnabled());
     EXPECT_EQ(lista->SpeedButton1->toolTip(), QString::fromUtf8("Filtr jest aktywny - dodawanie książek zabronione ..."));
     EXPECT_EQ(dodawanie(), std::vector<bool>(5, false));
     lista->TekstyFiltrow[3].clear();
-    lista->Odswiez(true, true, true);
+    lista->Odswiez(TOdswiez::Wszystko);
     EXPECT_EQ(lista->SpeedButton1->toolTip(), "Dodaj");
     EXPECT_EQ(dodawanie(), std::vector<bool>(5, true));
 
@@ -192,7 +192,7 @@ TEST_F(Ksiazka, AFilterKeepsItsDisplayColumnAndMatchesTheCellText) {
     K(1).cena = 1234.5;
     Otworz();
     lista->TekstyFiltrow[13] = "1 234";
-    lista->Odswiez(true, true, true);
+    lista->Odswiez(TOdswiez::Wszystko);
     EXPECT_EQ(lista->Wiersze, (std::vector<int32_t>{1}));
     // The options reorder the columns: the text stays with display column 13.
     std::vector<int> kolejnosc;
@@ -200,12 +200,12 @@ TEST_F(Ksiazka, AFilterKeepsItsDisplayColumnAndMatchesTheCellText) {
     Kolumny(kolejnosc);
     lista->TekstyFiltrow[13].clear();
     lista->TekstyFiltrow[KOLUMN_KSIAZKI - 1] = "t2";  // the title is now last
-    lista->Odswiez(true, true, true);
+    lista->Odswiez(TOdswiez::Wszystko);
     EXPECT_EQ(lista->Wiersze, (std::vector<int32_t>{2}));
     // Compound queries join words.
     Opcje->ZlozonePytania = 1;
     lista->TekstyFiltrow[KOLUMN_KSIAZKI - 1] = "t0 lub t2";
-    lista->Odswiez(true, true, true);
+    lista->Odswiez(TOdswiez::Wszystko);
     EXPECT_EQ(lista->Wiersze, (std::vector<int32_t>{0, 2}));
 }
 
@@ -614,7 +614,7 @@ TEST_F(Ksiazka, DuplicateViews) {
     // Deleting a holding takes its position out of the marks.
     ASSERT_TRUE(lista->UsunRekord(1));
     EXPECT_EQ(lista->DublowaneUbytki.size(), 4u);
-    lista->Odswiez(true, true, true);
+    lista->Odswiez(TOdswiez::Wszystko);
     EXPECT_EQ(lista->Wiersze, (std::vector<int32_t>{0, 1}));
     lista->Pokazdublowanenumeryubytkw1->trigger();
     EXPECT_EQ(lista->windowTitle(), QString::fromUtf8("Książki"));
@@ -671,7 +671,7 @@ TEST_F(Ksiazka, LabelsOfTheVisibleHoldingsInDisplayOrder) {
     EXPECT_EQ(tytul, QString::fromUtf8("Wydruk etykiet widocznych zasobów"));
     EXPECT_EQ(etykiety, (TListaEtykiet{{"t2", "$10"}, {"t0", "$20"}}));
     Opcje->Skaner = 0;
-    lista->Odswiez(true, true, true);
+    lista->Odswiez(TOdswiez::Wszystko);
     EXPECT_FALSE(lista->SpeedButton8->isVisible());
 }
 

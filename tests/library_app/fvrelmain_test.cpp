@@ -338,7 +338,7 @@ TEST_F(Glowne, TheStartInstallsTheScanner) {
     TListaInwentarza lista;
     int doSiatki = 0;
     lista.CellEdi1->OnAkcja = [&](TCellEdi*, int, int, uint16_t&, int, plat::TShiftState) { ++doSiatki; };
-    lista.Odswiez(true, true, true);
+    lista.Odswiez(TOdswiez::Wszystko);
     lista.show();
     lista.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&lista));

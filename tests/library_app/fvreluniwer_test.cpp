@@ -95,7 +95,7 @@ protected:
 TEST_F(Uniwer, AListWithEveryRecordHiddenShowsOneEmptyRow) {
     Ksiazki_(3);
     lista_->filtr = [](int) { return false; };
-    lista_->Odswiez(true, true, true);
+    lista_->Odswiez(TOdswiez::Wszystko);
     EXPECT_EQ(lista_->IleWierszy(), 0);
     EXPECT_EQ(lista_->CellEdi1->Ily(), 1);
     EXPECT_EQ(lista_->CellEdi1->Ilx(), 3);
@@ -110,7 +110,7 @@ TEST_F(Uniwer, HeaderClicksSortAndTurnTheDirection) {
     (*Ksiazki)[0].tyt = "b";
     (*Ksiazki)[1].tyt = "c";
     (*Ksiazki)[2].tyt = "a";
-    lista_->Odswiez(true, true, true);
+    lista_->Odswiez(TOdswiez::Wszystko);
     EXPECT_EQ(Wiersze(), (std::vector<int32_t>{2, 0, 1}));
     lista_->CellEdi1TopInfoAkcja(lista_->CellEdi1, 0, 1, 0);  // the sort column again: descending
     EXPECT_EQ(Wiersze(), (std::vector<int32_t>{1, 0, 2}));
@@ -135,14 +135,14 @@ TEST_F(Uniwer, HeaderClicksSortAndTurnTheDirection) {
 
     lista_->RodzajListy = -1;  // record order whatever the clicks
     lista_->CellEdi1TopInfoAkcja(lista_->CellEdi1, 0, 1, 0);
-    lista_->Odswiez(true, true, true);
+    lista_->Odswiez(TOdswiez::Wszystko);
     EXPECT_EQ(Wiersze(), (std::vector<int32_t>{0, 1, 2}));
 }
 
 TEST_F(Uniwer, AddManyInsertsBelowTheCursorInReverseOrder) {
     Ksiazki_(10);
     lista_->RodzajListy = -1;
-    lista_->Odswiez(true, true, true);
+    lista_->Odswiez(TOdswiez::Wszystko);
     lista_->CellEdi1->SetKury(4);
     ile_->Edit1->setText("3");
     ile_->CheckBox1->setChecked(false);
@@ -166,7 +166,7 @@ TEST_F(Uniwer, DeletingRenumbersTheRowsBehind) {
     Ksiazki_(10);
     lista_->RodzajListy = -1;
     lista_->filtr = [](int i) { return i == 5 || i == 7 || i == 9; };
-    lista_->Odswiez(true, true, true);
+    lista_->Odswiez(TOdswiez::Wszystko);
     lista_->Wiersze = {7, 5, 9};
     lista_->CellEdi1->SetKury(1);
     EXPECT_TRUE(WModalnym([this] { Wykonaj(lista_, "SpeedButton2"); },
@@ -178,7 +178,7 @@ TEST_F(Uniwer, DeletingRenumbersTheRowsBehind) {
 TEST_F(Uniwer, OnlyTheFirst50000RecordsAreListed) {
     for (int i = 0; i < 50001; ++i) Ksiazki->Dodaj(-1);
     lista_->RodzajListy = -1;
-    lista_->Odswiez(true, true, true);
+    lista_->Odswiez(TOdswiez::Wszystko);
     EXPECT_EQ(lista_->IleWierszy(), 50000);
     EXPECT_EQ(lista_->CellEdi1->Ily(), 50000);
 }
@@ -186,7 +186,7 @@ TEST_F(Uniwer, OnlyTheFirst50000RecordsAreListed) {
 TEST_F(Uniwer, ScannedCodeFindsItsRow) {
     Ksiazki_(3);
     (*Ksiazki)[1].num_inw = "AB12";
-    lista_->Odswiez(true, true, true);
+    lista_->Odswiez(TOdswiez::Wszystko);
     Ogolne->RodzajKodu = 0;
     Ogolne->Kod = "ab12";
     EXPECT_EQ(lista_->ZnajdzKod(), 1);
@@ -205,7 +205,7 @@ protected:
         Ksiazki_(3);
         (*Ksiazki)[2].num_inw = "AB-12";
         lista_->PrefiksSkanu = '$';
-        lista_->Odswiez(true, true, true);
+        lista_->Odswiez(TOdswiez::Wszystko);
         lista_->CellEdi1->OnAkcja = [this](TCellEdi*, int, int, uint16_t&, int, plat::TShiftState) { ++klawiszy_; };
         lista_->CellEdi1->OnAkcjaEdit = [this](TCellEdi*, int, int, uint16_t& k, int) {
             znaki_ += static_cast<char>(k);
@@ -263,7 +263,7 @@ TEST_F(SkanerListy, ACodeReachesNoControlAndTheListFindsIt) {
 
 TEST_F(Uniwer, KeysOfTheForm) {
     Ksiazki_(2);
-    lista_->Odswiez(true, true, true);
+    lista_->Odswiez(TOdswiez::Wszystko);
     lista_->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(lista_));
     lista_->activateWindow();
@@ -280,7 +280,7 @@ TEST_F(Uniwer, KeysOfTheForm) {
 TEST_F(Uniwer, CopyTakesTheCellText) {
     Ksiazki_(2);
     lista_->RodzajListy = -1;
-    lista_->Odswiez(true, true, true);
+    lista_->Odswiez(TOdswiez::Wszystko);
     EXPECT_EQ(lista_->CellEdi1->oczka_to_txt(false, 0, 0, 1, 2), "t0\r\nt1\r\n");
 }
 
@@ -343,7 +343,7 @@ TEST_F(Uniwer, CellTextWindowOffersOnlyAnEditedText) {
 TEST_F(Uniwer, TheViewersVariantChangesNothing) {
     Ksiazki_(2);
     lista_->TylkoOdczyt = true;
-    lista_->Odswiez(true, true, true);
+    lista_->Odswiez(TOdswiez::Wszystko);
     Wykonaj(lista_, "SpeedButton1");
     Wykonaj(lista_, "SpeedButton2");
     Wykonaj(lista_, "SpeedButton6");
@@ -374,7 +374,7 @@ TEST_F(Uniwer, CtrlSSavesThroughTheDataModuleExceptInTheViewersVariant) {
 TEST_F(Uniwer, SortArrowShowsTheDirectionInBlackOrRedWhenLocked) {
     Ksiazki_(2);
     lista_->resize(400, 200);
-    lista_->Odswiez(true, true, true);
+    lista_->Odswiez(TOdswiez::Wszystko);
     lista_->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(lista_));
     // Two pixels left of the middle of column 0's header: the upper one lies
