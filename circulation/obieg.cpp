@@ -22,6 +22,7 @@
 #include "fvrelwypozczyt.h"
 #include "fvrelwypozksi.h"
 #include "fvrelzestawienie.h"
+#include "qdftp.h"
 #include "raporty.h"
 #include "rejestry.h"
 #include "wypozyczalnia.h"
@@ -37,6 +38,9 @@ void EksportMenu(bool (*eksport)(const std::string&), const char* plik) {
 }  // namespace
 
 void UtworzOknaObiegu() {
+    // The FTP upload of the publishing dialogs.
+    fqdftp = new Tfqdftp;
+
     // Barcode labels.
     ffskandruk = new Tffskandruk();
     DrukujEtykiety = [](const QString& tytul, const TListaEtykiet& etykiety) {
@@ -142,4 +146,7 @@ void UsunOknaObiegu() {
     // Barcode labels.
     DrukujEtykiety = nullptr;
     delete ffskandruk;
+
+    // The FTP upload of the publishing dialogs.
+    delete fqdftp;
 }
