@@ -9,6 +9,7 @@
 #include "fvrelczytwoddziale.h"
 #include "fvrelhist.h"
 #include "fvrelinwent.h"
+#include "fvrelkatalog.h"
 #include "fvrelksiazka.h"
 #include "fvrelnowyrok.h"
 #include "fvrelprom.h"
@@ -23,6 +24,7 @@
 #include "fvrelwypozksi.h"
 #include "fvrelzestawienie.h"
 #include "qdftp.h"
+#include "publikacja.h"
 #include "raporty.h"
 #include "rejestry.h"
 #include "wypozyczalnia.h"
@@ -38,8 +40,12 @@ void EksportMenu(bool (*eksport)(const std::string&), const char* plik) {
 }  // namespace
 
 void UtworzOknaObiegu() {
-    // The FTP upload of the publishing dialogs.
+    // The FTP upload of the publishing dialogs, the catalogue-file dialog.
     fqdftp = new Tfqdftp;
+    ffvrelkatalog = new Tffvrelkatalog;
+    publikacja::PokazKatalog = [] {
+        if (ffvrelkatalog) ffvrelkatalog->Pokaz();
+    };
 
     // Barcode labels.
     ffskandruk = new Tffskandruk();
@@ -147,6 +153,8 @@ void UsunOknaObiegu() {
     DrukujEtykiety = nullptr;
     delete ffskandruk;
 
-    // The FTP upload of the publishing dialogs.
+    // The FTP upload of the publishing dialogs, the catalogue-file dialog.
+    publikacja::PokazKatalog = nullptr;
+    delete ffvrelkatalog;
     delete fqdftp;
 }
