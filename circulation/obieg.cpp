@@ -8,6 +8,7 @@
 #include "fskandruk.h"
 #include "fvrelczytwoddziale.h"
 #include "fvrelhist.h"
+#include "fvrelinternet.h"
 #include "fvrelinwent.h"
 #include "fvrelksiazka.h"
 #include "fvrelnowyrok.h"
@@ -22,6 +23,7 @@
 #include "fvrelwypozczyt.h"
 #include "fvrelwypozksi.h"
 #include "fvrelzestawienie.h"
+#include "publikacja.h"
 #include "raporty.h"
 #include "rejestry.h"
 #include "wypozyczalnia.h"
@@ -98,9 +100,19 @@ void UtworzOknaObiegu() {
     raporty::PokazWykres = [](int n) {
         if (ffvrelhist) ffvrelhist->Pokaz(DaneWykresu(n, plat::Dzisiaj()));
     };
+
+    // Internet publishing.
+    new Tffvrelinternet;
+    publikacja::PokazInternet = [] {
+        if (ffvrelinternet) ffvrelinternet->Pokaz();
+    };
 }
 
 void UsunOknaObiegu() {
+    // Internet publishing.
+    publikacja::PokazInternet = nullptr;
+    delete ffvrelinternet;
+
     // Summaries, statistics, reports and charts.
     raporty::PokazZestawienie = nullptr;
     raporty::PokazCzytelnictwoWOddziale = nullptr;
