@@ -219,7 +219,7 @@ TEST_F(StronaInternetowa, OnlyTheStepsThatSucceededAreLoggedAndEachFailureHasIts
 // folder, it shows every title and "tak"/"nie" whatever the encoding of the
 // documents, and a title that looks like markup stays text.
 TEST_F(StronaInternetowa, ThePublishedPageShowsTheDataAsTextInEveryEncoding) {
-    TSerwerTestowy serwer({cel_});
+    TSerwerTestowy serwer(VELMORA_SERWER_STRONY, {cel_});
     ASSERT_NE(serwer.Port(), 0);
     TFolderTestowy profil("chromium");
     for (int kodowanie : {0, 1, 2}) {
