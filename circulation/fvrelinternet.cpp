@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -114,9 +115,9 @@ Tffvrelinternet::Tffvrelinternet(QWidget* owner)
     uSerwera->addRow(QStringLiteral("Tryb pasywny:"), CheckBox1);
     uSerwera->addRow(Notka("Te parametry uzyskasz od szkolnego informatyka lub właściciela serwera.", serwer));
 
-    // The page.
+    // The page: its name and encoding beside the template and its preview.
     auto* strona = new QGroupBox(QStringLiteral("Strona internetowa: "), this);
-    auto* uStrony = new QVBoxLayout(strona);
+    auto* uStrony = new QGridLayout(strona);
     auto* pola = new QFormLayout;
     Edit5 = Pole(strona, "Edit5");
     Edit5->setText(QStringLiteral("index"));
@@ -127,8 +128,6 @@ Tffvrelinternet::Tffvrelinternet(QWidget* owner)
     pola->addRow(Notka("Plik z rozszerzeniem, np. index.html, vrel.html, ...", strona));
     pola->addRow(QStringLiteral("Polskie znaki:"), ComboBox1);
     pola->addRow(Notka("Zalecane UTF-8.", strona));
-    uStrony->addLayout(pola);
-    auto* szablon = new QHBoxLayout;
     RadioGroup1 = new TRadioGroup(strona);
     RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
     RadioGroup1->setTitle(QStringLiteral("Szablon: "));
@@ -137,13 +136,13 @@ Tffvrelinternet::Tffvrelinternet(QWidget* owner)
     Image1 = new QLabel(strona);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setFixedSize(160, 124);
-    Image1->setFrameShape(QFrame::Box);
-    szablon->addWidget(RadioGroup1);
-    szablon->addWidget(Image1, 0, Qt::AlignTop);
-    szablon->addStretch(1);
-    uStrony->addLayout(szablon);
+    uStrony->addLayout(pola, 0, 0);
+    uStrony->addWidget(RadioGroup1, 0, 1, Qt::AlignTop);
+    uStrony->addWidget(Image1, 0, 2, Qt::AlignTop);
     uStrony->addWidget(
-        Notka("Wszystkie warianty stron internetowych zawierają te same informacje, ale różnią się kolorystyką.", strona));
+        Notka("Wszystkie warianty stron internetowych zawierają te same informacje, ale różnią się kolorystyką.", strona),
+        1, 0, 1, 3);
+    uStrony->setColumnStretch(0, 1);
 
     // The log, the progress and the commands.
     Memo1 = new QPlainTextEdit(this);
@@ -162,10 +161,7 @@ Tffvrelinternet::Tffvrelinternet(QWidget* owner)
 
     auto* gora = new QHBoxLayout;
     gora->addWidget(ogloszenie, 1);
-    auto* prawa = new QVBoxLayout;
-    prawa->addWidget(serwer);
-    prawa->addWidget(strona);
-    gora->addLayout(prawa, 1);
+    gora->addWidget(serwer, 1);
     auto* przyciski = new QHBoxLayout;
     przyciski->addWidget(Button1);
     przyciski->addWidget(Button2);
@@ -173,7 +169,8 @@ Tffvrelinternet::Tffvrelinternet(QWidget* owner)
     przyciski->addWidget(Button3);
     auto* uklad = new QVBoxLayout(this);
     uklad->addLayout(gora, 3);
-    uklad->addWidget(Memo1, 1);
+    uklad->addWidget(strona);
+    uklad->addWidget(Memo1, 2);
     uklad->addWidget(ProgressBar1);
     uklad->addLayout(przyciski);
     resize(651, 665);
