@@ -369,7 +369,7 @@ TEST_F(Glowne, MenusOfTheCommandsBuiltSoFar) {
     }
     EXPECT_EQ(menu.join("|"), QString::fromUtf8(
                                   "&Pliki|&Nowy (kasuj wszystko!) |-|&Odczytaj Ctrl+O|&Zapisz wszystko Ctrl+S|"
-                                  "Z&apisz pod nową nazwą |-|Importuj dane z Excela |"
+                                  "Z&apisz pod nową nazwą |-|Udostępnij dla programu Katalog |Udostępnij w Internecie |-|Importuj dane z Excela |"
                                   "Eksportuj bazę książek do formatu XML |Eksportuj bazę czytelników do formatu XML |-|"
                                   "&Drukarka ... |-|&Koniec |"
                                   "&Dane|&Książki, czasopisma, inne zasoby |&Czytelnicy i wypożyczenia |-|Dane uzupełniające |-|"
@@ -378,7 +378,7 @@ TEST_F(Glowne, MenusOfTheCommandsBuiltSoFar) {
                                   "&Informacje|&Raport ogólny |&Stan Ewidencji Księgozbioru |Wsteczny Stan Ewidencji |-|"
                                   "Ruch w &bibliotece |-|&Księga Inwentarzowa |Rejestr &ubytków |-|"
                                   "&Zestawienia tematyczne nt. czytelników |&Zestawienia tematyczne nt. książek |&Wykresy |"
-                                  "Po&moc|&Info |-|&Velmora - pomoc |-|&Quendra "));
+                                  "&Opcje|Po&moc|&Info |-|&Velmora - pomoc |-|&Quendra "));
 }
 
 TEST_F(Glowne, DataCheckShowsItsSummary) {
