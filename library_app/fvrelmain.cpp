@@ -89,8 +89,8 @@ protected:
 // "&Informacje": the report windows, the summaries and the charts, reached
 // through the hooks that circulation installs.
 void DodajMenuInformacji(QMenuBar* pasek) {
-    auto podmenu = [](QMenu* w, const char* tytul, const char* nazwa) {
-        QMenu* m = w->addMenu(QString::fromUtf8(tytul));
+    auto podmenu = [pasek](QMenu* w, const char* tytul, const char* nazwa) {
+        QMenu* m = w ? w->addMenu(QString::fromUtf8(tytul)) : pasek->addMenu(QString::fromUtf8(tytul));
         m->setObjectName(nazwa);
         m->menuAction()->setObjectName(nazwa);
         return m;
@@ -115,8 +115,7 @@ void DodajMenuInformacji(QMenuBar* pasek) {
             if (raporty::PokazWykres) raporty::PokazWykres(n);
         };
     };
-    QMenu* info = pasek->addMenu(QString::fromUtf8("&Informacje"));
-    info->setObjectName("Informacje1");
+    QMenu* info = podmenu(nullptr, "&Informacje", "Informacje1");
     pozycja(info, "&Raport ogólny", "Raportoglny1", hak(raporty::PokazRaportOgolny));
     pozycja(info, "&Stan Ewidencji Księgozbioru", "StanEwidencjiKsigozbioru1", hak(raporty::PokazRaportInwentarza));
     pozycja(info, "Wsteczny Stan Ewidencji", "WstecznyStanEwidencji1", hak(raporty::PokazRaportWsteczny));
@@ -276,12 +275,15 @@ void Tffvrelmain::ZbudujMenu() {
     QAction* k = pasek->addAction(style()->standardIcon(QStyle::SP_DialogCloseButton), QString());
     k->setToolTip(QString::fromUtf8("Koniec"));
     connect(k, &QAction::triggered, koniec, &QAction::trigger);
-    plat::Nazwij({{pliki, "Pliki1"}, {dane, "Dane1"}, {pomoc, "Pomoc1"}, {pasek, "ToolBar1"}, {z, "PasekZapisz"},
+    // A submenu is reached by one name, its menu's and its action's alike.
+    plat::Nazwij({{pliki, "Pliki1"}, {pliki->menuAction(), "Pliki1"}, {dane, "Dane1"}, {dane->menuAction(), "Dane1"},
+                  {pomoc, "Pomoc1"}, {pomoc->menuAction(), "Pomoc1"}, {pasek, "ToolBar1"}, {z, "PasekZapisz"},
                   {k, "PasekKoniec"}});
 }
 
 void Tffvrelmain::DodajSlowniki(QMenu* dane) {
     QMenu* slowniki = dane->addMenu(QString::fromUtf8("Dane uzupełniające"));
+    slowniki->setObjectName(QStringLiteral("Daneuzupeniajce1"));
     slowniki->menuAction()->setObjectName(QStringLiteral("Daneuzupeniajce1"));
     const struct {
         const char* tytul;
