@@ -8,6 +8,7 @@
 #include "fskandruk.h"
 #include "fvrelczytwoddziale.h"
 #include "fvrelhist.h"
+#include "fvrelinternet.h"
 #include "fvrelinwent.h"
 #include "fvrelkatalog.h"
 #include "fvrelksiazka.h"
@@ -108,9 +109,19 @@ void UtworzOknaObiegu() {
     raporty::PokazWykres = [](int n) {
         if (ffvrelhist) ffvrelhist->Pokaz(DaneWykresu(n, plat::Dzisiaj()));
     };
+
+    // Internet publishing.
+    new Tffvrelinternet;
+    publikacja::PokazInternet = [] {
+        if (ffvrelinternet) ffvrelinternet->Pokaz();
+    };
 }
 
 void UsunOknaObiegu() {
+    // Internet publishing.
+    publikacja::PokazInternet = nullptr;
+    delete ffvrelinternet;
+
     // Summaries, statistics, reports and charts.
     raporty::PokazZestawienie = nullptr;
     raporty::PokazCzytelnictwoWOddziale = nullptr;
