@@ -18,7 +18,6 @@
 #include "polecenia.h"
 #include "przycisk.h"
 #include "qtekst.h"
-#include "publikacja.h"
 #include "serwer_ftp.h"
 
 namespace {
@@ -48,8 +47,8 @@ protected:
         plat::UsunOdpowiedzi();
         Lada::TearDown();
     }
-    // Opens the dialog through the main menu's hook, runs akcja in it, and
-    // closes it with "Zamknij".
+    // Opens the dialog from the main menu, runs akcja in it, and closes it
+    // with "Zamknij".
     void WOknie(const std::function<void(Tffvrelkatalog&)>& akcja) {
         Tffvrelkatalog* d = ffvrelkatalog;
         WDialogu(
@@ -58,10 +57,7 @@ protected:
                 akcja(*d);
                 Wykonaj(d, "Przycisk2");
             },
-            [] {
-                publikacja::PokazKatalog();
-                return true;
-            });
+            [] { return Wykonaj(ffvrelmain, "UdostpnijdlaprogramuKatalog1"); });
     }
     QStringList Log() const { return ffvrelkatalog->Memo1->toPlainText().split('\n'); }
     std::string Plik() const { return dom_ + "katalog.kat"; }
