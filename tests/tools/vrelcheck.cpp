@@ -8,6 +8,7 @@
 //   vrelcheck etykiety PLIK ksiazki|czytelnicy WYNIK.pdf  prints the label sheets
 //   vrelcheck xml PLIK ksiazki|czytelnicy WYNIK  the menu's XML export of PLIK
 //   vrelcheck publikuj PLIK FOLDER  the six files of the web site into FOLDER
+//   vrelcheck wyslij PLIK FOLDER    sends them (password: $VELMORA_FTP_HASLO)
 //   vrelcheck zestawienie FILE KIND / wykres FILE N   see vrelcheck_zestawienie.cpp
 #include <cstdio>
 #include <string>
@@ -25,6 +26,7 @@
 int VrelcheckEtykiety(int argc, char** argv);
 int VrelcheckXml(int argc, char** argv);
 int VrelcheckPublikuj(int argc, char** argv);
+int VrelcheckWyslij(int argc, char** argv);
 
 namespace {
 
@@ -61,6 +63,7 @@ int main(int argc, char** argv) {
     if (polecenie == "etykiety") return VrelcheckEtykiety(argc, argv);
     if (polecenie == "xml") return VrelcheckXml(argc, argv);
     if (polecenie == "publikuj") return VrelcheckPublikuj(argc, argv);
+    if (polecenie == "wyslij") return VrelcheckWyslij(argc, argv);
     if (polecenie == "zestawienie" || polecenie == "wykres") return VrelcheckZestawienie(argc, argv);
     if (polecenie == "pobierz") {
         if (argc != 4) return Uzycie();
