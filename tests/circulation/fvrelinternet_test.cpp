@@ -301,6 +301,12 @@ TEST_F(OknoInternetu, ChoosingStalMarksTheDataChangedShowsItsPreviewAndCopiesIts
         ASSERT_TRUE(Wykonaj(&o, "Button1"));
         EXPECT_EQ(Czytaj(cel_ + "vrel.css"), Czytaj(kSzablony + "stal.css"));
         EXPECT_EQ(Log().last(), QString::fromUtf8("Pliki zostały skompletowane do wysyłki."));
+        // a preview that cannot be loaded shows nothing
+        o.FolderProgramu = folder_.Sciezka();
+        QRadioButton* mono = o.RadioGroup1->Przycisk(4);
+        QTest::mouseClick(mono, Qt::LeftButton, {}, QPoint(6, mono->height() / 2));
+        EXPECT_EQ(Opcje->Szablon, 4);
+        EXPECT_TRUE(o.Image1->pixmap().isNull());
         Klawisz(o.Memo2, Qt::Key_Escape);
     });
 }
@@ -423,6 +429,30 @@ TEST_F(OknoInternetu, ARefusedPageNameSendsNothing) {
             ASSERT_TRUE(Wykonaj(&o, "Button3"));
         });
     }
+    EXPECT_TRUE(serwer.Polecenia().empty());
+}
+
+TEST_F(OknoInternetu, AnUploadBeforeTheFilesWereMadeSendsNothingAndShowsTheErrorBox) {
+    TSerwerFtp serwer;
+    ASSERT_NE(serwer.Port(), 0);
+    Opcje->FtpSerwer = serwer.Adres();
+    Opcje->FtpUzytkownik = TSerwerFtp::kUzytkownik;
+    Opcje->FtpHaslo = TSerwerFtp::kHaslo;
+    ASSERT_TRUE(plat::ZapiszPlikAtomowo(cel_ + "vrel.css", "arkusz"));
+    int bledow = 0;
+    plat::UstawOdpowiedzKomunikatu([&](const plat::TKomunikat& k) {
+        bledow += k.rodzaj == plat::TKomunikat::TRodzaj::Blad ? 1 : 0;
+        return QMessageBox::Ok;
+    });
+    Tffvrelinternet& o = *ffvrelinternet;
+    WOknie([&] {
+        ASSERT_TRUE(Wykonaj(&o, "Button2"));
+        EXPECT_FALSE(Log().contains(QString::fromUtf8("Koniec wysyłania")));
+        EXPECT_TRUE(Log().contains(QStringLiteral("Brak pliku ") + plat::QSciezka(cel_ + "index.html")));
+        EXPECT_FALSE(Log().contains(QStringLiteral("Brak pliku ") + plat::QSciezka(cel_ + "vrel.css")));
+        ASSERT_TRUE(Wykonaj(&o, "Button3"));
+    });
+    EXPECT_EQ(bledow, 1);
     EXPECT_TRUE(serwer.Polecenia().empty());
 }
 
