@@ -3,7 +3,6 @@
 #include "cursor.h"
 #include "fvrelprom.h"
 #include "inwentarz.h"
-#include "kreatory.h"
 
 Tffvrelnowyrok* ffvrelnowyrok = nullptr;
 
@@ -20,7 +19,7 @@ Tffvrelnowyrok::Tffvrelnowyrok(QWidget* owner) : Tffvreluniwerwizard(owner) {
                                 "(niepromowanych należy \"cofnąć\" ręcznie w Bazie Danych Czytelników, korygując ich "
                                 "oddziały)."),
               QString::fromUtf8("Promuj ..."));
-    PomocPodF1(*this, 210);
+    KontekstPomocy = 210;
     PowiazOkno(11, this);
 }
 

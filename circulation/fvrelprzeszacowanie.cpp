@@ -17,7 +17,7 @@ Tffvrelprzeszacowanie::Tffvrelprzeszacowanie(QWidget* owner) : Tffvreluniwerwiza
               QString::fromUtf8("Przeszacuj ..."));
     UkryjCzwartyKrok();
     PrzesunOstatniKrok(*this);
-    PomocPodF1(*this, 230);
+    KontekstPomocy = 230;
     PowiazOkno(14, this);
 }
 

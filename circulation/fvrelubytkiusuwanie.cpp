@@ -15,7 +15,7 @@ Tffvrelubytkiusuwanie::Tffvrelubytkiusuwanie(QWidget* owner) : Tffvreluniwerwiza
               QString::fromUtf8("Usuń ubytki ..."));
     UkryjCzwartyKrok();
     PrzesunOstatniKrok(*this);
-    PomocPodF1(*this, 420);
+    KontekstPomocy = 420;
     PowiazOkno(13, this);
 }
 

@@ -1,7 +1,6 @@
 #include "fquendra.h"
 
 #include <QLabel>
-#include <QMouseEvent>
 
 #include "folders.h"
 #include "kontakt.h"
@@ -12,8 +11,7 @@ Tffquendra* ffquendra = nullptr;
 
 namespace {
 
-QLabel* Wiersz(QWidget* okno, int y, bool podkreslony) {
-    auto* l = new QLabel(okno);
+QLabel* Wiersz(QLabel* l, int y, bool podkreslony) {
     plat::UstawKolor(*l, QPalette::WindowText, QColor(0, 255, 255));
     QFont f = l->font();
     f.setUnderline(podkreslony);
@@ -31,10 +29,10 @@ Tffquendra::Tffquendra(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::MSWindo
     plat::WlaczWarstweKlawiszy();
     plat::UstawKolor(*this, QPalette::Window, Qt::black);
     setAutoFillBackground(true);
-    for (int i = 0; i < 4; ++i) Linia[i] = Wiersz(this, 6 + 19 * i, false);
-    Link = Wiersz(this, 84, true);
-    Link->setCursor(Qt::PointingHandCursor);
-    Link->installEventFilter(this);
+    for (int i = 0; i < 4; ++i) Linia[i] = Wiersz(new QLabel(this), 6 + 19 * i, false);
+    // A click on the link line opens the suite's pages.
+    Link = Wiersz(new plat::TKlikanyNapis({}, this, [this] { plat::OtworzAdres(Adres(indeks_, plat::FolderProgramu())); }),
+                  84, true);
     Wypelnij(0);
 }
 
@@ -66,13 +64,3 @@ void Tffquendra::KeyDown(uint16_t& Key, plat::TShiftState) {
 }
 
 void Tffquendra::KeyPress(char&) {}
-
-// A click on the link line opens the suite's pages.
-bool Tffquendra::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
-    if (obiekt == Link && zdarzenie->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(zdarzenie)->button() == Qt::LeftButton) {
-        plat::OtworzAdres(Adres(indeks_, plat::FolderProgramu()));
-        return true;
-    }
-    return QDialog::eventFilter(obiekt, zdarzenie);
-}

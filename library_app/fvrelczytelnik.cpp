@@ -24,6 +24,7 @@
 #include "ksiazki.h"
 #include "miniedi.h"
 #include "ogolne.h"
+#include "okna.h"
 #include "qtekst.h"
 #include "wypozyczenia.h"
 #include "days.h"
@@ -167,13 +168,10 @@ Tffvrelczytelnik::Tffvrelczytelnik(QWidget* rodzic)
 
     QWidget* pasek = SpeedButton1->parentWidget();
     auto* wiersz = qobject_cast<QBoxLayout*>(pasek->layout());
-    SpeedButton8 = new QToolButton(pasek);
-    SpeedButton8->setAutoRaise(true);
+    SpeedButton8 = plat::PlaskiPrzycisk(pasek, {}, QString::fromUtf8("Drukuj kody kreskowe dla widocznych czytelników"),
+                                        "Etykiety");
     SpeedButton8->setFixedSize(28, 28);
     SpeedButton8->setText(QStringLiteral("|||"));
-    SpeedButton8->setToolTip(QString::fromUtf8("Drukuj kody kreskowe dla widocznych czytelników"));
-    SpeedButton8->setObjectName(QStringLiteral("Etykiety"));
-    SpeedButton8->setFocusPolicy(Qt::NoFocus);
     CheckBox1 = new QCheckBox(QStringLiteral("Bez zmian"), pasek);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     CheckBox1->setChecked(true);

@@ -3,15 +3,14 @@
 #include <QAction>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QToolButton>
 
 #include "fvreluniwer.h"
 #include "okna.h"
-#include "pomoc.h"
 #include "przycisk.h"
 #include "qtekst.h"
+#include "wypozyczalnia.h"
 
 Tffvrelimport* ffvrelimport = nullptr;
 
@@ -50,6 +49,8 @@ Tffvrelimport::Tffvrelimport(QWidget* rodzic) : QWidget(rodzic, Qt::Window) {
     setObjectName(QStringLiteral("ffvrelimport"));
     setWindowTitle(QString::fromUtf8("Import danych (książki albo czytelnicy) z Excela."));
     setAutoFillBackground(true);
+    KeyPreview = true;
+    plat::WlaczWarstweKlawiszy();
     plat::UstawKolor(*this, QPalette::Window, plat::QKolor(0xFAD1D3));
 
     auto* siatka = new QGridLayout(this);
@@ -121,10 +122,8 @@ void Tffvrelimport::closeEvent(QCloseEvent* e) {
     QWidget::closeEvent(e);
 }
 
-void Tffvrelimport::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_F1) {
-        plat::PokazPomoc(kKontekstPomocy);
-        return;
-    }
-    QWidget::keyPressEvent(e);
+void Tffvrelimport::KeyDown(uint16_t& Key, plat::TShiftState) {
+    Wypozyczalnia::KlawiszPomocy(Key, kKontekstPomocy);
 }
+
+void Tffvrelimport::KeyPress(char&) {}

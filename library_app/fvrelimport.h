@@ -14,11 +14,13 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "klawisze.h"
+
 class QAction;
 class TPrzycisk;
 class Tffvreluniwer;
 
-class Tffvrelimport : public QWidget {
+class Tffvrelimport : public QWidget, public plat::OdbiorcaKlawiszy {
     Q_OBJECT
 public:
     explicit Tffvrelimport(QWidget* rodzic = nullptr);
@@ -35,9 +37,12 @@ public:
 protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    // Key preview: F1 asks for the window's help topic.
+    void KeyDown(uint16_t& Key, plat::TShiftState Shift) override;
+    void KeyPress(char& Key) override;
+
     struct TStraz {
         QPointer<Tffvreluniwer> lista;
         std::vector<QPointer<QAction>> pozycje;

@@ -85,13 +85,9 @@ Tffvrelksiazka::Tffvrelksiazka(QWidget* rodzic) : Tffvreluniwer(rodzic) {
     CheckBox1->setStyleSheet("color: #800000;");
     CheckBox1->setChecked(true);
     CheckBox1->setFocusPolicy(Qt::NoFocus);
-    SpeedButton8 = new QToolButton(Panel1->parentWidget());
-    SpeedButton8->setObjectName("SpeedButton8");
-    SpeedButton8->setAutoRaise(true);
+    SpeedButton8 = plat::PlaskiPrzycisk(Panel1->parentWidget(), style()->standardIcon(QStyle::SP_FileDialogListView),
+                                        Q("Drukuj kody kreskowe dla widocznych zasobów"), "SpeedButton8");
     SpeedButton8->setFixedSize(28, 28);
-    SpeedButton8->setIcon(style()->standardIcon(QStyle::SP_FileDialogListView));
-    SpeedButton8->setToolTip(Q("Drukuj kody kreskowe dla widocznych zasobów"));
-    SpeedButton8->setFocusPolicy(Qt::NoFocus);
     Shape2->setObjectName("Shape2");
     Shape2->setFixedSize(28, 28);
     Shape2->installEventFilter(this);

@@ -36,6 +36,7 @@
 #include "fvrellosa.h"
 #include "fvrelmikrookienko.h"
 #include "fvrelmultilist.h"
+#include "fvrelopcje.h"
 #include "fvrelstringedit.h"
 #include "fvrelpytanie.h"
 #include "fvrelszukajczyt.h"
@@ -49,6 +50,7 @@
 #include "ogolne.h"
 #include "opcje.h"
 #include "prostokatokna.h"
+#include "publikacja.h"
 #include "qdundo.h"
 #include "qtekst.h"
 #include "raporty.h"
@@ -87,8 +89,8 @@ protected:
 // "&Informacje": the report windows, the summaries and the charts, reached
 // through the hooks that circulation installs.
 void DodajMenuInformacji(QMenuBar* pasek) {
-    auto podmenu = [](QMenu* w, const char* tytul, const char* nazwa) {
-        QMenu* m = w->addMenu(QString::fromUtf8(tytul));
+    auto podmenu = [pasek](QMenu* w, const char* tytul, const char* nazwa) {
+        QMenu* m = w ? w->addMenu(QString::fromUtf8(tytul)) : pasek->addMenu(QString::fromUtf8(tytul));
         m->setObjectName(nazwa);
         m->menuAction()->setObjectName(nazwa);
         return m;
@@ -113,8 +115,7 @@ void DodajMenuInformacji(QMenuBar* pasek) {
             if (raporty::PokazWykres) raporty::PokazWykres(n);
         };
     };
-    QMenu* info = pasek->addMenu(QString::fromUtf8("&Informacje"));
-    info->setObjectName("Informacje1");
+    QMenu* info = podmenu(nullptr, "&Informacje", "Informacje1");
     pozycja(info, "&Raport ogólny", "Raportoglny1", hak(raporty::PokazRaportOgolny));
     pozycja(info, "&Stan Ewidencji Księgozbioru", "StanEwidencjiKsigozbioru1", hak(raporty::PokazRaportInwentarza));
     pozycja(info, "Wsteczny Stan Ewidencji", "WstecznyStanEwidencji1", hak(raporty::PokazRaportWsteczny));
@@ -190,6 +191,12 @@ void Tffvrelmain::ZbudujMenu() {
     QAction* zapisz = dodaj(pliki, "Zapisz1", "&Zapisz wszystko", &Tffvrelmain::Zapisz1Click, QKeySequence(Qt::CTRL | Qt::Key_S));
     dodaj(pliki, "Zapiszpodnownazw1", "Z&apisz pod nową nazwą", &Tffvrelmain::Zapiszpodnownazw1Click);
     pliki->addSeparator();
+    // The two publishing dialogs belong to circulation (hooks).
+    dodaj(pliki, "UdostpnijdlaprogramuKatalog1", "Udostępnij dla programu Katalog",
+          &Tffvrelmain::UdostpnijdlaprogramuKatalog1Click);
+    dodaj(pliki, "PublikujksigozbirwInternecie1", "Udostępnij w Internecie",
+          &Tffvrelmain::PublikujksigozbirwInternecie1Click);
+    pliki->addSeparator();
     // Exports of the whole data; circulation writes them.
     auto hak = [this](QMenu* menu, const char* tytul, const char* nazwa, const std::function<void()>& hak) {
         QAction* a = menu->addAction(QString::fromUtf8(tytul));
@@ -232,6 +239,10 @@ void Tffvrelmain::ZbudujMenu() {
 
     DodajMenuInformacji(menuBar());
 
+    QAction* opcje = menuBar()->addAction(QString::fromUtf8("&Opcje"));
+    opcje->setObjectName(QStringLiteral("Opcje1"));
+    connect(opcje, &QAction::triggered, this, &Tffvrelmain::Opcje1Click);
+
     QMenu* pomoc = menuBar()->addMenu(QString::fromUtf8("Po&moc"));
     dodaj(pomoc, "Info1", "&Info", &Tffvrelmain::Info1Click);
     pomoc->addSeparator();
@@ -257,15 +268,22 @@ void Tffvrelmain::ZbudujMenu() {
     w->setToolTip(QString::fromUtf8("Wypożyczalnia"));
     w->setObjectName(QStringLiteral("PasekWypozyczalnia"));
     connect(w, &QAction::triggered, wypozyczenia, &QAction::trigger);
+    QAction* o = pasek->addAction(style()->standardIcon(QStyle::SP_FileDialogContentsView), QString());
+    o->setToolTip(QString::fromUtf8("Opcje"));
+    o->setObjectName(QStringLiteral("PasekOpcje"));
+    connect(o, &QAction::triggered, opcje, &QAction::trigger);
     QAction* k = pasek->addAction(style()->standardIcon(QStyle::SP_DialogCloseButton), QString());
     k->setToolTip(QString::fromUtf8("Koniec"));
     connect(k, &QAction::triggered, koniec, &QAction::trigger);
-    plat::Nazwij({{pliki, "Pliki1"}, {dane, "Dane1"}, {pomoc, "Pomoc1"}, {pasek, "ToolBar1"}, {z, "PasekZapisz"},
+    // A submenu is reached by one name, its menu's and its action's alike.
+    plat::Nazwij({{pliki, "Pliki1"}, {pliki->menuAction(), "Pliki1"}, {dane, "Dane1"}, {dane->menuAction(), "Dane1"},
+                  {pomoc, "Pomoc1"}, {pomoc->menuAction(), "Pomoc1"}, {pasek, "ToolBar1"}, {z, "PasekZapisz"},
                   {k, "PasekKoniec"}});
 }
 
 void Tffvrelmain::DodajSlowniki(QMenu* dane) {
     QMenu* slowniki = dane->addMenu(QString::fromUtf8("Dane uzupełniające"));
+    slowniki->setObjectName(QStringLiteral("Daneuzupeniajce1"));
     slowniki->menuAction()->setObjectName(QStringLiteral("Daneuzupeniajce1"));
     const struct {
         const char* tytul;
@@ -396,6 +414,14 @@ void Tffvrelmain::Wydruki1Click() {
     plat::UstawieniaDrukarki(this, plat::DrukarkaProgramu(), QString::fromUtf8("Drukarka"));
 }
 
+void Tffvrelmain::Opcje1Click() {
+    if (ffvrelopcje && ffvrelopcje->Wykonaj()) ZamknijOkna();
+}
+
+void Tffvrelmain::UdostpnijdlaprogramuKatalog1Click() { rejestry::Uruchom(publikacja::PokazKatalog); }
+
+void Tffvrelmain::PublikujksigozbirwInternecie1Click() { rejestry::Uruchom(publikacja::PokazInternet); }
+
 void Tffvrelmain::Info1Click() {
     if (ffvrellosa) ffvrellosa->PokazInfo(true, false);
 }
@@ -472,6 +498,7 @@ TOknaProgramu::TOknaProgramu()
       qdundo_(plat::UtworzOkno(fqdundo, std::make_unique<Tfqdundo>())),
       vrellosa_(plat::UtworzOkno(ffvrellosa, std::make_unique<Tffvrellosa>())),
       vrelczytelnik_(plat::UtworzOkno(ffvrelczytelnik, std::make_unique<Tffvrelczytelnik>())),
+      vrelopcje_(plat::UtworzOkno(ffvrelopcje, std::make_unique<Tffvrelopcje>())),
       vrelszukajczyt_(plat::UtworzOkno(ffvrelszukajczyt, std::make_unique<Tffvrelszukajczyt>())),
       vrelszukajksi_(plat::UtworzOkno(ffvrelszukajksi, std::make_unique<Tffvrelszukajksi>())) {
     PodlaczOknaSlownikow();

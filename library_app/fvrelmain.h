@@ -24,6 +24,7 @@ class Tffvrelksiazka;
 class Tffvrellosa;
 class Tffvrelmikrookienko;
 class Tffvrelmultilist;
+class Tffvrelopcje;
 class Tffvrelpytanie;
 class Tffvrelstringedit;
 class Tffvrelszukajczyt;
@@ -59,6 +60,10 @@ public:
     void Wypoyczenia1Click();
     void Wydruki1Click();
     void Kontroladanych1Click();
+    // "&Opcje": the options dialog; an accepted dialog closes the other windows.
+    void Opcje1Click();
+    void UdostpnijdlaprogramuKatalog1Click();
+    void PublikujksigozbirwInternecie1Click();
     void Info1Click();
     void Jakszuka1Click();
     void Quendra1Click();
@@ -135,6 +140,8 @@ private:
     std::unique_ptr<Tffvrellosa> vrellosa_;
     // The readers list, the reader search and the book picker.
     std::unique_ptr<Tffvrelczytelnik> vrelczytelnik_;
+    // The options dialog builds its rows from the column tables.
+    std::unique_ptr<Tffvrelopcje> vrelopcje_;
     std::unique_ptr<Tffvrelszukajczyt> vrelszukajczyt_;
     std::unique_ptr<Tffvrelszukajksi> vrelszukajksi_;
 };

@@ -13,6 +13,7 @@
 #include "cp1250.h"
 #include "fopcje.h"
 #include "ogolne.h"
+#include "okna.h"
 #include "pomoc.h"
 #include "prostokatokna.h"
 #include "qtekst.h"
@@ -75,12 +76,8 @@ Tffvrelmultilist::Tffvrelmultilist(QWidget* rodzic) : QDialog(rodzic) {
     Label1->hide();
     Button4 = Przycisk(this, "Button4", "Dodaj", "Dodaj do wybranych");
     Button3 = Przycisk(this, "Button3", "Dodaj", "Dodaj do niewybranych");
-    SpeedButton1 = new QToolButton(this);
-    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-    SpeedButton1->setAutoRaise(true);
-    SpeedButton1->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
-    SpeedButton1->setToolTip(QString::fromUtf8("Zamknij"));
-    SpeedButton1->setFocusPolicy(Qt::NoFocus);
+    SpeedButton1 = plat::PlaskiPrzycisk(this, style()->standardIcon(QStyle::SP_DialogCloseButton),
+                                        QString::fromUtf8("Zamknij"), "SpeedButton1");
     CellEdi1 = Siatka(this, "CellEdi1", "Wybrane");
     CellEdi1->SetOptions(CellEdi1->Options() | Celledi::goRowMoving);
     CellEdi2 = Siatka(this, "CellEdi2", "Niewybrane");

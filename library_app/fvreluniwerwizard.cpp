@@ -10,6 +10,7 @@
 #include "okna.h"
 #include "qtekst.h"
 #include "prostokatokna.h"
+#include "wypozyczalnia.h"
 
 namespace {
 
@@ -33,18 +34,17 @@ Tffvreluniwerwizard::Tffvreluniwerwizard(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint) {
     setWindowTitle(QStringLiteral("wizard"));
     setFixedSize(462, 414);
+    KeyPreview = true;
+    plat::WlaczWarstweKlawiszy();
 
     Panel1 = new QWidget(this);
     Panel1->setGeometry(0, 0, 462, 41);
     QLabel* naglowek = Napis(Panel1, kBordo, 14, true);
     naglowek->setText(QStringLiteral("Uważnie wykonaj poniższe czynności! "));
     naglowek->setGeometry(10, 0, 400, 41);
-    SpeedButton1 = new QToolButton(Panel1);
-    SpeedButton1->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
-    SpeedButton1->setToolTip(QStringLiteral("Koniec"));
-    SpeedButton1->setAutoRaise(true);
+    SpeedButton1 = plat::PlaskiPrzycisk(Panel1, style()->standardIcon(QStyle::SP_DialogCloseButton),
+                                        QStringLiteral("Koniec"), "SpeedButton1");
     SpeedButton1->setGeometry(462 - 35, 4, 33, 33);
-    plat::Nazwij({{SpeedButton1, "SpeedButton1"}});
     connect(SpeedButton1, &QToolButton::clicked, this, &QDialog::accept);
 
     for (int i = 0; i < 5; ++i) {
@@ -72,6 +72,12 @@ Tffvreluniwerwizard::Tffvreluniwerwizard(QWidget* owner)
               QStringLiteral("Zapisz teraz"));
     for (int n = 1; n <= 5; ++n) UstawZrobiony(n, false);
 }
+
+void Tffvreluniwerwizard::KeyDown(uint16_t& Key, plat::TShiftState) {
+    if (KontekstPomocy) Wypozyczalnia::KlawiszPomocy(Key, KontekstPomocy);
+}
+
+void Tffvreluniwerwizard::KeyPress(char&) {}
 
 void Tffvreluniwerwizard::UstawKrok(int n, const QString& tytul, const QString& tekst, const QString& przycisk) {
     GroupBox[n - 1]->setTitle(tytul);

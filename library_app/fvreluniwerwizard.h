@@ -7,6 +7,7 @@
 
 #include <QDialog>
 
+#include "klawisze.h"
 #include "stany_okien.h"
 
 class QGroupBox;
@@ -14,7 +15,7 @@ class QLabel;
 class QPushButton;
 class QToolButton;
 
-class Tffvreluniwerwizard : public QDialog, public TOknoZeStanem {
+class Tffvreluniwerwizard : public QDialog, public TOknoZeStanem, public plat::OdbiorcaKlawiszy {
     Q_OBJECT
 public:
     explicit Tffvreluniwerwizard(QWidget* owner = nullptr);
@@ -56,7 +57,14 @@ protected:
     // Hides step 4; it then counts as done whenever step 3 is.
     void UkryjCzwartyKrok();
 
+    // The wizard's help topic: F1 anywhere in the window opens it (0: none).
+    int KontekstPomocy = 0;
+
 private:
+    // Key preview: F1 asks for the help topic.
+    void KeyDown(uint16_t& Key, plat::TShiftState Shift) override;
+    void KeyPress(char& Key) override;
+
     void UstawZrobiony(int n, bool zrobiony);
     bool Gotowy(int n) const;
 

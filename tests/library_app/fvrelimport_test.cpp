@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <vector>
 
 #include <QAction>
 #include <QMenu>
@@ -15,9 +16,11 @@
 #include "fvrelmain.h"
 #include "fvrelstringedit.h"
 #include "fvreluniwer.h"
+#include "klawisze.h"
 #include "kolumny.h"
 #include "ksiazki.h"
 #include "modalne.h"
+#include "pomoc.h"
 #include "przycisk.h"
 
 namespace {
@@ -99,6 +102,22 @@ TEST_F(Import, ListsStayLockedExactlyWhileTheWindowIsOpen) {
         EXPECT_TRUE(l->Malejaco);  // the header click sorted again
     }
     EXPECT_TRUE(wyszukaj.isEnabled());
+}
+
+// F1 on the window or its button asks for the window's help topic exactly
+// once, through the key layer: a capture in front of the windows that takes
+// the key leaves the help alone.
+TEST_F(Import, F1AsksForTheHelpTopicOnceThroughTheKeyLayer) {
+    std::vector<int> tematy;
+    plat::UstawPokazPomocy([&](int k) { tematy.push_back(k); });
+    okno->show();
+    QTest::keyClick(okno, Qt::Key_F1);
+    QTest::keyClick(okno->Przycisk1, Qt::Key_F1);
+    plat::UstawPrzechwytKlawiszy([](QWidget*, const plat::TKlawisz&) { return true; });
+    QTest::keyClick(okno->Przycisk1, Qt::Key_F1);
+    plat::UstawPrzechwytKlawiszy(nullptr);
+    plat::UstawPokazPomocy(nullptr);
+    EXPECT_EQ(tematy, (std::vector<int>{80, 80}));
 }
 
 // The main menu: "Importuj dane z Excela" shows the window, and "Dane

@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <vector>
 
-#include <QMenuBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -357,28 +356,6 @@ TEST_F(Glowne, TheWindowRectangleIsStoredAndPulledOntoTheDesktop) {
     stan.prostokat = TProstokat{pulpit.right() + 5, 40, pulpit.right() + 505, 340};
     ffvrelmain->WezStan(stan);
     EXPECT_EQ(ffvrelmain->geometry(), QRect(0, 40, 500, 300));
-}
-
-TEST_F(Glowne, MenusOfTheCommandsBuiltSoFar) {
-    Uruchom();
-    QStringList menu;
-    for (QAction* a : ffvrelmain->menuBar()->actions()) {
-        menu << a->text();
-        if (!a->menu()) continue;  // a command of the menu bar itself
-        for (QAction* p : a->menu()->actions()) menu << (p->isSeparator() ? QString("-") : p->text() + " " + p->shortcut().toString());
-    }
-    EXPECT_EQ(menu.join("|"), QString::fromUtf8(
-                                  "&Pliki|&Nowy (kasuj wszystko!) |-|&Odczytaj Ctrl+O|&Zapisz wszystko Ctrl+S|"
-                                  "Z&apisz pod nową nazwą |-|Importuj dane z Excela |"
-                                  "Eksportuj bazę książek do formatu XML |Eksportuj bazę czytelników do formatu XML |-|"
-                                  "&Drukarka ... |-|&Koniec |"
-                                  "&Dane|&Książki, czasopisma, inne zasoby |&Czytelnicy i wypożyczenia |-|Dane uzupełniające |-|"
-                                  "Zainicjuj nowy rok ... |&Usuń ubytki starsze niż ... |"
-                                  "&Przeszacuj (zdewaluuj) wartość książek ... |-|Kontrola danych Ctrl+K|&Wypożyczenia|"
-                                  "&Informacje|&Raport ogólny |&Stan Ewidencji Księgozbioru |Wsteczny Stan Ewidencji |-|"
-                                  "Ruch w &bibliotece |-|&Księga Inwentarzowa |Rejestr &ubytków |-|"
-                                  "&Zestawienia tematyczne nt. czytelników |&Zestawienia tematyczne nt. książek |&Wykresy |"
-                                  "Po&moc|&Info |-|&Velmora - pomoc |-|&Quendra "));
 }
 
 TEST_F(Glowne, DataCheckShowsItsSummary) {

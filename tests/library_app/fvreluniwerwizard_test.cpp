@@ -17,7 +17,9 @@
 #include "dane.h"
 #include "dialogi.h"
 #include "fvrellosa.h"
+#include "klawisze.h"
 #include "modalne.h"
+#include "pomoc.h"
 #include "qtekst.h"
 
 namespace fs = std::filesystem;
@@ -31,6 +33,7 @@ public:
         UstawKrok(3, QStringLiteral("Krok trzeci"), QStringLiteral("Tekst trzeci"), QStringLiteral("Wykonaj"));
         if (ukryjCzwarty) UkryjCzwartyKrok();
     }
+    void Pomoc(int kontekst) { KontekstPomocy = kontekst; }
     std::vector<int> wykonane;
     bool wyniki[5] = {true, true, true, true, true};
 
@@ -174,6 +177,28 @@ TEST(Fvreluniwerwizard, TheRectangleGoesThroughTheWindowStateStore) {
     Tffvreluniwerwizard drugi;
     drugi.WezStan(stan);
     EXPECT_EQ(drugi.geometry(), g);
+}
+
+// F1 on the wizard or on any of its buttons asks for the wizard's help
+// topic exactly once, through the key layer: a capture in front of the
+// windows that takes the key leaves the help alone, and a wizard without a
+// topic asks for none.
+TEST(Fvreluniwerwizard, F1AsksForTheHelpTopicOnceThroughTheKeyLayer) {
+    std::vector<int> tematy;
+    plat::UstawPokazPomocy([&](int k) { tematy.push_back(k); });
+    TKreatorTestowy kreator, bezTematu;
+    kreator.Pomoc(230);
+    for (QWidget* w : {static_cast<QWidget*>(&kreator), static_cast<QWidget*>(kreator.Button[0]),
+                       static_cast<QWidget*>(kreator.Button[4])})
+        QTest::keyClick(w, Qt::Key_F1);
+    EXPECT_EQ(tematy, (std::vector<int>{230, 230, 230}));
+
+    QTest::keyClick(bezTematu.Button[0], Qt::Key_F1);
+    plat::UstawPrzechwytKlawiszy([](QWidget*, const plat::TKlawisz&) { return true; });
+    QTest::keyClick(kreator.Button[0], Qt::Key_F1);
+    plat::UstawPrzechwytKlawiszy(nullptr);
+    plat::UstawPokazPomocy(nullptr);
+    EXPECT_EQ(tematy.size(), 3u);
 }
 
 }  // namespace

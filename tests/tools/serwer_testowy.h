@@ -1,6 +1,7 @@
-// The tests' own HTTP server (serwer_http.py, run with /usr/bin/python3): it
-// listens on 127.0.0.1 on a free port that it reports, and is stopped by its
-// process id when the object goes.
+// The tests' own servers, Python scripts run with /usr/bin/python3: the HTTP
+// server serwer_http.py (and the FTP server of serwer_ftp.h). Each listens on
+// 127.0.0.1 on a free port that it reports as its first line, and is stopped
+// by its process id when the object goes.
 #pragma once
 
 #include <csignal>
@@ -17,9 +18,14 @@ extern char** environ;
 
 class TSerwerTestowy {
 public:
-    // The script's arguments after its name: the served folder and options.
-    explicit TSerwerTestowy(const std::vector<std::string>& argumenty) {
-        std::vector<std::string> a{"/usr/bin/python3", VELMORA_SERWER_HTTP};
+#ifdef VELMORA_SERWER_HTTP
+    // The HTTP server; the script's arguments after its name: the served folder and options.
+    explicit TSerwerTestowy(const std::vector<std::string>& argumenty)
+        : TSerwerTestowy(VELMORA_SERWER_HTTP, argumenty) {}
+#endif
+    // The server script skrypt with those arguments.
+    TSerwerTestowy(const char* skrypt, const std::vector<std::string>& argumenty) {
+        std::vector<std::string> a{"/usr/bin/python3", skrypt};
         a.insert(a.end(), argumenty.begin(), argumenty.end());
         std::vector<char*> argv;
         for (std::string& s : a) argv.push_back(s.data());
@@ -40,11 +46,14 @@ public:
         ::close(rura[0]);
         port_ = linia.empty() ? 0 : std::stoi(linia);
     }
-    ~TSerwerTestowy() {
+    ~TSerwerTestowy() { Zatrzymaj(); }
+    // Stops the server now (the port then takes no connection).
+    void Zatrzymaj() {
         if (pid_ <= 0) return;
         ::kill(pid_, SIGTERM);
         int stan = 0;
         ::waitpid(pid_, &stan, 0);
+        pid_ = -1;
     }
     TSerwerTestowy(const TSerwerTestowy&) = delete;
     TSerwerTestowy& operator=(const TSerwerTestowy&) = delete;

@@ -1,0 +1,318 @@
+#include "fvrelopcje.h"
+
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "blad.h"
+#include "cp1250.h"
+#include "dane.h"
+#include "dialogi.h"
+#include "folder_testowy.h"
+#include "fopcje.h"
+#include "kolumny.h"
+#include "ksiazki.h"
+#include "modalne.h"
+#include "ogolne.h"
+#include "opcje.h"
+#include "plik_danych.h"
+#include "polecenia.h"
+#include "qtekst.h"
+#include "radiogroup.h"
+
+namespace {
+
+constexpr int kStronaKsiazek = 0;  // "Książka w Bazie Danych" among the column pages
+
+class Opcjedialog : public ::testing::Test {
+protected:
+    void SetUp() override {
+        UtworzDane(false);
+        UstawZglaszanieBledu([this](int k) { bledy_.push_back(k); });
+    }
+    void TearDown() override {
+        delete okno_;
+        UstawZglaszanieBledu(nullptr);
+        plat::UsunOdpowiedzi();
+        UsunDane();
+    }
+    // The dialog, built from the options as they are now.
+    Tffvrelopcje& Okno() {
+        if (!okno_) okno_ = new Tffvrelopcje;
+        return *okno_;
+    }
+    // Runs the dialog, does akcja inside it and closes it with "OK"; what it returned.
+    bool Uruchom(const std::function<void()>& akcja, const char* zamknij = "Button1") {
+        Tffvrelopcje& o = Okno();
+        return WDialogu(
+            &o,
+            [&] {
+                akcja();
+                if (zamknij) Wykonaj(&o, zamknij);
+            },
+            [&] { return o.Wykonaj(); });
+    }
+    TPozycjaKolumny* Pozycja(int strona, int i) {
+        Okno().PageControl1->setCurrentIndex(strona + 1);
+        return Okno().Strony[static_cast<size_t>(strona)].pozycje[static_cast<size_t>(i)];
+    }
+    void Dodaj(const char* inw, const char* ubyt) {
+        Ksiazki->Dodaj(-1);
+        (*Ksiazki)[Ksiazki->size() - 1].num_inw = inw;
+        (*Ksiazki)[Ksiazki->size() - 1].num_ubyt = ubyt;
+    }
+
+    Tffvrelopcje* okno_ = nullptr;
+    std::vector<int> bledy_;
+};
+
+TEST_F(Opcjedialog, PagesAndRowsAreBuiltFromTheColumnTables) {
+    Tffvrelopcje& o = Okno();
+    const char* const strony[] = {"Ogólne", "Książka w Bazie Danych", "Czytelnik w Bazie Danych", "Szukam książki",
+                                  "Szukam czytelnika", "Karta książki", "Karta czytelnika", "Upomnienie",
+                                  "Księga Inwentarzowa", "Księga Ubytków", "Książka w Katalogu",
+                                  "Czytelnik w Katalogu"};
+    const size_t wiersze[] = {26, 14, 26, 14, 17, 29, 6, 26, 26, 26, 14};
+    ASSERT_EQ(o.PageControl1->count(), 12);
+    for (int s = 0; s < 12; ++s) EXPECT_EQ(o.PageControl1->tabText(s), QString::fromUtf8(strony[s]));
+    for (size_t s = 0; s < std::size(wiersze); ++s) {
+        EXPECT_EQ(o.Strony[s].pozycje.size(), wiersze[s]);
+        EXPECT_EQ(o.Strony[s].kolory.size(), wiersze[s]);
+    }
+    // "Karta czytelnika": row 27 is "Data zwrotu", at its place in the page.
+    TPozycjaKolumny* e = o.Strony[5].pozycje[27];
+    EXPECT_EQ(e->EditLabel->text(), QString::fromUtf8("Data zwrotu"));
+    EXPECT_EQ(e->geometry(), QRect(30, 15 * 27 + 18, 20, 12));
+    EXPECT_EQ(e->EditLabel->x(), 60);
+    EXPECT_EQ(o.Strony[5].kolory[27]->geometry(), QRect(300, 15 * 27 + 18, 12, 12));
+    EXPECT_TRUE(e->isReadOnly());
+}
+
+// A change of each kind is stored by "OK", sets the modified flag and
+// survives writing and reading the data file.
+TEST_F(Opcjedialog, ChangesOfEachKindAreStoredAndSurviveTheDataFile) {
+    plat::UstawWyborKoloru([](QColor& k) {
+        k = QColor(0x10, 0x20, 0x30);
+        return true;
+    });
+    Ogolne->Zmieniony = false;
+    EXPECT_TRUE(Uruchom([&] {
+        Tffvrelopcje& o = Okno();
+        QTest::mouseClick(Pozycja(kStronaKsiazek, KK_SERIA), Qt::LeftButton);         // 0 -> 1
+        QTest::mouseClick(Pozycja(kStronaKsiazek, KK_SERIA), Qt::LeftButton);         // -> 2
+        QTest::mouseClick(Pozycja(kStronaKsiazek, KK_UWAGI), Qt::RightButton);        // 21 -> 20
+        QTest::mouseClick(o.Strony[kStronaKsiazek].kolory[KK_TOM], Qt::LeftButton);  // a column's colour
+        o.PageControl1->setCurrentIndex(0);
+        QTest::mouseClick(o.Shape[TOpcje::KOLOR_SUMY], Qt::RightButton);  // a table colour, any button
+        o.Edit1->selectAll();
+        QTest::keyClicks(o.Edit1, "21");
+        KliknijPrzelacznik(o.CheckBox4);
+        QTest::mouseClick(o.RadioGroup1->Przycisk(2), Qt::LeftButton);
+    }));
+    auto sprawdz = [] {
+        EXPECT_EQ(Opcje->Ksiazki[KK_SERIA].Pozycja, 2);
+        EXPECT_EQ(Opcje->Ksiazki[KK_UWAGI].Pozycja, 20);
+        EXPECT_EQ(Opcje->Ksiazki[KK_TOM].Kolor, 0x302010u);
+        EXPECT_EQ(Opcje->Ksiazki[KK_TYTUL].Kolor, 0xFAFAC8u);
+        EXPECT_EQ(Opcje->Kolory[TOpcje::KOLOR_SUMY], 0x302010u);
+        EXPECT_EQ(Opcje->OkresWypozyczenia, 21);
+        EXPECT_EQ(Opcje->ZlozonePytania, 1);
+        EXPECT_EQ(Opcje->TrybKolorow, 2);
+        // the visible columns are rebuilt: the series comes second
+        EXPECT_EQ(Opcje->LiczbaKolumn(TAB_KSIAZKI), 22);
+        EXPECT_EQ(Opcje->Kolumna(TAB_KSIAZKI, 1), KK_SERIA);
+    };
+    sprawdz();
+    EXPECT_TRUE(Ogolne->Zmieniony);
+
+    const TFolderTestowy folder("opcje");
+    ASSERT_TRUE(ZapiszPlikDanych(folder.Sciezka() + "dane.skv", false));
+    *Opcje = TOpcje();
+    ASSERT_TRUE(WczytajPlikDanych(folder.Sciezka() + "dane.skv"));
+    sprawdz();
+    EXPECT_TRUE(bledy_.empty());
+}
+
+// "OK", Enter and the close box store; "Anuluj" and Esc discard. Every
+// accepted run marks the data as modified, even with nothing changed.
+TEST_F(Opcjedialog, WaysOfClosingTheDialog) {
+    struct {
+        const char* jak;
+        std::function<void(Tffvrelopcje&)> zamknij;
+        bool przyjete;
+    } const przypadki[] = {
+        {"OK", [](Tffvrelopcje& o) { Wykonaj(&o, "Button1"); }, true},
+        {"Enter", [](Tffvrelopcje& o) { Klawisz(o.Edit1, Qt::Key_Return); }, true},
+        {"close box", [](Tffvrelopcje& o) { o.close(); }, true},
+        {"Anuluj", [](Tffvrelopcje& o) { Wykonaj(&o, "Button2"); }, false},
+        {"Esc", [](Tffvrelopcje& o) { Klawisz(o.Edit1, Qt::Key_Escape); }, false},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.jak);
+        *Opcje = TOpcje();
+        Ogolne->Zmieniony = false;
+        const bool wynik = Uruchom(
+            [&] {
+                QTest::mouseClick(Pozycja(kStronaKsiazek, KK_TYTUL), Qt::RightButton);
+                p.zamknij(Okno());
+            },
+            nullptr);
+        EXPECT_EQ(wynik, p.przyjete);
+        EXPECT_EQ(Ogolne->Zmieniony, p.przyjete);
+        EXPECT_EQ(Opcje->Ksiazki[KK_TYTUL].Pozycja, p.przyjete ? 0 : 1);
+    }
+    // an unchanged "OK" still marks the data
+    *Opcje = TOpcje();
+    Ogolne->Zmieniony = false;
+    EXPECT_TRUE(Uruchom([] {}));
+    EXPECT_TRUE(Ogolne->Zmieniony);
+    EXPECT_EQ(*Opcje, [] {
+        TOpcje o;
+        o.UstalKolejnoscKolumn();
+        return o;
+    }());
+}
+
+// A click changes a position by one within 0 to 99 and colours the edit;
+// the right button opens no menu.
+TEST_F(Opcjedialog, ClicksOnAPosition) {
+    struct {
+        int8_t przed;
+        Qt::MouseButton przycisk;
+        int po;
+    } const przypadki[] = {
+        {5, Qt::LeftButton, 6}, {99, Qt::LeftButton, 99}, {1, Qt::RightButton, 0},
+        {0, Qt::RightButton, 0}, {-3, Qt::LeftButton, -2}, {7, Qt::MiddleButton, 7},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.przed);
+        SCOPED_TRACE(p.przycisk);
+        Opcje->Czytelnicy[KC_UWAGI].Pozycja = p.przed;
+        Uruchom([&] {
+            TPozycjaKolumny* e = Pozycja(1, KC_UWAGI);
+            QTest::mouseClick(e, p.przycisk);
+            EXPECT_EQ(e->text(), QString::number(p.po));
+            EXPECT_EQ(e->palette().color(QPalette::Base),
+                      plat::QKolor(p.po > 0 ? Tffvrelopcje::KolorWidocznej : Tffvrelopcje::KolorUkrytej));
+            EXPECT_EQ(e->contextMenuPolicy(), Qt::PreventContextMenu);
+        });
+        EXPECT_EQ(Opcje->Czytelnicy[KC_UWAGI].Pozycja, p.po);
+    }
+}
+
+// Numbers as numbers: switched on only when every inventory and loss number
+// is an integer (blanks around it are then removed); else error 5.
+TEST_F(Opcjedialog, NumbersAsNumbersChecksEveryNumber) {
+    struct {
+        const char* inw;
+        const char* ubyt;
+        bool wlaczone;
+        const char* inwPo;
+    } const przypadki[] = {
+        {" 12 ", "", true, "12"},
+        {"-7", " +3", true, "-7"},
+        {" 12 ", "A/123", false, " 12 "},
+        {"123-N", "", false, "123-N"},
+        {"4294967296", "", false, "4294967296"},  // beyond 32 bits
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.inw + std::string("|") + p.ubyt);
+        while (!Ksiazki->empty()) Ksiazki->Usun(0);
+        Dodaj("", "");  // empty numbers never block
+        Dodaj(p.inw, p.ubyt);
+        Opcje->NumeryJakLiczby = 0;
+        Opcje->OkresWypozyczenia = 14;
+        bledy_.clear();
+        EXPECT_TRUE(Uruchom([&] {
+            KliknijPrzelacznik(Okno().CheckBox1);
+            Okno().Edit1->setText("30");
+        }));
+        EXPECT_EQ(Opcje->NumeryJakLiczby, p.wlaczone ? 1 : 0);
+        EXPECT_EQ((*Ksiazki)[1].num_inw, p.inwPo);
+        EXPECT_EQ(bledy_, p.wlaczone ? std::vector<int>{} : std::vector<int>{5});
+        EXPECT_EQ(Opcje->OkresWypozyczenia, 30);  // the rest is stored
+    }
+    EXPECT_EQ(plat::Cp1250DoUtf8(KomunikatBledu(5)), " Numery Inwentarzowe/Ubytków zawierają znaki inne niż cyfry");
+    // switched off: the numbers stay as they are
+    Opcje->NumeryJakLiczby = 1;
+    EXPECT_TRUE(Uruchom([&] { KliknijPrzelacznik(Okno().CheckBox1); }));
+    EXPECT_EQ(Opcje->NumeryJakLiczby, 0);
+    EXPECT_EQ((*Ksiazki)[1].num_inw, "4294967296");
+}
+
+// The scanner needs the inventory number in the holdings list and the book
+// search and the card number in the readers list; else error 6.
+TEST_F(Opcjedialog, TheScannerNeedsItsColumns) {
+    struct {
+        const char* ukryta;
+        int strona, wiersz;
+    } const przypadki[] = {
+        {"none", -1, 0},
+        {"inventory number", 0, KK_NUMER_INW},
+        {"card number", 1, KC_NUMER_KARTY},
+        {"search inventory number", 2, KK_NUMER_INW},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.ukryta);
+        *Opcje = TOpcje();
+        bledy_.clear();
+        EXPECT_TRUE(Uruchom([&] {
+            if (p.strona >= 0) {
+                TPozycjaKolumny* e = Pozycja(p.strona, p.wiersz);
+                while (e->text() != "0") QTest::mouseClick(e, Qt::RightButton);
+            }
+            Okno().PageControl1->setCurrentIndex(0);
+            KliknijPrzelacznik(Okno().CheckBox3);
+        }));
+        EXPECT_EQ(Opcje->Skaner, p.strona < 0 ? 1 : 0);
+        EXPECT_EQ(bledy_, p.strona < 0 ? std::vector<int>{} : std::vector<int>{6});
+        if (p.strona >= 0) {
+            EXPECT_EQ(Opcje->Tabela(Okno().Strony[static_cast<size_t>(p.strona)].kod)[static_cast<size_t>(p.wiersz)].Pozycja, 0);
+        }
+    }
+    EXPECT_EQ(plat::Cp1250DoUtf8(KomunikatBledu(6)), " Skaner wymaga Numeru Inwentarzowego i Numeru Karty");
+}
+
+TEST_F(Opcjedialog, ALoanPeriodThatIsNoIntegerKeepsThePreviousOne) {
+    for (const char* tekst : {"abc", "", "12a", "99999999999"}) {
+        SCOPED_TRACE(tekst);
+        Opcje->OkresWypozyczenia = 10;
+        EXPECT_TRUE(Uruchom([&] { Okno().Edit1->setText(QString::fromUtf8(tekst)); }));
+        EXPECT_EQ(Opcje->OkresWypozyczenia, 10);
+    }
+    Uruchom([&] { Okno().Edit1->setText("-3"); });  // no range is enforced
+    EXPECT_EQ(Opcje->OkresWypozyczenia, -3);
+}
+
+// A table-colour mode outside its range (older files are not checked) shows
+// as the first choice, and "OK" stores that choice, never -1.
+TEST_F(Opcjedialog, ATableColourModeOutOfRangeShowsAsTheFirstChoice) {
+    for (int32_t tryb : {7, -1}) {
+        SCOPED_TRACE(tryb);
+        Opcje->TrybKolorow = tryb;
+        EXPECT_TRUE(Uruchom([&] { EXPECT_TRUE(Okno().RadioGroup1->Przycisk(0)->isChecked()); }));
+        EXPECT_EQ(Opcje->TrybKolorow, 0);
+    }
+}
+
+// Captions come from the data file: a caption that looks like markup is
+// shown as the text it is.
+TEST_F(Opcjedialog, CaptionsAreShownAsPlainText) {
+    Opcje->Ksiazki[KK_TYTUL].Naglowek = "<b>x</b>";
+    QLabel* l = Okno().Strony[kStronaKsiazek].pozycje[KK_TYTUL]->EditLabel;
+    EXPECT_EQ(l->text(), QStringLiteral("<b>x</b>"));
+    EXPECT_EQ(l->textFormat(), Qt::PlainText);
+    for (QLabel* napis : Okno().findChildren<QLabel*>()) EXPECT_EQ(napis->textFormat(), Qt::PlainText) << napis->text().toStdString();
+}
+
+}  // namespace
