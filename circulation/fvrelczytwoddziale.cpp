@@ -13,6 +13,7 @@
 #include "fopcje.h"
 #include "fvrelzestawienie.h"
 #include "ogolne.h"
+#include "okna.h"
 #include "pomoc.h"
 #include "prostokatokna.h"
 #include "qtekst.h"
@@ -26,13 +27,9 @@ constexpr int kStanOkna = 21;  // the class reading's block among the window sta
 constexpr int kPomoc = 440;
 
 QToolButton* Przycisk(QWidget* rodzic, QStyle::StandardPixmap ikona, const char* nazwa, const char* podpowiedz) {
-    auto* b = new QToolButton(rodzic);
-    b->setObjectName(nazwa);
-    b->setAutoRaise(true);
+    QToolButton* b =
+        plat::PlaskiPrzycisk(rodzic, rodzic->style()->standardIcon(ikona), QString::fromUtf8(podpowiedz), nazwa);
     b->setFixedSize(28, 28);
-    b->setIcon(rodzic->style()->standardIcon(ikona));
-    b->setToolTip(QString::fromUtf8(podpowiedz));
-    b->setFocusPolicy(Qt::NoFocus);
     return b;
 }
 

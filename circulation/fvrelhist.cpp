@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QPainter>
 #include <QPrinter>
@@ -13,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "drukarka.h"
+#include "okna.h"
 #include "pomoc.h"
 #include "prostokatokna.h"
 #include "qtekst.h"
@@ -98,21 +100,15 @@ Tffvrelhist::Tffvrelhist(QWidget* rodzic) : QDialog(rodzic) {
     Panel1->setObjectName("Panel1");
     Panel1->setFixedHeight(40);
     Panel1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    auto przycisk = [this](const char* nazwa, QStyle::StandardPixmap ikona, const char* podpowiedz) {
-        auto* b = new QToolButton(Panel1);
-        b->setObjectName(nazwa);
-        b->setAutoRaise(true);
+    auto przycisk = [this](const char* nazwa, const QIcon& ikona, const char* podpowiedz) {
+        QToolButton* b = plat::PlaskiPrzycisk(Panel1, ikona, QString::fromUtf8(podpowiedz), nazwa);
         b->setFixedSize(28, 28);
-        b->setIcon(style()->standardIcon(ikona));
-        b->setToolTip(QString::fromUtf8(podpowiedz));
-        b->setFocusPolicy(Qt::NoFocus);
         return b;
     };
-    SpeedButton1 = przycisk("SpeedButton1", QStyle::SP_FileDialogDetailedView, "Drukuj");
-    SpeedButton3 = przycisk("SpeedButton3", QStyle::SP_FileIcon, "Eksportuj dane do Excela (do Schowka)");
-    SpeedButton3->setIcon(QIcon());
+    SpeedButton1 = przycisk("SpeedButton1", style()->standardIcon(QStyle::SP_FileDialogDetailedView), "Drukuj");
+    SpeedButton3 = przycisk("SpeedButton3", QIcon(), "Eksportuj dane do Excela (do Schowka)");
     SpeedButton3->setText("X");
-    SpeedButton2 = przycisk("SpeedButton2", QStyle::SP_DialogCloseButton, "Koniec");
+    SpeedButton2 = przycisk("SpeedButton2", style()->standardIcon(QStyle::SP_DialogCloseButton), "Koniec");
     Label1 = new QLabel(QString::fromUtf8("Po kliknięciu w przycisk z literą X otwórz Excela, stań w pustym obszarze i "
                                           "wykonaj operację Wklej (ctrl + V)."),
                         Panel1);

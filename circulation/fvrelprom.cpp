@@ -14,6 +14,7 @@
 #include "kreatory.h"
 #include "miniedi.h"
 #include "ogolne.h"
+#include "okna.h"
 #include "opcje.h"
 #include "prostokatokna.h"
 #include "slowniki.h"
@@ -23,12 +24,9 @@ Tffvrelprom* ffvrelprom = nullptr;
 namespace {
 
 QToolButton* Przycisk(QWidget* rodzic, const char* nazwa, QStyle::StandardPixmap ikona, const char* podpowiedz) {
-    auto* b = new QToolButton(rodzic);
-    b->setObjectName(QString::fromUtf8(nazwa));
-    b->setAutoRaise(true);
+    QToolButton* b =
+        plat::PlaskiPrzycisk(rodzic, rodzic->style()->standardIcon(ikona), QString::fromUtf8(podpowiedz), nazwa);
     b->setFixedSize(33, 33);
-    b->setIcon(rodzic->style()->standardIcon(ikona));
-    b->setToolTip(QString::fromUtf8(podpowiedz));
     return b;
 }
 

@@ -9,6 +9,7 @@
 
 #include "fvrelraportruch.h"
 #include "fvrelzestawienie.h"
+#include "okna.h"
 #include "panelbazowy.h"
 
 Tffvrelraportwsteczny* ffvrelraportwsteczny = nullptr;
@@ -20,12 +21,8 @@ Tffvrelraportwsteczny::Tffvrelraportwsteczny(QWidget* owner) : TRaportWierszy(kW
     Label1 = new QLabel(QString::fromUtf8("Stan ewidencji na dzień:"), Panel1);
     Label1->setGeometry(64, 8, 150, 24);
     DateTimePicker1 = PickerRaportu(Panel1, "DateTimePicker1", 214);
-    SpeedButton3 = new QToolButton(Panel1);
-    SpeedButton3->setObjectName("SpeedButton3");
-    SpeedButton3->setAutoRaise(true);
-    SpeedButton3->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
-    SpeedButton3->setToolTip(QString::fromUtf8("Odśwież"));
-    SpeedButton3->setFocusPolicy(Qt::NoFocus);
+    SpeedButton3 = plat::PlaskiPrzycisk(Panel1, style()->standardIcon(QStyle::SP_BrowserReload),
+                                        QString::fromUtf8("Odśwież"), "SpeedButton3");
     SpeedButton3->setGeometry(328, 7, 25, 25);
     connect(SpeedButton3, &QToolButton::clicked, this, &Tffvrelraportwsteczny::SpeedButton3Click);
 

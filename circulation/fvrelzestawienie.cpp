@@ -9,12 +9,13 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
-#include <QStyle>
 #include <QToolButton>
 
 #include "days.h"
 #include "fvrelfiltr.h"
+#include "okna.h"
 #include "opcje.h"
 #include "pomoc.h"
 #include "qtekst.h"
@@ -42,13 +43,11 @@ Tffvrelzestawienie::Tffvrelzestawienie(QWidget* rodzic) : Tffvreluniwer(rodzic) 
     SpeedButton5->setObjectName("SpeedButton5");
 
     auto* wiersz = static_cast<QHBoxLayout*>(Panel1->parentWidget()->layout());
-    SpeedButton8 = new QToolButton(Panel1->parentWidget());
-    SpeedButton8->setObjectName("SpeedButton8");
-    SpeedButton8->setAutoRaise(true);
+    SpeedButton8 = plat::PlaskiPrzycisk(Panel1->parentWidget(), QIcon(),
+                                        QString::fromUtf8("Po kliknięciu otwórz Excela i wykonaj operację \"Wklej\"."),
+                                        "SpeedButton8");
     SpeedButton8->setFixedSize(28, 28);
     SpeedButton8->setText("X");
-    SpeedButton8->setFocusPolicy(Qt::NoFocus);
-    SpeedButton8->setToolTip(QString::fromUtf8("Po kliknięciu otwórz Excela i wykonaj operację \"Wklej\"."));
     const QDate dzis = QDate::currentDate();
     auto picker = [&](const char* nazwa) {
         auto* p = new QDateEdit(dzis, Panel1->parentWidget());

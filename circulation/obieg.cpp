@@ -8,7 +8,9 @@
 #include "fskandruk.h"
 #include "fvrelczytwoddziale.h"
 #include "fvrelhist.h"
+#include "fvrelinternet.h"
 #include "fvrelinwent.h"
+#include "fvrelkatalog.h"
 #include "fvrelksiazka.h"
 #include "fvrelnowyrok.h"
 #include "fvrelprom.h"
@@ -22,6 +24,8 @@
 #include "fvrelwypozczyt.h"
 #include "fvrelwypozksi.h"
 #include "fvrelzestawienie.h"
+#include "qdftp.h"
+#include "publikacja.h"
 #include "raporty.h"
 #include "rejestry.h"
 #include "wypozyczalnia.h"
@@ -37,6 +41,13 @@ void EksportMenu(bool (*eksport)(const std::string&), const char* plik) {
 }  // namespace
 
 void UtworzOknaObiegu() {
+    // The FTP upload of the publishing dialogs, the catalogue-file dialog.
+    fqdftp = new Tfqdftp;
+    ffvrelkatalog = new Tffvrelkatalog;
+    publikacja::PokazKatalog = [] {
+        if (ffvrelkatalog) ffvrelkatalog->Pokaz();
+    };
+
     // Barcode labels.
     ffskandruk = new Tffskandruk();
     DrukujEtykiety = [](const QString& tytul, const TListaEtykiet& etykiety) {
@@ -98,9 +109,19 @@ void UtworzOknaObiegu() {
     raporty::PokazWykres = [](int n) {
         if (ffvrelhist) ffvrelhist->Pokaz(DaneWykresu(n, plat::Dzisiaj()));
     };
+
+    // Internet publishing.
+    new Tffvrelinternet;
+    publikacja::PokazInternet = [] {
+        if (ffvrelinternet) ffvrelinternet->Pokaz();
+    };
 }
 
 void UsunOknaObiegu() {
+    // Internet publishing.
+    publikacja::PokazInternet = nullptr;
+    delete ffvrelinternet;
+
     // Summaries, statistics, reports and charts.
     raporty::PokazZestawienie = nullptr;
     raporty::PokazCzytelnictwoWOddziale = nullptr;
@@ -142,4 +163,9 @@ void UsunOknaObiegu() {
     // Barcode labels.
     DrukujEtykiety = nullptr;
     delete ffskandruk;
+
+    // The FTP upload of the publishing dialogs, the catalogue-file dialog.
+    publikacja::PokazKatalog = nullptr;
+    delete ffvrelkatalog;
+    delete fqdftp;
 }

@@ -7,6 +7,7 @@
 //                                   and reads it, as the catalogue viewer does
 //   vrelcheck etykiety PLIK ksiazki|czytelnicy WYNIK.pdf  prints the label sheets
 //   vrelcheck xml PLIK ksiazki|czytelnicy WYNIK  the menu's XML export of PLIK
+//   vrelcheck publikuj PLIK FOLDER  the six files of the web site into FOLDER
 //   vrelcheck zestawienie FILE KIND / wykres FILE N   see vrelcheck_zestawienie.cpp
 #include <cstdio>
 #include <string>
@@ -23,6 +24,7 @@
 // its own usage and returns 2 for a wrong command line.
 int VrelcheckEtykiety(int argc, char** argv);
 int VrelcheckXml(int argc, char** argv);
+int VrelcheckPublikuj(int argc, char** argv);
 
 namespace {
 
@@ -58,6 +60,7 @@ int main(int argc, char** argv) {
     const std::string polecenie = argv[1];
     if (polecenie == "etykiety") return VrelcheckEtykiety(argc, argv);
     if (polecenie == "xml") return VrelcheckXml(argc, argv);
+    if (polecenie == "publikuj") return VrelcheckPublikuj(argc, argv);
     if (polecenie == "zestawienie" || polecenie == "wykres") return VrelcheckZestawienie(argc, argv);
     if (polecenie == "pobierz") {
         if (argc != 4) return Uzycie();
