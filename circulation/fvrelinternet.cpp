@@ -20,6 +20,7 @@
 #include "ogolne.h"
 #include "okna.h"
 #include "opcje.h"
+#include "qdftp.h"
 #include "qtekst.h"
 #include "radiogroup.h"
 
@@ -74,6 +75,22 @@ QLineEdit* Pole(QWidget* rodzic, const char* nazwa) {
 }
 
 }  // namespace
+
+bool WyslijStrone(const std::string& folder, const std::string& nazwaStrony, const TSerwerStrony& serwer,
+                  QPlainTextEdit* log, QProgressBar* postep) {
+    if (!PoprawnaNazwaStrony(nazwaStrony)) {
+        log->clear();
+        log->appendPlainText(QString::fromStdString(BladNazwyStrony(nazwaStrony)));
+        return false;
+    }
+    QStringList lokalne, zdalne;
+    for (const std::string& plik : PlikiDoWyslania(nazwaStrony)) {
+        lokalne << plat::QSciezka(folder + plik);
+        zdalne << plat::QSciezka(plik);
+    }
+    return fqdftp && fqdftp->Wyslij(static_cast<int>(lokalne.size()), lokalne, zdalne, serwer.serwer,
+                                    serwer.uzytkownik, serwer.haslo, serwer.pasywny, serwer.folder, log, postep);
+}
 
 Tffvrelinternet::Tffvrelinternet(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
@@ -246,11 +263,11 @@ void Tffvrelinternet::Loguj(const std::string& linia) { Memo1->appendPlainText(Q
 void Tffvrelinternet::Button1Click() { UtworzPliki(); }
 
 void Tffvrelinternet::Button2Click() {
-    const std::string nazwa = plat::ZQTekstu(Edit5->text());
-    if (!PoprawnaNazwaStrony(nazwa)) {
-        Loguj(BladNazwyStrony(nazwa));
-        return;
-    }
+    // The page name of the settings; the server's parameters as the boxes
+    // show them now.
+    WyslijStrone(FolderWyjsciowy, Opcje->NazwaStrony,
+                 {Edit1->text(), Edit3->text(), Edit4->text(), CheckBox1->isChecked(), Edit2->text()}, Memo1,
+                 ProgressBar1);
 }
 
 void Tffvrelinternet::Button3Click() { accept(); }

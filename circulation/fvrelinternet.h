@@ -10,6 +10,7 @@
 #include <string>
 
 #include <QDialog>
+#include <QString>
 
 #include "klawisze.h"
 
@@ -21,6 +22,22 @@ class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 class TRadioGroup;
+
+// The FTP server's parameters of an upload.
+struct TSerwerStrony {
+    QString serwer;  // "host" or "host:port"
+    QString uzytkownik;
+    QString haslo;
+    bool pasywny = true;
+    QString folder;  // two characters or more: made and entered on the server
+};
+
+// Sends the six files of the site from folder (UTF-8, ending with "/") in
+// the order of the upload, logging into log and showing the progress on
+// postep. A refused page name gives its error line alone and nothing is
+// sent. True only when every file was sent.
+bool WyslijStrone(const std::string& folder, const std::string& nazwaStrony, const TSerwerStrony& serwer,
+                  QPlainTextEdit* log, QProgressBar* postep);
 
 class Tffvrelinternet : public QDialog, public plat::OdbiorcaKlawiszy {
     Q_OBJECT

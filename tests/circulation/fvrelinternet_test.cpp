@@ -15,8 +15,10 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -35,10 +37,12 @@
 #include "obieg.h"
 #include "ogolne.h"
 #include "opcje.h"
+#include "plik_danych.h"
 #include "polecenia.h"
 #include "publikacja.h"
 #include "qtekst.h"
 #include "radiogroup.h"
+#include "serwer_ftp.h"
 #include "serwer_testowy.h"
 #include "slowniki.h"
 
@@ -297,6 +301,12 @@ TEST_F(OknoInternetu, ChoosingStalMarksTheDataChangedShowsItsPreviewAndCopiesIts
         ASSERT_TRUE(Wykonaj(&o, "Button1"));
         EXPECT_EQ(Czytaj(cel_ + "vrel.css"), Czytaj(kSzablony + "stal.css"));
         EXPECT_EQ(Log().last(), QString::fromUtf8("Pliki zostały skompletowane do wysyłki."));
+        // a preview that cannot be loaded shows nothing
+        o.FolderProgramu = folder_.Sciezka();
+        QRadioButton* mono = o.RadioGroup1->Przycisk(4);
+        QTest::mouseClick(mono, Qt::LeftButton, {}, QPoint(6, mono->height() / 2));
+        EXPECT_EQ(Opcje->Szablon, 4);
+        EXPECT_TRUE(o.Image1->pixmap().isNull());
         Klawisz(o.Memo2, Qt::Key_Escape);
     });
 }
@@ -346,4 +356,131 @@ TEST_F(OknoInternetu, LeavingABoxStoresTheSettingsAndThePassiveSwitchWaitsForThe
         EXPECT_EQ(Opcje->Ogloszenie, "a\r\nb");
         ASSERT_TRUE(Wykonaj(&o, "Button3"));
     });
+}
+
+namespace {
+
+// The names of the files the server stored, in the order it received them.
+std::vector<std::string> Zapisane(const TSerwerFtp& serwer) {
+    std::vector<std::string> pliki;
+    for (const std::string& l : serwer.Polecenia())
+        if (l.starts_with("STOR ")) pliki.push_back(l.substr(5));
+    return pliki;
+}
+
+const std::vector<std::string> kKolejnosc{"strona.html", "vrel.js", "vrel.css", "vrel.ico", "dane.xml", "info.xml"};
+
+}  // namespace
+
+TEST_F(OknoInternetu, UploadSendsTheSixFilesOfTheOutputFolderInOrderWithTheBoxesAsTheyStand) {
+    Opcje->NazwaStrony = "strona.html";
+    // What the boxes show at the click counts, not the stored settings.
+    Opcje->FtpSerwer = "127.0.0.1:1";
+    Opcje->FtpFolder = "zly";
+    const struct {
+        const char* folder;
+        bool pasywny;
+        const char* gdzie;  // under the login folder
+    } przypadki[] = {{"", true, ""}, {"a", false, ""}, {"ab", true, "ab/"}};
+    for (const auto& p : przypadki) {
+        TSerwerFtp serwer;
+        ASSERT_NE(serwer.Port(), 0);
+        Tffvrelinternet& o = *ffvrelinternet;
+        WOknie([&] {
+            ASSERT_TRUE(Wykonaj(&o, "Button1"));
+            o.Edit1->setText(QString::fromStdString(serwer.Adres()));
+            o.Edit3->setText(QString::fromUtf8(TSerwerFtp::kUzytkownik));
+            o.Edit4->setText(QString::fromUtf8(TSerwerFtp::kHaslo));
+            o.Edit2->setText(QString::fromUtf8(p.folder));
+            o.CheckBox1->setChecked(p.pasywny);
+            // While the upload runs the window repaints, with its buttons disabled.
+            bool wTrakcie = false, wylaczone = false;
+            QTimer::singleShot(0, [&] {
+                wTrakcie = Log().contains(QString::fromUtf8("Łączenie")) && !Log().contains(QString::fromUtf8("Rozłączono"));
+                wylaczone = !o.Button1->isEnabled() && !o.Button2->isEnabled() && !o.Button3->isEnabled();
+            });
+            ASSERT_TRUE(Wykonaj(&o, "Button2"));
+            EXPECT_TRUE(wTrakcie);
+            EXPECT_TRUE(wylaczone);
+            EXPECT_TRUE(Log().contains(QString::fromUtf8("Koniec wysyłania"))) << Log().join('\n').toStdString();
+            for (QPushButton* b : {o.Button1, o.Button2, o.Button3}) EXPECT_TRUE(b->isEnabled());
+            ASSERT_TRUE(Wykonaj(&o, "Button3"));
+        });
+        EXPECT_EQ(Zapisane(serwer), kKolejnosc) << p.folder;
+        for (const std::string& plik : kKolejnosc)
+            EXPECT_EQ(Czytaj(serwer.Folder() + p.gdzie + plik), Czytaj(cel_ + plik)) << p.folder << " " << plik;
+        EXPECT_TRUE(serwer.WszystkieRozlaczone());
+    }
+}
+
+TEST_F(OknoInternetu, ARefusedPageNameSendsNothing) {
+    TSerwerFtp serwer;
+    ASSERT_NE(serwer.Port(), 0);
+    ASSERT_TRUE(plat::ZapiszPlikAtomowo(cel_ + "vrel.css", "arkusz"));
+    Opcje->FtpSerwer = serwer.Adres();
+    Opcje->FtpUzytkownik = TSerwerFtp::kUzytkownik;
+    Opcje->FtpHaslo = TSerwerFtp::kHaslo;
+    for (const char* nazwa : {"../x", "", "vrel.css"}) {
+        Opcje->NazwaStrony = nazwa;
+        Tffvrelinternet& o = *ffvrelinternet;
+        WOknie([&] {
+            ASSERT_TRUE(Wykonaj(&o, "Button2"));
+            EXPECT_EQ(Log(), QStringList{QString::fromStdString(BladNazwyStrony(nazwa))});
+            ASSERT_TRUE(Wykonaj(&o, "Button3"));
+        });
+    }
+    EXPECT_TRUE(serwer.Polecenia().empty());
+}
+
+TEST_F(OknoInternetu, AnUploadBeforeTheFilesWereMadeSendsNothingAndShowsTheErrorBox) {
+    TSerwerFtp serwer;
+    ASSERT_NE(serwer.Port(), 0);
+    Opcje->FtpSerwer = serwer.Adres();
+    Opcje->FtpUzytkownik = TSerwerFtp::kUzytkownik;
+    Opcje->FtpHaslo = TSerwerFtp::kHaslo;
+    ASSERT_TRUE(plat::ZapiszPlikAtomowo(cel_ + "vrel.css", "arkusz"));
+    int bledow = 0;
+    plat::UstawOdpowiedzKomunikatu([&](const plat::TKomunikat& k) {
+        bledow += k.rodzaj == plat::TKomunikat::TRodzaj::Blad ? 1 : 0;
+        return QMessageBox::Ok;
+    });
+    Tffvrelinternet& o = *ffvrelinternet;
+    WOknie([&] {
+        ASSERT_TRUE(Wykonaj(&o, "Button2"));
+        EXPECT_FALSE(Log().contains(QString::fromUtf8("Koniec wysyłania")));
+        EXPECT_TRUE(Log().contains(QStringLiteral("Brak pliku ") + plat::QSciezka(cel_ + "index.html")));
+        EXPECT_FALSE(Log().contains(QStringLiteral("Brak pliku ") + plat::QSciezka(cel_ + "vrel.css")));
+        ASSERT_TRUE(Wykonaj(&o, "Button3"));
+    });
+    EXPECT_EQ(bledow, 1);
+    EXPECT_TRUE(serwer.Polecenia().empty());
+}
+
+// vrelcheck wyslij: the settings of the data file, the password from the
+// environment; a wrong password ends with an error and no "Koniec wysyłania".
+TEST_F(StronaInternetowa, VrelcheckSendsTheSixFilesWithThePasswordFromTheEnvironment) {
+    TSerwerFtp serwer;
+    ASSERT_NE(serwer.Port(), 0);
+    Opcje->FtpSerwer = serwer.Adres();
+    Opcje->FtpUzytkownik = TSerwerFtp::kUzytkownik;
+    Opcje->FtpFolder = "www";
+    Opcje->NazwaStrony = "strona.html";
+    const std::string plik = folder_.Sciezka() + "biblioteka.skv";
+    ASSERT_TRUE(ZapiszPlikDanych(plik, false));
+    ASSERT_TRUE(Utworz(UstawieniaZOpcji()));
+    for (const auto& [haslo, wynik] : {std::pair{"zle", 1}, std::pair{TSerwerFtp::kHaslo, 0}}) {
+        QProcess vrelcheck;
+        QProcessEnvironment srodowisko = QProcessEnvironment::systemEnvironment();
+        srodowisko.insert(QStringLiteral("VELMORA_FTP_HASLO"), QString::fromUtf8(haslo));
+        vrelcheck.setProcessEnvironment(srodowisko);
+        vrelcheck.start(QStringLiteral(VELMORA_VRELCHECK),
+                        {QStringLiteral("wyslij"), plat::QSciezka(plik), plat::QSciezka(cel_)});
+        ASSERT_TRUE(vrelcheck.waitForFinished(60000));
+        const QString wyjscie = QString::fromUtf8(vrelcheck.readAllStandardOutput());
+        EXPECT_EQ(vrelcheck.exitCode(), wynik) << wyjscie.toStdString();
+        EXPECT_EQ(wyjscie.contains(QString::fromUtf8("Koniec wysyłania")), wynik == 0) << wyjscie.toStdString();
+        EXPECT_FALSE(wyjscie.contains(QString::fromUtf8(haslo))) << wyjscie.toStdString();
+    }
+    EXPECT_EQ(Zapisane(serwer), kKolejnosc);
+    for (const std::string& p : kKolejnosc) EXPECT_EQ(Czytaj(serwer.Folder() + "www/" + p), Czytaj(cel_ + p)) << p;
 }
