@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QImage>
-#include <QPainter>
 
 #include <benchmark/benchmark.h>
 
@@ -82,16 +81,13 @@ void BM_OdrysowanieWykresu(benchmark::State& state) {
     const TDaneWykresu d = DaneWykresu(static_cast<int>(state.range(0)), plat::Dzisiaj());
     // The window is modal; the data go in as Pokaz stores them, without the loop.
     okno.UstawDane(d);
+    okno.PaintBox1->resize(800, 500);
     QImage obraz(800, 500, QImage::Format_RGB32);
-    {
-        // The first paint, when the window shows, lays the labels out.
-        QPainter p(&obraz);
-        okno.Rysuj(p, obraz.width(), obraz.height());
-    }
+    // The first paint, when the window shows, draws the chart.
+    okno.PaintBox1->render(&obraz);
     for (auto _ : state) {
         obraz.fill(Qt::lightGray);
-        QPainter p(&obraz);
-        okno.Rysuj(p, obraz.width(), obraz.height());
+        okno.PaintBox1->render(&obraz);
     }
 }
 
@@ -101,12 +97,12 @@ void BM_PierwszeOdrysowanieWykresu(benchmark::State& state) {
     Biblioteka();
     Tffvrelhist okno;
     const TDaneWykresu d = DaneWykresu(static_cast<int>(state.range(0)), plat::Dzisiaj());
+    okno.PaintBox1->resize(800, 500);
     QImage obraz(800, 500, QImage::Format_RGB32);
     for (auto _ : state) {
         okno.UstawDane(d);
         obraz.fill(Qt::lightGray);
-        QPainter p(&obraz);
-        okno.Rysuj(p, obraz.width(), obraz.height());
+        okno.PaintBox1->render(&obraz);
     }
 }
 

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QPixmap>
 #include <QPrinter>
 #include <QRawFont>
 #include <QStyle>
@@ -51,14 +52,32 @@ public:
     }
 
 protected:
+    // The chart is drawn once into a picture of the box's size; a repaint
+    // with the same data, size, font and colours only shows that picture.
     void paintEvent(QPaintEvent*) override {
+        const qreal skala = devicePixelRatioF();
+        const QSize rozmiar = size() * skala;
+        if (obraz_.size() != rozmiar || obraz_.devicePixelRatioF() != skala || wersja_ != okno_->Wersja()) {
+            obraz_ = QPixmap(rozmiar);
+            obraz_.setDevicePixelRatio(skala);
+            obraz_.fill(palette().color(backgroundRole()));
+            QPainter q(&obraz_);
+            q.setFont(font());
+            okno_->Rysuj(q, width(), height());
+            wersja_ = okno_->Wersja();
+        }
         QPainter p(this);
-        p.setFont(font());
-        okno_->Rysuj(p, width(), height());
+        p.drawPixmap(0, 0, obraz_);
+    }
+    void changeEvent(QEvent* e) override {
+        if (e->type() == QEvent::FontChange || e->type() == QEvent::PaletteChange) obraz_ = QPixmap();
+        QWidget::changeEvent(e);
     }
 
 private:
     Tffvrelhist* okno_;
+    QPixmap obraz_;
+    uint64_t wersja_ = 0;
 };
 
 TWykres::TWykres(int lewy, int gorny, int szerokosc, int wysokosc, double srodekX, double srodekY,
@@ -338,6 +357,7 @@ bool Tffvrelhist::Ustaw(const std::string& tytul, int ileSlupkow, const double* 
     etykietyWartosci_ = etykietyWartosci;
     napisy_ = std::make_unique<TNapisyWykresu>(etykiety_, wartosci_, etykietyWartosci_);
     Skaluj();
+    ++wersja_;
     PaintBox1->update();
     return true;
 }

@@ -5,6 +5,7 @@
 // coordinates on a painter.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -85,6 +86,8 @@ public:
     double MinX = 0, MaxX = 0, MinY = 0, MaxY = 0;
     int IleSlupkow() const { return static_cast<int>(wartosci_.size()); }
     int IleEtykiet() const { return static_cast<int>(etykiety_.size()); }
+    // Grows whenever the data to draw change.
+    uint64_t Wersja() const { return wersja_; }
 
 private:
     std::vector<double> wartosci_;
@@ -92,6 +95,7 @@ private:
     std::vector<std::string> etykietyOsi_;
     int podzialek_ = 0;
     bool etykietyWartosci_ = false;
+    uint64_t wersja_ = 0;
     // The bar labels and value labels, laid out once for the font they were
     // last drawn in.
     std::unique_ptr<TNapisyWykresu> napisy_;

@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QTextDocument>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPainter>
@@ -397,6 +398,58 @@ TEST(Wykres, ARepaintGivesThePictureOfDrawingEachPartInTurn) {
             EXPECT_TRUE(okna == wprost) << c.d.wartosci.size() << " bars, font " << f.pixelSize();
         }
     }
+}
+
+// The drawing area keeps its picture between repaints and draws a new one
+// for new data, another font or another size.
+TEST(Wykres, TheDrawingAreaShowsTheChartOfItsDataFontAndSize) {
+    Tffvrelhist okno;
+    QWidget* pole = okno.PaintBox1;
+    auto pokazane = [&] {
+        QImage o(pole->size(), QImage::Format_RGB32);
+        o.fill(Qt::lightGray);
+        pole->render(&o);
+        return o;
+    };
+    auto rysowane = [&] {
+        QImage o(pole->size(), QImage::Format_RGB32);
+        o.fill(pole->palette().color(pole->backgroundRole()));
+        QPainter p(&o);
+        p.setFont(pole->font());
+        okno.Rysuj(p, pole->width(), pole->height());
+        return o;
+    };
+    auto dane = [](std::vector<double> w) {
+        TDaneWykresu d;
+        d.tytul = "T";
+        for (size_t i = 0; i < w.size(); ++i) d.etykiety.push_back("e" + std::to_string(i));
+        d.wartosci = std::move(w);
+        d.podzialek = 2;
+        d.etykietyOsi = {"Min", " ", "Max"};
+        d.etykietyWartosci = true;
+        return d;
+    };
+    // The window's layout gives the area its size.
+    auto wymiary = [&](int w, int h) {
+        okno.resize(w, h);
+        okno.layout()->setGeometry(QRect(0, 0, w, h));
+    };
+    wymiary(300, 200);
+    ASSERT_TRUE(okno.UstawDane(dane({3, 5, 9})));
+    const QImage pierwszy = pokazane();
+    EXPECT_TRUE(pierwszy == rysowane());
+    EXPECT_TRUE(pokazane() == pierwszy);
+    ASSERT_TRUE(okno.UstawDane(dane({9, 1, 4, 7})));
+    EXPECT_FALSE(pokazane() == pierwszy);
+    EXPECT_TRUE(pokazane() == rysowane());
+    QFont f = pole->font();
+    f.setPixelSize(17);
+    pole->setFont(f);
+    EXPECT_TRUE(pokazane() == rysowane()) << "font";
+    const QSize przed = pole->size();
+    wymiary(410, 260);
+    ASSERT_NE(pole->size(), przed);
+    EXPECT_TRUE(pokazane() == rysowane()) << "size";
 }
 
 TEST_F(Histogram, APrintedChartHoldsItsTitleLabelsAndAxisLabels) {
