@@ -354,6 +354,13 @@ TEST_F(OknoInternetu, LeavingABoxStoresTheSettingsAndThePassiveSwitchWaitsForThe
         o.Edit5->setFocus();
         EXPECT_EQ(Opcje->Pasywny, 0);
         EXPECT_EQ(Opcje->Ogloszenie, "a\r\nb");
+        // choosing an encoding stores it at once
+        o.ComboBox1->setFocus();
+        Ogolne->Zmieniony = false;
+        Klawisz(o.ComboBox1, Qt::Key_Up);
+        EXPECT_EQ(o.ComboBox1->currentIndex(), 0);
+        EXPECT_EQ(Opcje->Kodowanie, 0);
+        EXPECT_TRUE(Ogolne->Zmieniony);
         ASSERT_TRUE(Wykonaj(&o, "Button3"));
     });
 }
