@@ -154,10 +154,11 @@ TEST_F(StronaInternetowa, BothDocumentsAreWellFormedInEveryEncoding) {
 }
 
 TEST(NazwaStrony, OnlyAPlainFileNameOtherThanTheSiteFilesIsAPageName) {
-    for (const char* n : {"index.html", "vrel.html", "strona", "a.b.html", "VREL.CSS"})
+    for (const char* n : {"index.html", "vrel.html", "strona", "a.b.html", "Index.HTML", "vrel.css.html"})
         EXPECT_TRUE(PoprawnaNazwaStrony(n)) << n;
+    // also in other letter case: a web server may not tell them apart
     for (const char* n : {"", ".", "..", "../x", "a/b.html", "/tmp/x.html", "a\\b.html", "..\\x", "vrel.css", "vrel.js",
-                          "vrel.ico", "info.xml", "dane.xml"})
+                          "vrel.ico", "info.xml", "dane.xml", "VREL.CSS", "Info.Xml", "DANE.xml"})
         EXPECT_FALSE(PoprawnaNazwaStrony(n)) << n;
 }
 
