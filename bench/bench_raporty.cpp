@@ -74,7 +74,8 @@ void BM_DaneWykresu(benchmark::State& state) {
 }
 
 // One repaint of a chart in a window of a common size: the classes chart
-// (one bar per class of a full dictionary) and the readers' activity.
+// (one bar per class of a full dictionary) and the readers' activity. The
+// window has painted the chart once already, as it does when it shows.
 void BM_OdrysowanieWykresu(benchmark::State& state) {
     Biblioteka();
     Tffvrelhist okno;
@@ -82,7 +83,27 @@ void BM_OdrysowanieWykresu(benchmark::State& state) {
     // The window is modal; the data go in as Pokaz stores them, without the loop.
     okno.UstawDane(d);
     QImage obraz(800, 500, QImage::Format_RGB32);
+    {
+        // The first paint, when the window shows, lays the labels out.
+        QPainter p(&obraz);
+        okno.Rysuj(p, obraz.width(), obraz.height());
+    }
     for (auto _ : state) {
+        obraz.fill(Qt::lightGray);
+        QPainter p(&obraz);
+        okno.Rysuj(p, obraz.width(), obraz.height());
+    }
+}
+
+// The first paint after the window takes a chart's data: the labels are
+// laid out for the font, then drawn.
+void BM_PierwszeOdrysowanieWykresu(benchmark::State& state) {
+    Biblioteka();
+    Tffvrelhist okno;
+    const TDaneWykresu d = DaneWykresu(static_cast<int>(state.range(0)), plat::Dzisiaj());
+    QImage obraz(800, 500, QImage::Format_RGB32);
+    for (auto _ : state) {
+        okno.UstawDane(d);
         obraz.fill(Qt::lightGray);
         QPainter p(&obraz);
         okno.Rysuj(p, obraz.width(), obraz.height());
@@ -99,6 +120,7 @@ BENCHMARK(BM_RaportOgolny)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RaportRuchu)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DaneWykresu)->DenseRange(1, kLiczbaWykresow)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OdrysowanieWykresu)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PierwszeOdrysowanieWykresu)->Arg(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -29,6 +29,8 @@ void BM_OtwarcieEdytoraAutorow(benchmark::State& state) {
     Biblioteka();
     Tffvrelfiltr filtr;
     Tffvrelstringedit edytor;
+    ffvrelfiltr = &filtr;  // as the owner of the program's windows sets them
+    ffvrelstringedit = &edytor;
     edytor.IdSlownika = edytor.RodzajListy = SlAutorzy;
     edytor.Slownik = Autorzy;
     for (auto _ : state) {

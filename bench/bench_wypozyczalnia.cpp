@@ -30,6 +30,7 @@ TGenerowanaBiblioteka& Biblioteka() {
 void BM_OtwarcieListyCzytelnikow(benchmark::State& state) {
     Biblioteka();
     Tffvrelczytelnik lista;
+    ffvrelczytelnik = &lista;  // as the owner of the program's windows sets it
     for (auto _ : state) {
         lista.Pokaz();
         benchmark::DoNotOptimize(lista.IleWierszy());
@@ -45,6 +46,7 @@ void BM_KlawiszWSzukaniuCzytelnika(benchmark::State& state) {
     TMiniEdi mini;
     MiniEdi = &mini;
     Tffvrelszukajczyt szukaj;
+    ffvrelszukajczyt = &szukaj;
     szukaj.Pokaz();
     for (auto _ : state) {
         uint16_t litera = 'a';

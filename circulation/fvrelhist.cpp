@@ -3,13 +3,18 @@
 #include <algorithm>
 
 #include <QClipboard>
+#include <QGlyphRun>
 #include <QGuiApplication>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPrinter>
+#include <QRawFont>
 #include <QStyle>
+#include <QTextLayout>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -24,6 +29,12 @@ Tffvrelhist* ffvrelhist = nullptr;
 namespace {
 
 constexpr int kStanOkna = 20;  // the chart window's block among the window states
+
+// Whether drawing a shape of an opaque colour a second time leaves every
+// pixel as the first time left it: no smoothing, and the source painted over.
+bool PowtorkaBezZmian(const QPainter& p) {
+    return !(p.renderHints() & QPainter::Antialiasing) && p.compositionMode() == QPainter::CompositionMode_SourceOver;
+}
 
 }  // namespace
 
@@ -65,10 +76,25 @@ void TWykres::Siatka(double x0, double y0, double xOd, double xDo, double yOd, d
     QPen pioro = stare;
     pioro.setColor(plat::QKolor(kolor));
     plotno_->setPen(pioro);
-    for (double x : PozycjeLinii(x0, xOd, xDo, krokX))
-        plotno_->drawLine(Skala.X(x), Skala.Y(yOd), Skala.X(x), Skala.Y(yDo));
-    for (double y : PozycjeLinii(y0, yOd, yDo, krokY))
-        plotno_->drawLine(Skala.X(xOd), Skala.Y(y), Skala.X(xDo), Skala.Y(y));
+    // Lines of one colour that land on the same pixels: drawing one of them
+    // gives the picture of drawing them all.
+    const bool razWystarczy = PowtorkaBezZmian(*plotno_);
+    auto piksele = [&](const std::vector<double>& pozycje, auto naPiksel) {
+        std::vector<int> p;
+        p.reserve(pozycje.size());
+        for (double v : pozycje) p.push_back(naPiksel(v));
+        if (razWystarczy) {
+            std::sort(p.begin(), p.end());
+            p.erase(std::unique(p.begin(), p.end()), p.end());
+        }
+        return p;
+    };
+    const int gora = Skala.Y(yOd), dol = Skala.Y(yDo);
+    for (int x : piksele(PozycjeLinii(x0, xOd, xDo, krokX), [&](double v) { return Skala.X(v); }))
+        plotno_->drawLine(x, gora, x, dol);
+    const int lewa = Skala.X(xOd), prawa = Skala.X(xDo);
+    for (int y : piksele(PozycjeLinii(y0, yOd, yDo, krokY), [&](double v) { return Skala.Y(v); }))
+        plotno_->drawLine(lewa, y, prawa, y);
     plotno_->setPen(stare);
 }
 
@@ -87,6 +113,165 @@ void TWykres::Slupek(double a, double b, int grubosc, double podstawa, uint32_t 
     plotno_->setPen(pioro);
     plotno_->setBrush(pedzel);
 }
+
+void TWykres::Slupki(const std::vector<double>& wartosci, int grubosc, double podstawa, uint32_t kolor) {
+    if (!PowtorkaBezZmian(*plotno_)) {
+        for (size_t i = 0; i < wartosci.size(); ++i) Slupek(i + 0.5, wartosci[i], grubosc, podstawa, kolor);
+        return;
+    }
+    const QPen pioro = plotno_->pen();
+    const QBrush pedzel = plotno_->brush();
+    plotno_->setPen(plat::QKolor(kolor));
+    plotno_->setBrush(plat::QKolor(kolor));
+    const int pol = grubosc / 2;
+    const int podstawaY = Skala.Y(podstawa);
+    // Every bar of a column reaches the base line: together they cover one
+    // rectangle from the farthest end to the base line.
+    for (size_t i = 0; i < wartosci.size();) {
+        const int x = Skala.X(i + 0.5);
+        int od = podstawaY, do_ = podstawaY;
+        for (; i < wartosci.size() && Skala.X(i + 0.5) == x; ++i) {
+            const int y = Skala.Y(wartosci[i]);
+            od = std::min(od, y);
+            do_ = std::max(do_, y);
+        }
+        plotno_->drawRect(QRect(QPoint(x - pol, od), QPoint(x + pol, do_)).normalized());
+    }
+    plotno_->setPen(pioro);
+    plotno_->setBrush(pedzel);
+}
+
+// The labels of a chart's bars and of its values, laid out once for the
+// font and the device they are drawn on: a repaint then only places their
+// glyphs, and the texts of one font go to the painter in one call, in the
+// order the chart draws them. Equal texts are laid out once.
+class TNapisyWykresu {
+public:
+    // A text laid out: its width as the painter's font metrics measure it,
+    // and its glyphs font by font with the baseline starting at (0, 0).
+    struct TUklad {
+        struct TPrzebieg {
+            QRawFont font;
+            QList<quint32> glify;
+            QList<QPointF> pozycje;
+        };
+        int szerokosc = 0;
+        std::vector<TPrzebieg> przebiegi;
+    };
+
+    TNapisyWykresu(const std::vector<std::string>& etykiety, const std::vector<double>& wartosci,
+                   bool etykietyWartosci) {
+        for (size_t i = 0; i < etykiety.size(); ++i) {
+            Etykiety.push_back(Indeks(plat::QTekst(etykiety[i])));
+            const bool wartosc = etykietyWartosci && i < wartosci.size() && wartosci[i] > 0;
+            Wartosci.push_back(wartosc ? Indeks(plat::QTekst(TekstWartosci(wartosci[i]))) : -1);
+        }
+    }
+
+    // Lays the texts out for the painter's font and device unless they are
+    // laid out for them already.
+    void Uloz(QPainter& p) {
+        const QPaintDevice* d = p.device();
+        const int dpiX = d ? d->logicalDpiX() : 0, dpiY = d ? d->logicalDpiY() : 0;
+        if (ulozone_ && font_ == p.font() && dpiX_ == dpiX && dpiY_ == dpiY) return;
+        const QFontMetrics m = p.fontMetrics();
+        uklady_.assign(teksty_.size(), {});
+        for (size_t k = 0; k < teksty_.size(); ++k) {
+            TUklad& u = uklady_[k];
+            u.szerokosc = m.horizontalAdvance(teksty_[k]);
+            if (teksty_[k].isEmpty()) continue;
+            QTextLayout uklad(teksty_[k], p.font(), d);
+            uklad.beginLayout();
+            const QTextLine linia = uklad.createLine();
+            uklad.endLayout();
+            const QPointF bazowa(0, linia.y() + linia.ascent());
+            for (const QGlyphRun& r : uklad.glyphRuns()) {
+                QList<QPointF> pozycje = r.positions();
+                for (QPointF& q : pozycje) q -= bazowa;
+                u.przebiegi.push_back({r.rawFont(), r.glyphIndexes(), std::move(pozycje)});
+            }
+        }
+        glifow_ = 0;
+        for (const std::vector<int>* napisy : {&Etykiety, &Wartosci})
+            for (int k : *napisy)
+                if (k >= 0)
+                    for (const TUklad::TPrzebieg& r : Uklad(k).przebiegi) glifow_ += r.glify.size();
+        font_ = p.font();
+        dpiX_ = dpiX;
+        dpiY_ = dpiY;
+        ulozone_ = true;
+    }
+
+    const QString& Tekst(int k) const { return teksty_[static_cast<size_t>(k)]; }
+    // Valid after Uloz.
+    const TUklad& Uklad(int k) const { return uklady_[static_cast<size_t>(k)]; }
+    // The glyphs of all labels together.
+    qsizetype Glifow() const { return glifow_; }
+
+    // The text of each bar label and of each value label; -1 for a value
+    // that gets no label.
+    std::vector<int> Etykiety, Wartosci;
+
+private:
+    int Indeks(const QString& tekst) {
+        const auto it = indeksy_.constFind(tekst);
+        if (it != indeksy_.constEnd()) return it.value();
+        const int k = static_cast<int>(teksty_.size());
+        indeksy_.insert(tekst, k);
+        teksty_.push_back(tekst);
+        return k;
+    }
+
+    std::vector<QString> teksty_;
+    QHash<QString, int> indeksy_;
+    std::vector<TUklad> uklady_;
+    qsizetype glifow_ = 0;
+    QFont font_;
+    int dpiX_ = 0, dpiY_ = 0;
+    bool ulozone_ = false;
+};
+
+namespace {
+
+// Glyphs gathered in drawing order and handed to the painter one font at a time.
+class TGlify {
+public:
+    TGlify(QPainter& p, qsizetype glifow) : p_(p) {
+        indeksy_.reserve(glifow);
+        pozycje_.reserve(glifow);
+    }
+    ~TGlify() { Rysuj(); }
+
+    void Dodaj(const TNapisyWykresu::TUklad& u, QPointF baza) {
+        for (const TNapisyWykresu::TUklad::TPrzebieg& r : u.przebiegi) {
+            if (!(r.font == font_)) {
+                Rysuj();
+                font_ = r.font;
+            }
+            indeksy_.append(r.glify);
+            for (const QPointF& q : r.pozycje) pozycje_.append(q + baza);
+        }
+    }
+
+    void Rysuj() {
+        if (indeksy_.isEmpty()) return;
+        QGlyphRun r;
+        r.setRawFont(font_);
+        r.setGlyphIndexes(indeksy_);
+        r.setPositions(pozycje_);
+        p_.drawGlyphRun(QPointF(), r);
+        indeksy_.clear();
+        pozycje_.clear();
+    }
+
+private:
+    QPainter& p_;
+    QRawFont font_;
+    QList<quint32> indeksy_;
+    QList<QPointF> pozycje_;
+};
+
+}  // namespace
 
 Tffvrelhist::Tffvrelhist(QWidget* rodzic) : QDialog(rodzic) {
     setObjectName("ffvrelhist");
@@ -151,6 +336,7 @@ bool Tffvrelhist::Ustaw(const std::string& tytul, int ileSlupkow, const double* 
     podzialek_ = podzialek;
     etykietyOsi_.assign(etykietyOsi, etykietyOsi + (etykietyOsi ? std::max(0, podzialek + 1) : 0));
     etykietyWartosci_ = etykietyWartosci;
+    napisy_ = std::make_unique<TNapisyWykresu>(etykiety_, wartosci_, etykietyWartosci_);
     Skaluj();
     PaintBox1->update();
     return true;
@@ -188,17 +374,30 @@ void Tffvrelhist::Rysuj(QPainter& p, int W, int H) {
     if (!WykresRysowalny(IleSlupkow(), IleEtykiet(), podzialek_)) return;
     TWykres w(30, 10, W - 40, H - 30, (MinX + MaxX) / 2, (MinY + MaxY) / 2, MaxX - MinX, MaxY - MinY, &p);
     w.SiatkaCala(MinX, MinY, (MaxX - MinX) / IleEtykiet(), (MaxY - MinY) / podzialek_, 0x808080);
-    for (int i = 0; i < IleSlupkow(); ++i) w.Slupek(i + 0.5, wartosci_[static_cast<size_t>(i)], 10, MinY, 0xFF0000);
+    w.Slupki(wartosci_, 10, MinY, 0xFF0000);
     const QFontMetrics m = p.fontMetrics();
     auto pisz = [&](int lewy, int gorny, const QString& t) { p.drawText(lewy, gorny + m.ascent(), t); };
-    for (int i = 0; i < IleEtykiet(); ++i) {
-        const int c = w.Skala.X((MaxX - MinX) * (i + 0.5) / IleEtykiet() + MinX);
-        const QString etykieta = plat::QTekst(etykiety_[static_cast<size_t>(i)]);
-        pisz(c - m.horizontalAdvance(etykieta) / 2, H - 15, etykieta);
-        const double v = wartosci_[static_cast<size_t>(i)];
-        if (etykietyWartosci_ && v > 0) {
-            const QString t = plat::QTekst(TekstWartosci(v));
-            pisz(c - m.horizontalAdvance(t) / 2, std::max(w.Skala.Y(v) - 10, 20), t);
+    {
+        // On a raster the laid-out glyphs give the pixels that drawing each
+        // text gives; other devices (a printer) get the texts themselves.
+        const QFont& f = p.font();
+        const bool glify = p.paintEngine() && p.paintEngine()->type() == QPaintEngine::Raster &&
+                           p.pen().style() != Qt::NoPen && !f.underline() && !f.overline() && !f.strikeOut();
+        TNapisyWykresu& n = *napisy_;
+        n.Uloz(p);
+        TGlify zbior(p, glify ? n.Glifow() : 0);
+        // Text k centred on c with its top at gorny.
+        auto napis = [&](int k, int c, int gorny) {
+            const TNapisyWykresu::TUklad& u = n.Uklad(k);
+            const int lewy = c - u.szerokosc / 2;
+            if (glify) zbior.Dodaj(u, QPointF(lewy, gorny + m.ascent()));
+            else pisz(lewy, gorny, n.Tekst(k));
+        };
+        for (int i = 0; i < IleEtykiet(); ++i) {
+            const size_t j = static_cast<size_t>(i);
+            const int c = w.Skala.X((MaxX - MinX) * (i + 0.5) / IleEtykiet() + MinX);
+            napis(n.Etykiety[j], c, H - 15);
+            if (n.Wartosci[j] >= 0) napis(n.Wartosci[j], c, std::max(w.Skala.Y(wartosci_[j]) - 10, 20));
         }
     }
     for (int k = 0; k <= podzialek_ && k < static_cast<int>(etykietyOsi_.size()); ++k)

@@ -5,6 +5,7 @@
 // coordinates on a painter.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 class QLabel;
 class QPainter;
 class QToolButton;
+class TNapisyWykresu;
 
 class TWykres {
 public:
@@ -29,6 +31,10 @@ public:
     void SiatkaCala(double x0, double y0, double krokX, double krokY, uint32_t kolor);
     // A filled vertical bar at a from b down to podstawa, grubosc pixels wide.
     void Slupek(double a, double b, int grubosc, double podstawa, uint32_t kolor);
+    // One bar per value, value i at i + 0.5, as Slupek draws each. Bars
+    // that fall on one pixel column are drawn as the one rectangle they
+    // cover together (the same pixels, as the painter does not smooth).
+    void Slupki(const std::vector<double>& wartosci, int grubosc, double podstawa, uint32_t kolor);
 
     TSkala Skala;
 
@@ -86,6 +92,9 @@ private:
     std::vector<std::string> etykietyOsi_;
     int podzialek_ = 0;
     bool etykietyWartosci_ = false;
+    // The bar labels and value labels, laid out once for the font they were
+    // last drawn in.
+    std::unique_ptr<TNapisyWykresu> napisy_;
 };
 
 extern Tffvrelhist* ffvrelhist;

@@ -150,7 +150,6 @@ TCzytelnik& Czyt(int32_t r) { return (*Czytelnicy)[static_cast<size_t>(r)]; }
 
 Tffvrelczytelnik::Tffvrelczytelnik(QWidget* rodzic)
     : Tffvreluniwer(rodzic), TekstyFiltrow(KOLUMN_CZYTELNIKA), ParseryFiltrow(KOLUMN_CZYTELNIKA) {
-    ffvrelczytelnik = this;
     setObjectName(QStringLiteral("ffvrelczytelnik"));
     setWindowTitle(QStringLiteral("Czytelnicy"));
     RodzajListy = LISTA_CZYTELNICY;

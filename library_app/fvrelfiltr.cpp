@@ -111,7 +111,6 @@ QFont Arial(int punkty) {
 }  // namespace
 
 Tffvrelfiltr::Tffvrelfiltr(QWidget* rodzic) : QDialog(rodzic, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
-    ffvrelfiltr = this;
     setObjectName(QStringLiteral("ffvrelfiltr"));
     setWindowTitle(QString::fromUtf8("Pokaż wiersze zaczynające się:"));
     setAutoFillBackground(true);

@@ -45,7 +45,6 @@ QLabel* Napis(QWidget* rodzic, const QString& tekst, const char* styl) {
 }  // namespace
 
 Tffvrelimport::Tffvrelimport(QWidget* rodzic) : QWidget(rodzic, Qt::Window) {
-    ffvrelimport = this;
     setObjectName(QStringLiteral("ffvrelimport"));
     setWindowTitle(QString::fromUtf8("Import danych (książki albo czytelnicy) z Excela."));
     setAutoFillBackground(true);

@@ -57,7 +57,6 @@ bool Oznaczona(const TUCharWektor& znaki, int32_t r) {
 }  // namespace
 
 Tffvrelksiazka::Tffvrelksiazka(QWidget* rodzic) : Tffvreluniwer(rodzic) {
-    ffvrelksiazka = this;
     setObjectName("ffvrelksiazka");
     setWindowTitle(Q(kTytulKsiazki));
     plat::UstawKolor(*this, QPalette::Window, plat::QKolor(0xACAEFB));

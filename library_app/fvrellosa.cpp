@@ -17,6 +17,9 @@ Tffvrellosa::TDialog Dialog(const char* tytul, const char* filtr, const char* ro
 
 const std::string& FolderProgramu() { return Ogolne->Parametry.FolderProgramu; }
 
+// The instance whose save the lists' Ctrl+S runs: the one created last.
+const Tffvrellosa* zapisujacy = nullptr;
+
 }  // namespace
 
 Tffvrellosa::Tffvrellosa()
@@ -24,14 +27,15 @@ Tffvrellosa::Tffvrellosa()
       SaveDialog1(Dialog("Zapis danych biblioteki", "Pliki biblioteki (*.skv);;Wszystkie pliki (*)", "skv")),
       OpenDialog2(Dialog("Importuj dane słownikowe", "Pliki haseł (*.slo);;Wszystkie pliki (*)", "slo")),
       SaveDialog2(Dialog("Exportuj dane słownikowe", "Pliki haseł (*.slo);;Wszystkie pliki (*)", "slo")) {
-    ffvrellosa = this;
     // Ctrl+S in the lists writes under the save dialog's current name.
     Tffvreluniwer::ZapiszDane = [this] { ZapiszPlik(SaveDialog1.nazwaPliku, false); };
+    zapisujacy = this;
 }
 
 Tffvrellosa::~Tffvrellosa() {
-    if (ffvrellosa != this) return;
-    ffvrellosa = nullptr;
+    if (ffvrellosa == this) ffvrellosa = nullptr;
+    if (zapisujacy != this) return;
+    zapisujacy = nullptr;
     Tffvreluniwer::ZapiszDane = nullptr;
 }
 

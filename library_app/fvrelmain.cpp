@@ -100,11 +100,7 @@ void DodajMenuInformacji(QMenuBar* pasek) {
         a->setObjectName(nazwa);
         QObject::connect(a, &QAction::triggered, a, [akcja = std::move(akcja)] { akcja(); });
     };
-    auto hak = [](const std::function<void()>& h) {
-        return [&h] {
-            if (h) h();
-        };
-    };
+    auto hak = [](const std::function<void()>& h) { return [&h] { rejestry::Uruchom(h); }; };
     auto zestawienie = [](int rodzaj, bool usrednione) {
         return [rodzaj, usrednione] {
             if (raporty::PokazZestawienie) raporty::PokazZestawienie(rodzaj, usrednione);

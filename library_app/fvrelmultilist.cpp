@@ -59,7 +59,6 @@ QPushButton* Przycisk(QWidget* rodzic, const char* nazwa, const char* napis, con
 }  // namespace
 
 Tffvrelmultilist::Tffvrelmultilist(QWidget* rodzic) : QDialog(rodzic) {
-    ffvrelmultilist = this;
     setObjectName(QStringLiteral("ffvrelmultilist"));
     setWindowTitle(QString::fromUtf8("Uzupełnianie zasobów"));
     KeyPreview = true;

@@ -61,8 +61,10 @@ const char* const kOpisKolejnosci =
 
 // The whole text as a 32-bit integer: an optional sign and decimal digits.
 bool CalaLiczba32(std::string_view tekst, int32_t& wynik) {
-    if (!tekst.empty() && tekst.front() == '+') tekst.remove_prefix(1);
-    if (tekst.empty() || tekst.front() == '+') return false;
+    if (!tekst.empty() && tekst.front() == '+') {
+        tekst.remove_prefix(1);
+        if (!tekst.empty() && tekst.front() == '-') return false;
+    }
     int32_t v = 0;
     const char* koniec = tekst.data() + tekst.size();
     const auto [p, blad] = std::from_chars(tekst.data(), koniec, v);

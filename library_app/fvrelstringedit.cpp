@@ -62,7 +62,6 @@ bool TrybKolorowRekordu() { return Opcje && Opcje->TrybKolorow == TOpcje::KOLORY
 }  // namespace
 
 Tffvrelstringedit::Tffvrelstringedit(QWidget* rodzic) : Tffvreluniwer(rodzic) {
-    ffvrelstringedit = this;
     setObjectName(QStringLiteral("ffvrelstringedit"));
     setWindowTitle(QString::fromUtf8(" Dane uzupełniające"));
     RodzajListy = IdSlownika;

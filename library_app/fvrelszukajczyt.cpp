@@ -11,7 +11,6 @@ Tffvrelszukajczyt* ffvrelszukajczyt = nullptr;
 
 Tffvrelszukajczyt::Tffvrelszukajczyt(QWidget* rodzic)
     : Tffvrelszukaj(TAB_SZUKAJ_CZYTELNIKA, KOLUMN_CZYTELNIKA, &Tffvrelczytelnik::WypelnijOczko, rodzic) {
-    ffvrelszukajczyt = this;
     setObjectName(QStringLiteral("ffvrelszukajczyt"));
     setWindowTitle(QString::fromUtf8("Wyszukiwanie czytelnika"));
     RodzajListy = LISTA_SZUKAJ_CZYTELNIKA;

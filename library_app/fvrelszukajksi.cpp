@@ -15,7 +15,6 @@ Tffvrelszukajksi* ffvrelszukajksi = nullptr;
 
 Tffvrelszukajksi::Tffvrelszukajksi(QWidget* rodzic)
     : Tffvrelszukaj(TAB_SZUKAJ_KSIAZKI, KOLUMN_KSIAZKI, &Tffvrelksiazka::WypelnijOczko, rodzic) {
-    ffvrelszukajksi = this;
     setObjectName(QStringLiteral("ffvrelszukajksi"));
     setWindowTitle(QString::fromUtf8(" Wyszukiwanie książki"));
     RodzajListy = LISTA_SZUKAJ_KSIAZKI;

@@ -8,15 +8,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QProgressBar>
 
 #include "blad.h"
 #include "dialogi.h"
+#include "plik_danych.h"
 #include "lada.h"
 #include "polecenia.h"
 #include "przycisk.h"
 #include "qtekst.h"
-#include "publikacja.h"
 #include "serwer_ftp.h"
 
 namespace {
@@ -46,8 +47,8 @@ protected:
         plat::UsunOdpowiedzi();
         Lada::TearDown();
     }
-    // Opens the dialog through the main menu's hook, runs akcja in it, and
-    // closes it with "Zamknij".
+    // Opens the dialog from the main menu, runs akcja in it, and closes it
+    // with "Zamknij".
     void WOknie(const std::function<void(Tffvrelkatalog&)>& akcja) {
         Tffvrelkatalog* d = ffvrelkatalog;
         WDialogu(
@@ -56,10 +57,7 @@ protected:
                 akcja(*d);
                 Wykonaj(d, "Przycisk2");
             },
-            [] {
-                publikacja::PokazKatalog();
-                return true;
-            });
+            [] { return Wykonaj(ffvrelmain, "UdostpnijdlaprogramuKatalog1"); });
     }
     QStringList Log() const { return ffvrelkatalog->Memo1->toPlainText().split('\n'); }
     std::string Plik() const { return dom_ + "katalog.kat"; }
@@ -165,6 +163,44 @@ TEST_F(Katalog, SendingBeforeTheFileExistsSendsNothingAndSaysWhy) {
     EXPECT_FALSE(Log().contains("Koniec wysyłania"));
     EXPECT_EQ(bledy_.size(), 1);
     EXPECT_TRUE(serwer.Polecenia().empty());
+}
+
+TEST_F(Katalog, TheTestToolSendsTheCatalogueAsTheDialogDoes) {
+    TSerwerFtp serwer;
+    Opcje->FtpSerwer = serwer.Adres();
+    Opcje->FtpUzytkownik = TSerwerFtp::kUzytkownik;
+    Opcje->Pasywny = 1;
+    Opcje->FtpFolder = "www";
+    ASSERT_TRUE(ZapiszPlikDanych(dom_ + "dane.skv", false));
+    ASSERT_TRUE(ZapiszPlikDanych(dom_ + "oczekiwany.kat", true));
+    struct Przypadek {
+        const char* plik;
+        const char* haslo;
+        int kod;
+        const char* ostatnia;  // the last line printed
+    };
+    const Przypadek przypadki[] = {{"dane.skv", TSerwerFtp::kHaslo, 0, "Rozłączono"},
+                                   {"dane.skv", "zle-Haslo-9", 1, "Błąd: "},
+                                   {"brak.skv", TSerwerFtp::kHaslo, 1, "blad "}};
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(std::string(p.plik) + " " + p.haslo);
+        std::filesystem::remove(serwer.Folder() + "katalog.kat");
+        QProcess vrelcheck;
+        QProcessEnvironment srodowisko = QProcessEnvironment::systemEnvironment();
+        srodowisko.insert("VELMORA_FTP_HASLO", p.haslo);
+        vrelcheck.setProcessEnvironment(srodowisko);
+        vrelcheck.start(VELMORA_VRELCHECK, {"wyslij-katalog", QString::fromStdString(dom_ + p.plik)});
+        ASSERT_TRUE(vrelcheck.waitForFinished(30000));
+        const QStringList linie = QString::fromUtf8(vrelcheck.readAllStandardOutput()).trimmed().split('\n');
+        EXPECT_EQ(vrelcheck.exitCode(), p.kod) << linie.join('\n').toStdString();
+        EXPECT_TRUE(linie.back().startsWith(QString::fromUtf8(p.ostatnia))) << linie.join('\n').toStdString();
+        EXPECT_EQ(linie.contains("Koniec wysyłania"), p.kod == 0);
+        EXPECT_EQ(std::filesystem::exists(serwer.Folder() + "katalog.kat"), p.kod == 0);
+        if (p.kod == 0) {
+            EXPECT_EQ(Czytaj(serwer.Folder() + "katalog.kat"), Czytaj(dom_ + "oczekiwany.kat"));
+        }
+    }
+    EXPECT_TRUE(serwer.WszystkieRozlaczone());
 }
 
 }  // namespace

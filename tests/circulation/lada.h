@@ -20,6 +20,7 @@
 #include "fvrelmain.h"
 #include "ksiazki.h"
 #include "kolumny.h"
+#include "kolumny_listy.h"
 #include "modalne.h"
 #include "obieg.h"
 #include "ogolne.h"
@@ -68,13 +69,6 @@ protected:
         Ksiazki->OdbudujWszystkieWypozyczenia();
     }
     static double D(int r, int m, int d) { return static_cast<double>(plat::DzienDaty(r, m, d)); }
-    // The visible columns of a column table, in this order.
-    static void Kolumny(int kod, std::initializer_list<int> id) {
-        for (TOpcja& o : Opcje->Tabela(kod)) o.Pozycja = 0;
-        int8_t p = 1;
-        for (int i : id) Opcje->Tabela(kod)[static_cast<size_t>(i)].Pozycja = p++;
-        Opcje->UstalKolejnoscKolumn();
-    }
     // A key with its text, through the application (the key layer sees it).
     static void Znak(QWidget* w, int klawisz, const QString& tekst, Qt::KeyboardModifiers mod = Qt::NoModifier) {
         QKeyEvent p(QEvent::KeyPress, klawisz, mod, tekst);

@@ -26,7 +26,6 @@
 #include "lada.h"
 #include "polecenia.h"
 #include "pomoc.h"
-#include "publikacja.h"
 #include "slowniki.h"
 
 namespace {
@@ -256,10 +255,6 @@ TEST_F(MenuGlowne, EveryCommandAsInTheTableDoesItsWork) {
         const std::string nazwa = p.nazwa;
         if (!*p.skutek || nazwa == "Nowykasujwszystko1" || nazwa == "Koniec1") continue;
         SCOPED_TRACE(nazwa);
-        // The publishing dialogs are there only when their hooks are.
-        if ((nazwa == "UdostpnijdlaprogramuKatalog1" && !publikacja::PokazKatalog) ||
-            (nazwa == "PublikujksigozbirwInternecie1" && !publikacja::PokazInternet))
-            continue;
         Sprawdz(Uruchom([&] { Wykonaj(ffvrelmain, p.nazwa); }), p.skutek);
     }
     // The toolbar runs the same commands.

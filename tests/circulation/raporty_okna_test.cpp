@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include "cp1250.h"
 #include "drukarka.h"
 #include "fvrelczytwoddziale.h"
 #include "fvrelfiltr.h"
@@ -317,6 +318,81 @@ TEST(Wykres, AGridStepThatIsNoPositiveNumberDrawsNoLines) {
     for (double krok : {0.0, -1.0, std::nan("")}) w.SiatkaCala(0, 0, krok, krok, 0x000000);
     p.end();
     EXPECT_EQ(obraz.pixelColor(50, 50), QColor(Qt::white));
+}
+
+// A chart drawn the plain way: every grid line, every bar and every text
+// with a call of its own, as the window drew them before it gathered them.
+void RysujWprost(QPainter& p, int W, int H, const TDaneWykresu& d) {
+    const int n = static_cast<int>(d.wartosci.size()), etykiet = static_cast<int>(d.etykiety.size());
+    double minY = 0, maxY = 0;
+    ZakresWartosci(d.wartosci, minY, maxY);
+    const TSkala s(30, 10, W - 40, H - 30, n / 2.0, (minY + maxY) / 2, n, maxY - minY);
+    const QPen pen = p.pen();
+    p.setPen(QColor(0x80, 0x80, 0x80));
+    for (double x : PozycjeLinii(0, 0, n, static_cast<double>(n) / etykiet))
+        p.drawLine(s.X(x), s.Y(minY), s.X(x), s.Y(maxY));
+    for (double y : PozycjeLinii(minY, minY, maxY, (maxY - minY) / d.podzialek))
+        p.drawLine(s.X(0), s.Y(y), s.X(n), s.Y(y));
+    for (int i = 0; i < n; ++i) {
+        p.setPen(QColor(0, 0, 255));
+        p.setBrush(QColor(0, 0, 255));
+        const int x = s.X(i + 0.5);
+        p.drawRect(QRect(QPoint(x - 5, s.Y(d.wartosci[i])), QPoint(x + 5, s.Y(minY))).normalized());
+    }
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    const QFontMetrics m = p.fontMetrics();
+    auto pisz = [&](int lewy, int gorny, const QString& t) { p.drawText(lewy, gorny + m.ascent(), t); };
+    for (int i = 0; i < etykiet; ++i) {
+        const int c = s.X(static_cast<double>(n) * (i + 0.5) / etykiet);
+        const QString e = plat::QTekst(d.etykiety[i]);
+        pisz(c - m.horizontalAdvance(e) / 2, H - 15, e);
+        if (d.etykietyWartosci && d.wartosci[i] > 0) {
+            const QString t = plat::QTekst(TekstWartosci(d.wartosci[i]));
+            pisz(c - m.horizontalAdvance(t) / 2, std::max(s.Y(d.wartosci[i]) - 10, 20), t);
+        }
+    }
+    for (int k = 0; k <= d.podzialek; ++k)
+        pisz(5, s.Y((maxY - minY) * k / d.podzialek + minY) - 5, plat::QTekst(d.etykietyOsi[k]));
+}
+
+// However the window gathers its drawing, a repaint gives the picture of
+// drawing each line, bar and text in turn: with few bars and with many bars
+// to one pixel column, in two fonts one after the other, and repainted.
+TEST(Wykres, ARepaintGivesThePictureOfDrawingEachPartInTurn) {
+    auto dane = [](int n, bool wartosci) {
+        TDaneWykresu d;
+        d.tytul = "T";
+        for (int i = 0; i < n; ++i) {
+            d.wartosci.push_back(i % 7 == 3 ? 0 : (i * 37) % 101 - 10 + (i % 3) * 0.25);
+            d.etykiety.push_back(plat::Utf8DoCp1250(i % 2 ? "Zając " + std::to_string(i) : "ćma" + std::to_string(i)));
+        }
+        d.etykietyWartosci = wartosci;
+        return d;
+    };
+    const struct {
+        TDaneWykresu d;
+        int W, H;
+    } przypadki[] = {{dane(3, true), 419, 222}, {dane(40, true), 300, 200}, {dane(5000, true), 800, 500},
+                     {dane(5000, false), 640, 300}};
+    const int rozmiary[] = {11, 15};
+    for (const auto& c : przypadki) {
+        Tffvrelhist okno;
+        ASSERT_TRUE(okno.UstawDane(c.d));
+        for (int proba = 0; proba < 3; ++proba) {
+            QFont f(QStringLiteral("MS Sans Serif"));
+            f.setPixelSize(rozmiary[proba % 2]);
+            QImage okna(c.W, c.H, QImage::Format_RGB32), wprost(c.W, c.H, QImage::Format_RGB32);
+            for (QImage* obraz : {&okna, &wprost}) {
+                obraz->fill(Qt::lightGray);
+                QPainter p(obraz);
+                p.setFont(f);
+                if (obraz == &okna) okno.Rysuj(p, c.W, c.H);
+                else RysujWprost(p, c.W, c.H, c.d);
+            }
+            EXPECT_TRUE(okna == wprost) << c.d.wartosci.size() << " bars, font " << f.pixelSize();
+        }
+    }
 }
 
 TEST_F(Histogram, APrintedChartHoldsItsTitleLabelsAndAxisLabels) {

@@ -18,6 +18,7 @@
 #include "fvrelmain.h"
 #include "fvrelszukajczyt.h"
 #include "kolumny.h"
+#include "kolumny_listy.h"
 #include "modalne.h"
 #include "ogolne.h"
 #include "opcje.h"
@@ -58,12 +59,6 @@ protected:
         plat::UsunOdpowiedzi();
         UsunOknaProgramu();
         std::filesystem::remove_all(dom_);
-    }
-    static void Kolumny(int kod, std::initializer_list<int> id) {
-        for (TOpcja& o : Opcje->Tabela(kod)) o.Pozycja = 0;
-        int8_t p = 1;
-        for (int i : id) Opcje->Tabela(kod)[static_cast<size_t>(i)].Pozycja = p++;
-        Opcje->UstalKolejnoscKolumn();
     }
     // Shown in record order, unlocked.
     void Otworz(bool odblokuj = true) {

@@ -72,7 +72,7 @@ protected:
             (*Ksiazki)[Ksiazki->size() - 1].tyt = tytul;
             (*Ksiazki)[Ksiazki->size() - 1].num_inw = numer;
         }
-        dialog = new Tffvrelfiltr;
+        ffvrelfiltr = dialog = new Tffvrelfiltr;
         lista = new TListaKsiazek;
         lista->RodzajListy = -1;  // rows in record order
         lista->Odswiez(TOdswiez::Wszystko);

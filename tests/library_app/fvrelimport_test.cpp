@@ -52,7 +52,7 @@ protected:
             Ksiazki->Dodaj(-1);
             (*Ksiazki)[Ksiazki->size() - 1].tyt = t;
         }
-        okno = new Tffvrelimport;
+        ffvrelimport = okno = new Tffvrelimport;
         for (TLista* l : {&ksiazki, &czytelnicy}) {
             l->Odswiez(TOdswiez::Wszystko);
             l->show();  // Ctrl+F acts only while the search button is shown

@@ -63,12 +63,12 @@ protected:
         ffvrelile = ile_ = new Tffvrelile;
         ffvrelpytanie = pytanie_ = new Tffvrelpytanie;
         ffvrelmikrookienko = mikro_ = new Tffvrelmikrookienko;
-        wybor_ = new Tffvrelmultilist;
-        filtr_ = new Tffvrelfiltr;
-        edytor_ = new Tffvrelstringedit;
+        ffvrelmultilist = wybor_ = new Tffvrelmultilist;
+        ffvrelfiltr = filtr_ = new Tffvrelfiltr;
+        ffvrelstringedit = edytor_ = new Tffvrelstringedit;
         // Every column shown, display column x showing attribute x.
         Kolumny({});
-        lista = new Tffvrelksiazka;
+        ffvrelksiazka = lista = new Tffvrelksiazka;
     }
     void TearDown() override {
         Wypozyczalnia::PokazHistorieKsiazki = nullptr;
@@ -493,7 +493,7 @@ TEST_F(Ksiazka, APasteFillsTheCellsSetsTheFlagAndSurvivesTheDataFile) {
     UtworzDane(true);
     ASSERT_TRUE(WczytajPlikDanych(plik));
     std::filesystem::remove_all(wzor);
-    lista = new Tffvrelksiazka;
+    ffvrelksiazka = lista = new Tffvrelksiazka;
 
     ASSERT_EQ(Ksiazki->size(), 3u);
     const unsigned short znak = Wydawnictwa->Znajdz("Znak");

@@ -13,9 +13,12 @@
 #include "dialogi.h"
 #include "files.h"
 #include "folder_testowy.h"
+#include "fvrelksiazka.h"
 #include "fvrellosa.h"
+#include "fvrelopcje.h"
 #include "fvreluniwer.h"
 #include "ksiazki.h"
+#include "modalne.h"
 #include "ogolne.h"
 #include "opcje.h"
 #include "plik_danych.h"
@@ -356,6 +359,23 @@ TEST_F(Glowne, TheWindowRectangleIsStoredAndPulledOntoTheDesktop) {
     stan.prostokat = TProstokat{pulpit.right() + 5, 40, pulpit.right() + 505, 340};
     ffvrelmain->WezStan(stan);
     EXPECT_EQ(ffvrelmain->geometry(), QRect(0, 40, 500, 300));
+}
+
+// An accepted options dialog closes the open lists (they show the new
+// columns when opened again); a cancelled one leaves them.
+TEST_F(Glowne, AcceptedOptionsCloseTheOtherWindows) {
+    Uruchom();
+    for (const char* przycisk : {"Button2", "Button1"}) {
+        SCOPED_TRACE(przycisk);
+        Wykonaj(ffvrelmain, "Ksiazki1");
+        ASSERT_TRUE(ffvrelksiazka->isVisible());
+        Ogolne->Zmieniony = false;
+        WDialogu(ffvrelopcje, [&] { Wykonaj(ffvrelopcje, przycisk); }, [] { return Wykonaj(ffvrelmain, "PasekOpcje"); });
+        const bool przyjete = std::string(przycisk) == "Button1";
+        EXPECT_EQ(ffvrelksiazka->isVisible(), !przyjete);
+        EXPECT_EQ(Ogolne->Zmieniony, przyjete);
+        EXPECT_TRUE(ffvrelmain->isVisible());
+    }
 }
 
 TEST_F(Glowne, DataCheckShowsItsSummary) {

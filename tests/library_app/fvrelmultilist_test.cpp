@@ -30,7 +30,7 @@ protected:
         UtworzDane(false);
         for (const char* t : {"Mrozek", "fizyka", "Adam", "Fikcja"}) Autorzy->Dopisz(C(t), kKolorWpisu);
         Ogolne->Zmieniony = false;
-        okno = new Tffvrelmultilist;
+        ffvrelmultilist = okno = new Tffvrelmultilist;
     }
     void TearDown() override {
         delete okno;

@@ -224,6 +224,7 @@ TEST_F(Opcjedialog, NumbersAsNumbersChecksEveryNumber) {
         {" 12 ", "A/123", false, " 12 "},
         {"123-N", "", false, "123-N"},
         {"4294967296", "", false, "4294967296"},  // beyond 32 bits
+        {"+-5", "", false, "+-5"},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.inw + std::string("|") + p.ubyt);
@@ -247,7 +248,7 @@ TEST_F(Opcjedialog, NumbersAsNumbersChecksEveryNumber) {
     Opcje->NumeryJakLiczby = 1;
     EXPECT_TRUE(Uruchom([&] { KliknijPrzelacznik(Okno().CheckBox1); }));
     EXPECT_EQ(Opcje->NumeryJakLiczby, 0);
-    EXPECT_EQ((*Ksiazki)[1].num_inw, "4294967296");
+    EXPECT_EQ((*Ksiazki)[1].num_inw, "+-5");
 }
 
 // The scanner needs the inventory number in the holdings list and the book

@@ -44,11 +44,11 @@ protected:
         UtworzDane(false);
         Opcje->UstalKolejnoscKolumn();
         MiniEdi = new TMiniEdi;
-        filtr_ = new Tffvrelfiltr;
+        ffvrelfiltr = filtr_ = new Tffvrelfiltr;
         ffvrelpytanie = pytanie_ = new Tffvrelpytanie;
-        losa_ = new Tffvrellosa;
+        ffvrellosa = losa_ = new Tffvrellosa;
         ffvrelmikrookienko = okienko_ = new Tffvrelmikrookienko;
-        edytor = new Tffvrelstringedit;
+        ffvrelstringedit = edytor = new Tffvrelstringedit;
         for (const char* t : {"Mrozek", "Adam", "Żeromski", "Bruno", "Orzeszkowa"}) Autorzy->Dopisz(C(t), kKolorWpisu);
         const unsigned short autorzy[] = {2, 2, 0, 4, kBrakWpisu};
         for (unsigned short a : autorzy) {

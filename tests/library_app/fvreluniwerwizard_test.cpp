@@ -114,6 +114,7 @@ TEST(Fvreluniwerwizard, BaseStepsSaveAndShowingStartsAnew) {
     std::vector<int> bledy;
     UstawZglaszanieBledu([&](int k) { bledy.push_back(k); });
     auto losa = std::make_unique<Tffvrellosa>();
+    ffvrellosa = losa.get();
     const std::string pierwszy = plat::ZQSciezki(folder.filePath("pierwszy.skv"));
     const std::string nowy = plat::ZQSciezki(folder.filePath("nowy.skv"));
     losa->SaveDialog1.nazwaPliku = pierwszy;

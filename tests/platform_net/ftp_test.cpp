@@ -129,16 +129,27 @@ TEST_F(Ftp, FailuresAreReportedWithoutThePasswordAndLeaveNoConnection) {
     EXPECT_FALSE(klient.Blad().empty());
 }
 
-TEST_F(Ftp, AConnectionNeverTakenEndsInTime) {
-    TSerwerTestowy pelny({"--pelny"});
-    ASSERT_NE(pelny.Port(), 0);
+TEST_F(Ftp, AConnectionNeverTakenAndAStalledTransferEndInTime) {
     plat::net::TLimityFtp limity;
     limity.sekundNaPolaczenie = 1;
     limity.sekundZastoju = 1;
+    TSerwerTestowy pelny({"--pelny"});
+    ASSERT_NE(pelny.Port(), 0);
     TKlientFtp klient;
-    const auto start = std::chrono::steady_clock::now();
+    auto start = std::chrono::steady_clock::now();
     EXPECT_FALSE(klient.Polacz("127.0.0.1:" + std::to_string(pelny.Port()), "u", "p", true, limity));
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+
+    // The server stops reading once the data arrive: more than the socket
+    // buffers hold stays unsent.
+    Zapisz("duzy.bin", std::string(32 << 20, 'x'));
+    TSerwerFtp zastoj({"--zastoj"});
+    ASSERT_TRUE(klient.Polacz(zastoj.Adres(), TSerwerFtp::kUzytkownik, TSerwerFtp::kHaslo, true, limity))
+        << klient.Blad();
+    start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(klient.Wyslij(Lokalny("duzy.bin"), "duzy.bin"));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    klient.Rozlacz();
 }
 
 TEST_F(Ftp, AServerOfferingTlsWithAnUnverifiableCertificateIsRefused) {

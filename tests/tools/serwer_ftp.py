@@ -2,19 +2,21 @@
 """A small FTP server of the tests (pyftpdlib), on 127.0.0.1 and a free port,
 which it prints as its first line:
 
-  serwer_ftp.py FOLDER USER PASSWORD DIARY [--tls CERT KEY]
+  serwer_ftp.py FOLDER USER PASSWORD DIARY [--tls CERT KEY | --zastoj]
 
 FOLDER is the user's login folder (read and write). Every command received
 goes to the file DIARY, one line each, as the command's name and its
 argument (the argument of PASS is never written); an opened and a closed
 control connection add the lines "POLACZENIE" and "ROZLACZENIE". With
---tls the server offers explicit TLS (AUTH TLS) with that certificate.
+--tls the server offers explicit TLS (AUTH TLS) with that certificate; with
+--zastoj it stops dead (for two minutes) as soon as a file's data arrive.
 """
 import logging
 import sys
+import time
 
 from pyftpdlib.authorizers import DummyAuthorizer
-from pyftpdlib.handlers import FTPHandler
+from pyftpdlib.handlers import DTPHandler, FTPHandler
 from pyftpdlib.servers import FTPServer
 
 
@@ -37,6 +39,13 @@ def obsluga(podstawa, dziennik):
     return Obsluga
 
 
+class Zastoj(DTPHandler):
+    def handle_read(self):
+        time.sleep(120)
+
+    handle_read_event = handle_read
+
+
 def main():
     folder, uzytkownik, haslo, dziennik = sys.argv[1:5]
     logging.basicConfig(level=logging.CRITICAL)
@@ -49,6 +58,8 @@ def main():
         podstawa.certfile = sys.argv[6]
         podstawa.keyfile = sys.argv[7]
     klasa = obsluga(podstawa, dziennik)
+    if "--zastoj" in sys.argv[5:]:
+        klasa.dtp_handler = Zastoj
     klasa.authorizer = autoryzacja
     klasa.banner = "serwer testowy"
     klasa.auth_failed_timeout = 0.1

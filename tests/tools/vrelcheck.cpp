@@ -7,6 +7,7 @@
 //                                   and reads it, as the catalogue viewer does
 //   vrelcheck etykiety PLIK ksiazki|czytelnicy WYNIK.pdf  prints the label sheets
 //   vrelcheck xml PLIK ksiazki|czytelnicy WYNIK  the menu's XML export of PLIK
+//   vrelcheck wyslij-katalog PLIK   writes and sends the catalogue file (see its file)
 //   vrelcheck publikuj PLIK FOLDER  the six files of the web site into FOLDER
 //   vrelcheck wyslij PLIK FOLDER    sends them (password: $VELMORA_FTP_HASLO)
 //   vrelcheck zestawienie FILE KIND / wykres FILE N   see vrelcheck_zestawienie.cpp
@@ -25,6 +26,7 @@
 // its own usage and returns 2 for a wrong command line.
 int VrelcheckEtykiety(int argc, char** argv);
 int VrelcheckXml(int argc, char** argv);
+int VrelcheckWyslijKatalog(int argc, char** argv);  // vrelcheck_wyslij_katalog.cpp
 int VrelcheckPublikuj(int argc, char** argv);
 int VrelcheckWyslij(int argc, char** argv);
 
@@ -62,6 +64,7 @@ int main(int argc, char** argv) {
     const std::string polecenie = argv[1];
     if (polecenie == "etykiety") return VrelcheckEtykiety(argc, argv);
     if (polecenie == "xml") return VrelcheckXml(argc, argv);
+    if (polecenie == "wyslij-katalog") return VrelcheckWyslijKatalog(argc, argv);
     if (polecenie == "publikuj") return VrelcheckPublikuj(argc, argv);
     if (polecenie == "wyslij") return VrelcheckWyslij(argc, argv);
     if (polecenie == "zestawienie" || polecenie == "wykres") return VrelcheckZestawienie(argc, argv);
