@@ -272,13 +272,10 @@ protected:
         UstawZglaszanieBledu(nullptr);
     }
 
-    // Shows the dialog through the main menu's hook and runs akcja in it.
+    // Shows the dialog through the main menu and runs akcja in it.
     static void WOknie(const std::function<void()>& akcja) {
         ASSERT_TRUE(publikacja::PokazInternet);
-        WDialogu(ffvrelinternet, akcja, [] {
-            publikacja::PokazInternet();
-            return 0;
-        });
+        WDialogu(ffvrelinternet, akcja, [] { return Wykonaj(ffvrelmain, "PublikujksigozbirwInternecie1"); });
     }
     static QStringList Log() { return ffvrelinternet->Memo1->toPlainText().split(QLatin1Char('\n')); }
 };
