@@ -228,7 +228,8 @@ TEST_F(StronaInternetowa, ThePublishedPageShowsTheDataAsTextInEveryEncoding) {
     ASSERT_NE(serwer.Port(), 0);
     TFolderTestowy profil("chromium");
     for (int kodowanie : {0, 1, 2}) {
-        ASSERT_TRUE(Utworz({"index.html", Pl("Zapraszamy w środę"), kodowanie, 2})) << kodowanie;
+        // the quotation marks have no ISO-8859-2 code: character references there
+        ASSERT_TRUE(Utworz({"index.html", Pl("Zapraszamy w środę „na konkurs”"), kodowanie, 2})) << kodowanie;
         QProcess chromium;
         chromium.start(QStringLiteral("chromium"),
                        {QStringLiteral("--headless"), QStringLiteral("--disable-gpu"), QStringLiteral("--no-sandbox"),
@@ -239,7 +240,7 @@ TEST_F(StronaInternetowa, ThePublishedPageShowsTheDataAsTextInEveryEncoding) {
         const QString dom = QString::fromUtf8(chromium.readAllStandardOutput());
         ASSERT_TRUE(dom.contains(QStringLiteral("data-wczytano=\"tak\""))) << kodowanie << dom.toStdString();
         for (const char* tekst : {"Pan Tadeusz &amp; inni", "Zażółć gęślą jaźń", "Mickiewicz Adam", "Łódź Żaneta",
-                                  "<td class=\"tak\">tak</td>", "<td class=\"nie\">nie</td>", "Zapraszamy w środę",
+                                  "<td class=\"tak\">tak</td>", "<td class=\"nie\">nie</td>", "Zapraszamy w środę „na konkurs”",
                                   "&lt;img src=x onerror=alert(1)&gt;"})
             EXPECT_TRUE(dom.contains(QString::fromUtf8(tekst))) << kodowanie << " " << tekst << dom.toStdString();
         EXPECT_FALSE(dom.contains(QStringLiteral("<img"))) << kodowanie;
