@@ -1,6 +1,8 @@
 #include "fvrelinternet_pliki.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdio>
 
 #include "cp1250.h"
@@ -39,8 +41,13 @@ std::string PodgladSzablonu(int szablon) { return std::string(kNazwySzablonow[Sz
 
 bool PoprawnaNazwaStrony(const std::string& nazwa) {
     if (!plat::ZwyklaNazwaPliku(nazwa) || nazwa.find('\\') != std::string::npos) return false;
+    // A web server may not tell upper from lower case: "VREL.CSS" would be
+    // overwritten by the style sheet sent after the page.
+    std::string male = nazwa;
+    std::transform(male.begin(), male.end(), male.begin(),
+                   [](unsigned char z) { return z < 0x80 ? static_cast<char>(std::tolower(z)) : static_cast<char>(z); });
     for (const char* inna : {kPlikArkusza, kPlikSkryptu, kPlikIkony, kPlikInfoXml, kPlikDaneXml})
-        if (nazwa == inna) return false;
+        if (male == inna) return false;
     return true;
 }
 

@@ -37,7 +37,7 @@ std::string PodgladSzablonu(int szablon);
 
 // A page name (code page 1250) that may be joined to the output folder: a
 // plain, non-empty file name without "/" or "\", not "." or "..", and none
-// of the five other files of the site.
+// of the five other files of the site in any letter case.
 bool PoprawnaNazwaStrony(const std::string& nazwa);
 // The log line of a refused page name.
 std::string BladNazwyStrony(const std::string& nazwa);

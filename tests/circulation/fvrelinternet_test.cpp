@@ -154,10 +154,11 @@ TEST_F(StronaInternetowa, BothDocumentsAreWellFormedInEveryEncoding) {
 }
 
 TEST(NazwaStrony, OnlyAPlainFileNameOtherThanTheSiteFilesIsAPageName) {
-    for (const char* n : {"index.html", "vrel.html", "strona", "a.b.html", "VREL.CSS"})
+    for (const char* n : {"index.html", "vrel.html", "strona", "a.b.html", "Index.HTML", "vrel.css.html"})
         EXPECT_TRUE(PoprawnaNazwaStrony(n)) << n;
+    // also in other letter case: a web server may not tell them apart
     for (const char* n : {"", ".", "..", "../x", "a/b.html", "/tmp/x.html", "a\\b.html", "..\\x", "vrel.css", "vrel.js",
-                          "vrel.ico", "info.xml", "dane.xml"})
+                          "vrel.ico", "info.xml", "dane.xml", "VREL.CSS", "Info.Xml", "DANE.xml"})
         EXPECT_FALSE(PoprawnaNazwaStrony(n)) << n;
 }
 
@@ -227,7 +228,8 @@ TEST_F(StronaInternetowa, ThePublishedPageShowsTheDataAsTextInEveryEncoding) {
     ASSERT_NE(serwer.Port(), 0);
     TFolderTestowy profil("chromium");
     for (int kodowanie : {0, 1, 2}) {
-        ASSERT_TRUE(Utworz({"index.html", Pl("Zapraszamy w środę"), kodowanie, 2})) << kodowanie;
+        // the quotation marks have no ISO-8859-2 code: character references there
+        ASSERT_TRUE(Utworz({"index.html", Pl("Zapraszamy w środę „na konkurs”"), kodowanie, 2})) << kodowanie;
         QProcess chromium;
         chromium.start(QStringLiteral("chromium"),
                        {QStringLiteral("--headless"), QStringLiteral("--disable-gpu"), QStringLiteral("--no-sandbox"),
@@ -238,7 +240,7 @@ TEST_F(StronaInternetowa, ThePublishedPageShowsTheDataAsTextInEveryEncoding) {
         const QString dom = QString::fromUtf8(chromium.readAllStandardOutput());
         ASSERT_TRUE(dom.contains(QStringLiteral("data-wczytano=\"tak\""))) << kodowanie << dom.toStdString();
         for (const char* tekst : {"Pan Tadeusz &amp; inni", "Zażółć gęślą jaźń", "Mickiewicz Adam", "Łódź Żaneta",
-                                  "<td class=\"tak\">tak</td>", "<td class=\"nie\">nie</td>", "Zapraszamy w środę",
+                                  "<td class=\"tak\">tak</td>", "<td class=\"nie\">nie</td>", "Zapraszamy w środę „na konkurs”",
                                   "&lt;img src=x onerror=alert(1)&gt;"})
             EXPECT_TRUE(dom.contains(QString::fromUtf8(tekst))) << kodowanie << " " << tekst << dom.toStdString();
         EXPECT_FALSE(dom.contains(QStringLiteral("<img"))) << kodowanie;
@@ -271,13 +273,10 @@ protected:
         UstawZglaszanieBledu(nullptr);
     }
 
-    // Shows the dialog through the main menu's hook and runs akcja in it.
+    // Shows the dialog through the main menu and runs akcja in it.
     static void WOknie(const std::function<void()>& akcja) {
         ASSERT_TRUE(publikacja::PokazInternet);
-        WDialogu(ffvrelinternet, akcja, [] {
-            publikacja::PokazInternet();
-            return 0;
-        });
+        WDialogu(ffvrelinternet, akcja, [] { return Wykonaj(ffvrelmain, "PublikujksigozbirwInternecie1"); });
     }
     static QStringList Log() { return ffvrelinternet->Memo1->toPlainText().split(QLatin1Char('\n')); }
 };
@@ -354,6 +353,13 @@ TEST_F(OknoInternetu, LeavingABoxStoresTheSettingsAndThePassiveSwitchWaitsForThe
         o.Edit5->setFocus();
         EXPECT_EQ(Opcje->Pasywny, 0);
         EXPECT_EQ(Opcje->Ogloszenie, "a\r\nb");
+        // choosing an encoding stores it at once
+        o.ComboBox1->setFocus();
+        Ogolne->Zmieniony = false;
+        Klawisz(o.ComboBox1, Qt::Key_Up);
+        EXPECT_EQ(o.ComboBox1->currentIndex(), 0);
+        EXPECT_EQ(Opcje->Kodowanie, 0);
+        EXPECT_TRUE(Ogolne->Zmieniony);
         ASSERT_TRUE(Wykonaj(&o, "Button3"));
     });
 }
