@@ -77,6 +77,7 @@ Tffvreluniwer::Tffvreluniwer(QWidget* rodzic) : QWidget(rodzic, Qt::Window) {
                                                       SpeedButton7, SpeedButton4, SpeedButton5, Shape2})
         wiersz->addWidget(w);
     Panel1 = new QLabel(panel);
+    Panel1->setTextFormat(Qt::PlainText);  // it may show a title from the data
     Panel1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Panel1->setStyleSheet("color: #800000; font-weight: bold; font-size: 13px;");
     wiersz->addWidget(Panel1, 1);

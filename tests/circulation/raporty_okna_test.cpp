@@ -3,6 +3,7 @@
 // and the main menu's items that open them.
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <map>
 
 #include <QAction>
@@ -315,9 +316,12 @@ TEST(Wykres, AGridStepThatIsNoPositiveNumberDrawsNoLines) {
     obraz.fill(Qt::white);
     QPainter p(&obraz);
     TWykres w(0, 0, 100, 100, 0.5, 0.5, 1, 1, &p);
-    for (double krok : {0.0, -1.0, std::nan("")}) w.SiatkaCala(0, 0, krok, krok, 0x000000);
+    for (double krok : {0.0, -1.0, std::nan(""), std::numeric_limits<double>::infinity()})
+        w.SiatkaCala(0, 0, krok, krok, 0x000000);
     p.end();
-    EXPECT_EQ(obraz.pixelColor(50, 50), QColor(Qt::white));
+    QImage biale(obraz.size(), obraz.format());
+    biale.fill(Qt::white);
+    EXPECT_TRUE(obraz == biale);
 }
 
 // A chart drawn the plain way: every grid line, every bar and every text

@@ -272,4 +272,11 @@ TEST_F(Karta, TheHistoryListsTheMirrorAndReadsNothingPastTheHoldings) {
     EXPECT_EQ(h->IleWierszy(), 0);
 }
 
+TEST_F(Karta, AHoldingsTitleIsShownAsPlainText) {
+    (*Ksiazki)[1].tyt = "<img src=x>";
+    ffvrelwypozksi->Pokaz(1);
+    EXPECT_EQ(ffvrelwypozksi->Panel1->textFormat(), Qt::PlainText);
+    EXPECT_EQ(ffvrelwypozksi->Panel1->text(), QStringLiteral("<img src=x>"));
+}
+
 }  // namespace
