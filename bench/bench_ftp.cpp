@@ -3,7 +3,9 @@
 // bar and the repainting included), against the command-line client
 // `curl -T` sending the same file to the same server. Both report MB/s; the
 // goal is that the dialogs' upload is limited by the loopback and the
-// server, not by the client, so the two rates should be close.
+// server, not by the client, so the two rates should be close. Beside them,
+// the six small files of the web site in one upload: a wait per file (for a
+// data connection, say) shows here.
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -68,6 +70,28 @@ void BM_WyslijTfqdftp(benchmark::State& state) {
     Predkosc(state);
 }
 BENCHMARK(BM_WyslijTfqdftp)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+void BM_SzescMalychPlikow(benchmark::State& state) {
+    TStanowisko& s = Stanowisko();
+    QStringList lokalne, zdalne;
+    for (int i = 0; i < 6; ++i) {
+        const std::string nazwa = "maly" + std::to_string(i) + ".txt";
+        std::ofstream(s.lokalny.Sciezka() + nazwa) << std::string(2000 * (i + 1), 'a' + i);
+        lokalne << QString::fromStdString(s.lokalny.Sciezka() + nazwa);
+        zdalne << QString::fromStdString(nazwa);
+    }
+    Tfqdftp ftp;
+    QPlainTextEdit log;
+    QProgressBar postep;
+    for (auto _ : state) {
+        if (!ftp.Wyslij(6, lokalne, zdalne, QString::fromStdString(s.serwer.Adres()), TSerwerFtp::kUzytkownik,
+                        TSerwerFtp::kHaslo, true, QString(), &log, &postep)) {
+            state.SkipWithError("the upload failed");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_SzescMalychPlikow)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 
 void BM_WyslijCurlT(benchmark::State& state) {
     TStanowisko& s = Stanowisko();

@@ -186,7 +186,6 @@ Tffvrelczytelnik::Tffvrelczytelnik(QWidget* rodzic)
         wiersz->insertWidget(wiersz->indexOf(Panel1), CheckBox1);
         wiersz->insertWidget(wiersz->indexOf(Panel1), Shape3);
     }
-    Shape2->installEventFilter(this);
     connect(CheckBox1, &QCheckBox::clicked, this, &Tffvrelczytelnik::CheckBox1Click);
     connect(SpeedButton8, &QToolButton::clicked, this, &Tffvrelczytelnik::SpeedButton8Click);
 
@@ -635,14 +634,6 @@ void Tffvrelczytelnik::Mikrookienkoedycyjne1Click() {
         ffvrelmikrookienko->Pokaz(this);
         ffvrelmikrookienko->show();
     }
-}
-
-bool Tffvrelczytelnik::eventFilter(QObject* obiekt, QEvent* e) {
-    if (obiekt == Shape2 && e->type() == QEvent::MouseButtonPress) {
-        Shape2MouseDown();
-        return true;
-    }
-    return Tffvreluniwer::eventFilter(obiekt, e);
 }
 
 void Tffvrelczytelnik::closeEvent(QCloseEvent* e) {

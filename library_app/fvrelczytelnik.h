@@ -67,7 +67,7 @@ public:
     void CellEdi1AkcjaEdit(TCellEdi* Sender, int x, int y, uint16_t& Key, int Button);
     void CellEdi1MyszWOczkuAkcja(TCellEdi* Sender, int x, int y, int xm, int ym, int Button);
     void CellEdi1ClipboardToOczko(TCellEdi* Sender, int x, int y, std::string& tekst, Celledi::TSchowekStrumien*);
-    void Shape2MouseDown();
+    void Shape2MouseDown() override;
     void SpeedButton8Click();
     void Mikrookienkoedycyjne1Click();
     void KeyDown(uint16_t& Key, plat::TShiftState Shift) override;
@@ -93,7 +93,6 @@ public:
     QAction* Mikrookienko1 = nullptr;
 
 protected:
-    bool eventFilter(QObject* obiekt, QEvent* e) override;
     // Closing hides the cell-text window too.
     void closeEvent(QCloseEvent* e) override;
 

@@ -89,7 +89,6 @@ Tffvrelksiazka::Tffvrelksiazka(QWidget* rodzic) : Tffvreluniwer(rodzic) {
     SpeedButton8->setFixedSize(28, 28);
     Shape2->setObjectName("Shape2");
     Shape2->setFixedSize(28, 28);
-    Shape2->installEventFilter(this);
     Label2 = new QLabel(Q("Skaner aktywny"), Panel1->parentWidget());
     Label2->setObjectName("Label2");
     if (wiersz) {
@@ -396,14 +395,6 @@ void Tffvrelksiazka::CellEdi1ZmianaKomorki(TCellEdi*, int, int oldy) {
 void Tffvrelksiazka::closeEvent(QCloseEvent* e) {
     if (ffvrelmikrookienko && ffvrelmikrookienko->isVisible()) ffvrelmikrookienko->hide();
     Tffvreluniwer::closeEvent(e);
-}
-
-bool Tffvrelksiazka::eventFilter(QObject* obiekt, QEvent* e) {
-    if (obiekt == Shape2 && e->type() == QEvent::MouseButtonPress) {
-        Shape2MouseDown();
-        return true;
-    }
-    return Tffvreluniwer::eventFilter(obiekt, e);
 }
 
 TKsiazka& Tffvrelksiazka::Ksiazka(int y) { return (*Ksiazki)[static_cast<size_t>(Rekord(y))]; }

@@ -73,7 +73,7 @@ public:
 
     // --- Commands.
     void CheckBox1Click();
-    void Shape2MouseDown();
+    void Shape2MouseDown() override;
     void Pokazdublowanenumeryinwentarzowe1Click();
     void Pokazdublowanenumeryubytkw1Click();
     void Mikrookienkoedycyjne1Click();
@@ -114,7 +114,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
-    bool eventFilter(QObject* obiekt, QEvent* e) override;
 
 private:
     void ZbudujMenu();

@@ -79,7 +79,6 @@ Tffvrelstringedit::Tffvrelstringedit(QWidget* rodzic) : Tffvreluniwer(rodzic) {
     connect(SpeedButton8, &QToolButton::clicked, this, &Tffvrelstringedit::SpeedButton8Click);
     connect(SpeedButton9, &QToolButton::clicked, this, &Tffvrelstringedit::SpeedButton9Click);
     for (QToolButton* b : {SpeedButton1, SpeedButton6, SpeedButton7}) b->hide();
-    Shape2->installEventFilter(this);
     Shape2->setObjectName(QStringLiteral("Shape2"));
     Shape1->setObjectName(QStringLiteral("Shape1"));
 
@@ -265,14 +264,6 @@ void Tffvrelstringedit::Shape2MouseDown() {
         }
     }
     CellEdi1->setFocus();
-}
-
-bool Tffvrelstringedit::eventFilter(QObject* obiekt, QEvent* e) {
-    if (obiekt == Shape2 && e->type() == QEvent::MouseButtonPress) {
-        Shape2MouseDown();
-        return true;
-    }
-    return Tffvreluniwer::eventFilter(obiekt, e);
 }
 
 void Tffvrelstringedit::SpeedButton8Click() {

@@ -58,7 +58,7 @@ public:
     // --- Its own handlers (public for the tests).
     void CellEdi1AkcjaEdit(int x, int y, uint16_t& Key);
     void CellEdi1ZmianaKomorki();
-    void Shape2MouseDown();
+    void Shape2MouseDown() override;
     void SpeedButton8Click();  // export
     void SpeedButton9Click();  // import
 
@@ -73,7 +73,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
-    bool eventFilter(QObject* obiekt, QEvent* e) override;
 
 private:
     // The entry at the cursor, -1 when the cursor lies outside the data.

@@ -34,8 +34,20 @@ namespace {
 
 constexpr int kNajwiecejWierszy = 50000;
 
-QFrame* Kwadrat(QWidget* rodzic, int bok, uint32_t wypelnienie, uint32_t obrys) {
-    auto* f = new QFrame(rodzic);
+// A square that runs wcisniety on a press of any mouse button.
+class TKlikanyKwadrat : public QFrame {
+    Q_OBJECT
+public:
+    TKlikanyKwadrat(QWidget* rodzic, std::function<void()> wcisniety) : QFrame(rodzic), wcisniety_(std::move(wcisniety)) {}
+
+protected:
+    void mousePressEvent(QMouseEvent*) override { wcisniety_(); }
+
+private:
+    std::function<void()> wcisniety_;
+};
+
+QFrame* Kwadrat(QFrame* f, int bok, uint32_t wypelnienie, uint32_t obrys) {
     f->setFixedSize(bok, bok);
     f->setStyleSheet(QString("background-color: %1; border: 1px solid %2;")
                          .arg(plat::QKolor(wypelnienie).name(), plat::QKolor(obrys).name()));
@@ -72,7 +84,7 @@ Tffvreluniwer::Tffvreluniwer(QWidget* rodzic) : QWidget(rodzic, Qt::Window) {
     SpeedButton7 = PrzyciskPaska(panel, QStyle::SP_MessageBoxWarning, "Upomnij o zwrot", "SpeedButton7");
     SpeedButton4 = PrzyciskPaska(panel, QStyle::SP_FileDialogDetailedView, "Drukuj", "SpeedButton4");
     SpeedButton5 = PrzyciskPaska(panel, QStyle::SP_DialogCloseButton, "Koniec", "SpeedButton5");
-    Shape2 = Kwadrat(panel, 20, 0xFFD5AA, 0xEC7600);
+    Shape2 = Kwadrat(new TKlikanyKwadrat(panel, [this] { Shape2MouseDown(); }), 20, 0xFFD5AA, 0xEC7600);
     for (QWidget* w : std::initializer_list<QWidget*>{SpeedButton1, SpeedButton2, SpeedButton3, Shape1, SpeedButton6,
                                                       SpeedButton7, SpeedButton4, SpeedButton5, Shape2})
         wiersz->addWidget(w);
@@ -81,9 +93,9 @@ Tffvreluniwer::Tffvreluniwer(QWidget* rodzic) : QWidget(rodzic, Qt::Window) {
     Panel1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Panel1->setStyleSheet("color: #800000; font-weight: bold; font-size: 13px;");
     wiersz->addWidget(Panel1, 1);
-    wiersz->addWidget(Kwadrat(panel, 20, 0xFFD5AA, 0xEC7600));
-    wiersz->addWidget(Kwadrat(panel, 20, 0xB3B3FF, 0x0000CC));
-    wiersz->addWidget(Kwadrat(panel, 20, 0xAEFFAE, 0x00BB00));
+    wiersz->addWidget(Kwadrat(new QFrame(panel), 20, 0xFFD5AA, 0xEC7600));
+    wiersz->addWidget(Kwadrat(new QFrame(panel), 20, 0xB3B3FF, 0x0000CC));
+    wiersz->addWidget(Kwadrat(new QFrame(panel), 20, 0xAEFFAE, 0x00BB00));
 
     CellEdi1 = new TCellEdi(this);
     CellEdi1->SetOptions(Celledi::goFixedVertLine | Celledi::goFixedHorzLine | Celledi::goVertLine |
@@ -391,3 +403,5 @@ void OczkoBledne(Celledi::TTekstOczka& oczko, int i) {
 void TekstRzeczywisty(Celledi::TTekstOczka& oczko, int i, double wartosc, int n) {
     oczko.UstawTekst(i, TPisanaLiczba(wartosc).TekstRzeczywisty(n));
 }
+
+#include "fvreluniwer.moc"

@@ -69,6 +69,9 @@ public:
     virtual void TekstBiezacejKomorki(std::string& tekst) { tekst.clear(); }
     virtual void FiltrujZnak(char&) {}
     virtual bool UstawTekstZaznaczonych(const std::string&) { return false; }
+    // A press on the record-colour square Shape2 (the lists that colour
+    // their records pick the colour there).
+    virtual void Shape2MouseDown() {}
 
     // --- The refresh cycle and the two lists.
     void Odswiez(TOdswiez co);

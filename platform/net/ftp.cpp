@@ -90,6 +90,7 @@ bool RozbierzSerwer(std::string_view tekst, std::string& host, int& port) {
 
 struct TKlientFtp::TStan {
     CURL* h = nullptr;
+    CURLM* m = nullptr;  // holds the open connection between the steps
     std::string adres;   // "ftp://host:port/"
     std::string folder;  // the current folder as a path of the address, "" or ending in "/"
     std::array<char, CURL_ERROR_SIZE> blad{};
@@ -106,10 +107,29 @@ bool TKlientFtp::Porazka(const std::string& opis) {
     return false;
 }
 
-// Runs the step prepared on the handle; the message says what failed.
+// Runs the step prepared on the handle; the message says what failed. The
+// loop looks at the sockets at least every 20 ms: libcurl may not wait on a
+// data connection still being opened, and a plain wait could then sleep a
+// whole second per file.
 bool TKlientFtp::Wykonaj(const std::string& opis) {
     s_->blad[0] = '\0';
-    const CURLcode wynik = curl_easy_perform(s_->h);
+    CURLcode wynik = CURLE_OK;
+    if (curl_multi_add_handle(s_->m, s_->h) != CURLM_OK) return Porazka(opis + ": brak pamięci");
+    for (bool koniec = false; !koniec;) {
+        int trwa = 0;
+        if (curl_multi_perform(s_->m, &trwa) != CURLM_OK) {
+            wynik = CURLE_OUT_OF_MEMORY;
+            break;
+        }
+        int zostalo = 0;
+        while (CURLMsg* w = curl_multi_info_read(s_->m, &zostalo))
+            if (w->msg == CURLMSG_DONE) {
+                wynik = w->data.result;
+                koniec = true;
+            }
+        if (!koniec) curl_multi_poll(s_->m, nullptr, 0, 20, nullptr);
+    }
+    curl_multi_remove_handle(s_->m, s_->h);
     if (wynik == CURLE_OK) return true;
     return Porazka(opis + ": " + (s_->blad[0] ? s_->blad.data() : curl_easy_strerror(wynik)));
 }
@@ -122,8 +142,12 @@ bool TKlientFtp::Polacz(const std::string& serwer, const std::string& uzytkownik
     if (!RozbierzSerwer(serwer, host, port)) return Porazka("nieprawidłowa nazwa serwera");
     PrzygotujCurl();
     CURL* h = curl_easy_init();
-    if (!h) return Porazka("brak pamięci");
+    s_->m = curl_multi_init();
     s_->h = h;
+    if (!h || !s_->m) {
+        Rozlacz();
+        return Porazka("brak pamięci");
+    }
     s_->adres = "ftp://" + host + ":" + std::to_string(port) + "/";
     s_->folder.clear();
 
@@ -212,9 +236,10 @@ bool TKlientFtp::Wyslij(const std::string& lokalny, const std::string& zdalny) {
 }
 
 void TKlientFtp::Rozlacz() {
-    if (!s_->h) return;
     // Sends QUIT on the open connection and closes it.
-    curl_easy_cleanup(s_->h);
+    if (s_->m) curl_multi_cleanup(s_->m);
+    if (s_->h) curl_easy_cleanup(s_->h);
+    s_->m = nullptr;
     s_->h = nullptr;
     s_->folder.clear();
 }
