@@ -4,13 +4,13 @@
 // - opening it: every control filled from the options, shown and painted,
 //   then closed (goal: under 100 ms).
 #include <QPushButton>
-#include <QTabWidget>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
 
 #include "dane.h"
 #include "fvrelopcje.h"
+#include "zakladki.h"
 
 namespace {
 

@@ -13,7 +13,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "blad.h"
@@ -27,6 +26,7 @@
 #include "pomoc.h"
 #include "qtekst.h"
 #include "radiogroup.h"
+#include "zakladki.h"
 
 Tffvrelopcje* ffvrelopcje = nullptr;
 
@@ -136,8 +136,7 @@ Tffvrelopcje::Tffvrelopcje(QWidget* owner) : QDialog(owner) {
     plat::WlaczWarstweKlawiszy();
 
     auto* uklad = new QVBoxLayout(this);
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setUsesScrollButtons(true);
+    PageControl1 = new plat::TZakladkiWielowierszowe(this);
     PageControl1->setFixedSize(kSzerokoscStron, kWysokoscStron);
     PageControl1->addTab(ZbudujOgolne(), QString::fromUtf8("Ogólne"));
     for (int s = 0; s < LiczbaStronKolumn; ++s) {

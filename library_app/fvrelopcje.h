@@ -20,9 +20,11 @@
 class QCheckBox;
 class QLabel;
 class QPushButton;
-class QTabWidget;
 class TKsztalt;
 class TRadioGroup;
+namespace plat {
+class TZakladkiWielowierszowe;
+}
 
 // The display position of one column: a read-only edit with the column's
 // caption to its right. Every mouse press on it is reported with its button,
@@ -63,7 +65,8 @@ public:
     };
     static constexpr int LiczbaStronKolumn = 11;
 
-    QTabWidget* PageControl1;
+    // The pages, their tabs in as many rows as the captions need.
+    plat::TZakladkiWielowierszowe* PageControl1;
     std::array<TStronaKolumn, LiczbaStronKolumn> Strony;
     // The page "Ogólne".
     QLineEdit* Edit1;        // loan period

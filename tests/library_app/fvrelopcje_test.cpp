@@ -9,7 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTabWidget>
+#include <QAbstractButton>
 #include <QTest>
 #include <QWindow>
 
@@ -30,6 +30,7 @@
 #include "polecenia.h"
 #include "qtekst.h"
 #include "radiogroup.h"
+#include "zakladki.h"
 
 namespace {
 
@@ -101,6 +102,61 @@ TEST_F(Opcjedialog, PagesAndRowsAreBuiltFromTheColumnTables) {
 
 // A change of each kind is stored by "OK", sets the modified flag and
 // survives writing and reading the data file.
+// At the dialog's size the tabs wrap onto rows: every caption is whole, no
+// tab overlaps another, and every page is reached by a click on its tab and
+// by Ctrl+Tab (Ctrl+Shift+Tab going back).
+TEST_F(Opcjedialog, EveryPageHasAWholeTabReachedByClickAndKeys) {
+    Uruchom([&] {
+        plat::TZakladkiWielowierszowe& p = *Okno().PageControl1;
+        ASSERT_EQ(p.count(), 12);
+        QRect zajete;
+        for (int i = 0; i < p.count(); ++i) {
+            SCOPED_TRACE(i);
+            const QAbstractButton* z = p.Zakladka(i);
+            ASSERT_NE(z, nullptr);
+            EXPECT_TRUE(z->isVisible());
+            EXPECT_EQ(z->text(), p.tabText(i));
+            EXPECT_GE(z->width(), z->sizeHint().width());
+            EXPECT_GE(z->height(), z->sizeHint().height());
+            EXPECT_TRUE(p.rect().contains(z->geometry()));
+            for (int j = 0; j < i; ++j) EXPECT_FALSE(z->geometry().intersects(p.Zakladka(j)->geometry())) << j;
+            zajete |= z->geometry();
+        }
+        EXPECT_GT(zajete.height(), p.Zakladka(0)->height());  // more than one row
+        EXPECT_GT(p.widget(0)->mapTo(&p, QPoint(0, 0)).y(), zajete.bottom());  // the pages below the tabs
+
+        for (int i : {5, 11, 0, 7}) {
+            QTest::mouseClick(p.Zakladka(i), Qt::LeftButton);
+            EXPECT_EQ(p.currentIndex(), i);
+            EXPECT_TRUE(p.widget(i)->isVisible());
+            for (int j = 0; j < p.count(); ++j) EXPECT_EQ(p.Zakladka(j)->isChecked(), j == i) << i << " " << j;
+        }
+        Okno().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&Okno()));
+        p.Zakladka(7)->setFocus();
+        for (int krok = 1; krok <= p.count(); ++krok) {
+            QTest::keyClick(Okno().focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+            const int i = (7 + krok) % 12;
+            EXPECT_EQ(p.currentIndex(), i);
+            EXPECT_TRUE(p.Zakladka(i)->isChecked());
+            // Below the tab rows there is still room for a column page's last row.
+            if (i > 0) {
+                const TPozycjaKolumny* e = Okno().Strony[static_cast<size_t>(i - 1)].pozycje.back();
+                EXPECT_TRUE(p.widget(i)->rect().contains(e->geometry())) << i;
+            }
+        }
+        QTest::keyClick(Okno().focusWidget(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(p.currentIndex(), 6);
+        QTest::keyClick(Okno().focusWidget(), Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(p.currentIndex(), 5);
+        // From inside a page too.
+        p.setCurrentIndex(1);
+        Pozycja(0, 0)->setFocus();
+        QTest::keyClick(Okno().focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+        EXPECT_EQ(p.currentIndex(), 2);
+    });
+}
+
 TEST_F(Opcjedialog, ChangesOfEachKindAreStoredAndSurviveTheDataFile) {
     plat::UstawWyborKoloru([](QColor& k) {
         k = QColor(0x10, 0x20, 0x30);
