@@ -128,6 +128,8 @@ void TPozycjaKolumny::mousePressEvent(QMouseEvent* e) {
     if (OnMouseDown) OnMouseDown(this, e->button());
 }
 
+void TPozycjaKolumny::mouseDoubleClickEvent(QMouseEvent* e) { mousePressEvent(e); }
+
 Tffvrelopcje::Tffvrelopcje(QWidget* owner) : QDialog(owner) {
     setWindowTitle(QStringLiteral("Opcje"));
     KeyPreview = true;

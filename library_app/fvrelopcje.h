@@ -25,7 +25,8 @@ class TKsztalt;
 class TRadioGroup;
 
 // The display position of one column: a read-only edit with the column's
-// caption to its right. A mouse press on it is reported with its button.
+// caption to its right. Every mouse press on it is reported with its button,
+// the second press of a quick pair (which arrives as a double click) too.
 class TPozycjaKolumny : public QLineEdit {
     Q_OBJECT
 public:
@@ -35,6 +36,7 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
 };
 
 class Tffvrelopcje : public QDialog, public plat::OdbiorcaKlawiszy {

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -184,23 +185,34 @@ TEST_F(Opcjedialog, WaysOfClosingTheDialog) {
 }
 
 // A click changes a position by one within 0 to 99 and colours the edit;
-// the right button opens no menu.
+// the right button opens no menu. A quick pair of clicks changes it by two:
+// the window delivers the second press as a double click, which counts too.
 TEST_F(Opcjedialog, ClicksOnAPosition) {
     struct {
         int8_t przed;
         Qt::MouseButton przycisk;
+        bool para;  // a quick pair through the window: press, release, double click, release
         int po;
     } const przypadki[] = {
-        {5, Qt::LeftButton, 6}, {99, Qt::LeftButton, 99}, {1, Qt::RightButton, 0},
-        {0, Qt::RightButton, 0}, {-3, Qt::LeftButton, -2}, {7, Qt::MiddleButton, 7},
+        {5, Qt::LeftButton, false, 6},  {99, Qt::LeftButton, false, 99}, {1, Qt::RightButton, false, 0},
+        {0, Qt::RightButton, false, 0}, {-3, Qt::LeftButton, false, -2}, {7, Qt::MiddleButton, false, 7},
+        {5, Qt::LeftButton, true, 7},   {5, Qt::RightButton, true, 3},   {98, Qt::LeftButton, true, 99},
+        {1, Qt::RightButton, true, 0},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.przed);
         SCOPED_TRACE(p.przycisk);
+        SCOPED_TRACE(p.para);
         Opcje->Czytelnicy[KC_UWAGI].Pozycja = p.przed;
         Uruchom([&] {
             TPozycjaKolumny* e = Pozycja(1, KC_UWAGI);
-            QTest::mouseClick(e, p.przycisk);
+            if (p.para) {
+                QWindow* okno = Okno().windowHandle();
+                ASSERT_NE(okno, nullptr);
+                QTest::mouseDClick(okno, p.przycisk, {}, okno->mapFromGlobal(e->mapToGlobal(e->rect().center())));
+            } else {
+                QTest::mouseClick(e, p.przycisk);
+            }
             EXPECT_EQ(e->text(), QString::number(p.po));
             EXPECT_EQ(e->palette().color(QPalette::Base),
                       plat::QKolor(p.po > 0 ? Tffvrelopcje::KolorWidocznej : Tffvrelopcje::KolorUkrytej));
