@@ -113,6 +113,7 @@ Tffvrelinternet::Tffvrelinternet(QWidget* owner)
                                  ogloszenie));
     Memo2 = new QPlainTextEdit(ogloszenie);
     Memo2->setObjectName(QStringLiteral("Memo2"));
+    Memo2->setTabChangesFocus(true);
     uOgloszenia->addWidget(Memo2, 1);
 
     // The server.
@@ -165,6 +166,7 @@ Tffvrelinternet::Tffvrelinternet(QWidget* owner)
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setReadOnly(true);
+    Memo1->setTabChangesFocus(true);
     Memo1->setPlaceholderText(QStringLiteral("Komunikaty."));
     ProgressBar1 = new QProgressBar(this);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));

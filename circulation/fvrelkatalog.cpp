@@ -76,6 +76,7 @@ Tffvrelkatalog::Tffvrelkatalog(QWidget* owner)
     Edit3->setEchoMode(QLineEdit::Password);
     Memo1 = new QPlainTextEdit(QString::fromUtf8("Komunikaty o połączeniu."), this);
     Memo1->setReadOnly(true);
+    Memo1->setTabChangesFocus(true);
     Memo1->setGeometry(316, 110, 315, 80);
     ProgressBar1 = new QProgressBar(this);
     ProgressBar1->setTextVisible(false);

@@ -1,5 +1,6 @@
 #include "fvrelerr.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QStyle>
@@ -19,6 +20,8 @@ constexpr int kSzerokosc = 567;
 constexpr int kWysokosc = 42;
 constexpr int kPrzycisk = 25;
 constexpr int kOdstep = 4;
+constexpr int kRozmiarTekstu = 16;
+constexpr int kNajmniejszyRozmiarTekstu = 8;
 
 QToolButton* PrzyciskOkna(QWidget* okno, QStyle::StandardPixmap ikona, const QString& podpowiedz, const char* nazwa,
                           int x) {
@@ -46,7 +49,7 @@ Tffvrelerr::Tffvrelerr(QWidget* owner)
     tekst = new QLabel(this);
     QFont pogrubiona = tekst->font();
     pogrubiona.setBold(true);
-    pogrubiona.setPixelSize(16);
+    pogrubiona.setPixelSize(kRozmiarTekstu);
     tekst->setFont(pogrubiona);
     tekst->setAutoFillBackground(true);
     tekst->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -70,7 +73,17 @@ Tffvrelerr::~Tffvrelerr() {
 void Tffvrelerr::Pokaz(int kod) {
     kontekstPomocy_ = KontekstPomocyBledu(kod);
     tekst->setText(plat::QTekst(KomunikatBledu(kod)));
+    DopasujTekst();
     if (!isVisible()) exec();
+}
+
+void Tffvrelerr::DopasujTekst() {
+    QFont f = tekst->font();
+    for (int rozmiar = kRozmiarTekstu; rozmiar >= kNajmniejszyRozmiarTekstu; --rozmiar) {
+        f.setPixelSize(rozmiar);
+        if (QFontMetrics(f).horizontalAdvance(tekst->text()) <= tekst->contentsRect().width()) break;
+    }
+    tekst->setFont(f);
 }
 
 void Tffvrelerr::showEvent(QShowEvent* e) {

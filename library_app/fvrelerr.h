@@ -36,6 +36,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
+    // Writes the message smaller when the screen's font makes it wider than
+    // the window.
+    void DopasujTekst();
     void FormClick(QObject* Sender);
     void FormKeyPress(QObject* Sender);
     void SpeedButton2Click(QObject* Sender);

@@ -350,6 +350,10 @@ TEST_F(OknoInternetu, LeavingABoxStoresTheSettingsAndThePassiveSwitchWaitsForThe
         EXPECT_EQ(Opcje->Pasywny, 1);  // the switch alone stores nothing yet
         o.Memo2->setFocus();
         for (QChar z : QStringLiteral("a\rb")) Klawisz(o.Memo2, z == QLatin1Char('\r') ? Qt::Key_Return : 0, Qt::NoModifier, QString(z));
+        // Tab leaves the announcement instead of typing into it
+        Klawisz(o.Memo2, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
+        EXPECT_NE(QApplication::focusWidget(), o.Memo2);
+        EXPECT_EQ(o.Memo2->toPlainText(), QStringLiteral("a\nb"));
         o.Edit5->setFocus();
         EXPECT_EQ(Opcje->Pasywny, 0);
         EXPECT_EQ(Opcje->Ogloszenie, "a\r\nb");

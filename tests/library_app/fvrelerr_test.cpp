@@ -85,6 +85,27 @@ TEST_F(Fvrelerr, ShowsTheMessageModallyAndSkomentujAsksForItsTopic) {
     }));
 }
 
+// Whatever font the screen gives, the longest messages are read whole in
+// the window's own size.
+TEST(FvrelerrCzcionki, TheLongestMessagesFitTheWindowInAnyFont) {
+    const QFont poprzednia = QApplication::font();
+    for (const char* rodzina : {"DejaVu Sans", "Liberation Sans", "DejaVu Sans Mono"}) {
+        QApplication::setFont(QFont(QString::fromLatin1(rodzina)));
+        Tffvrelerr okno;
+        for (int kod : {5, 6}) {
+            QTimer::singleShot(0, &okno, [&] {
+                const QLabel* t = okno.tekst;
+                EXPECT_LE(t->fontMetrics().horizontalAdvance(t->text()), t->contentsRect().width())
+                    << rodzina << ", error " << kod;
+                EXPECT_EQ(okno.size(), QSize(567, 42));
+                okno.reject();
+            });
+            okno.Pokaz(kod);
+        }
+    }
+    QApplication::setFont(poprzednia);
+}
+
 TEST_F(Fvrelerr, AKeyOrAClickOnTheWindowClosesIt) {
     const struct {
         const char* co;

@@ -9,14 +9,12 @@
 #include <QApplication>
 #include <QPrinter>
 
-#include "blad.h"
 #include "czytelnicy.h"
-#include "dane.h"
 #include "etykiety.h"
 #include "fskandruk.h"
 #include "ksiazki.h"
-#include "plik_danych.h"
 #include "qtekst.h"
+#include "vrelcheck_dane.h"
 
 int VrelcheckEtykiety(int argc, char** argv) {
     const std::string rodzaj = argc == 5 ? argv[3] : "";
@@ -29,30 +27,22 @@ int VrelcheckEtykiety(int argc, char** argv) {
     // A tool of the tests needs no screen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication aplikacja(argc, argv);
-    int blad = -1;
-    UstawZglaszanieBledu([&blad](int kod) { blad = kod; });
-    UtworzDane(false);
-
-    bool dobrze = WczytajPlikDanych(argv[2]);
-    if (dobrze) {
-        TListaEtykiet etykiety;
-        if (ksiazki) {
-            for (const TKsiazka& k : *Ksiazki) DodajEtykieteKsiazki(etykiety, k);
-        } else {
-            for (const TCzytelnik& c : *Czytelnicy) DodajEtykieteCzytelnika(etykiety, c);
-        }
-        QPrinter drukarka(QPrinter::HighResolution);
-        drukarka.setOutputFormat(QPrinter::PdfFormat);
-        drukarka.setOutputFileName(plat::QSciezka(argv[4]));
-        Tffskandruk dialog;
-        dialog.UstawDrukarke(&drukarka);
-        dialog.Przygotuj(QString::fromUtf8(ksiazki ? kTytulEtykietZasobow : kTytulEtykietCzytelnikow), etykiety);
-        dialog.Button1Click();
-        dobrze = dialog.Wydrukowano();
+    TDaneSprawdzenia dane(false);
+    if (!dane.Wczytaj(argv[2])) return 1;
+    TListaEtykiet etykiety;
+    if (ksiazki) {
+        for (const TKsiazka& k : *Ksiazki) DodajEtykieteKsiazki(etykiety, k);
+    } else {
+        for (const TCzytelnik& c : *Czytelnicy) DodajEtykieteCzytelnika(etykiety, c);
     }
-    UsunDane();
-    UstawZglaszanieBledu(nullptr);
-    if (dobrze) return 0;
-    std::printf("blad %d\n", blad);
+    QPrinter drukarka(QPrinter::HighResolution);
+    drukarka.setOutputFormat(QPrinter::PdfFormat);
+    drukarka.setOutputFileName(plat::QSciezka(argv[4]));
+    Tffskandruk dialog;
+    dialog.UstawDrukarke(&drukarka);
+    dialog.Przygotuj(QString::fromUtf8(ksiazki ? kTytulEtykietZasobow : kTytulEtykietCzytelnikow), etykiety);
+    dialog.Button1Click();
+    if (dialog.Wydrukowano()) return 0;
+    std::printf("blad %d\n", dane.Blad());
     return 1;
 }

@@ -7,11 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "blad.h"
-#include "dane.h"
 #include "folders.h"
 #include "fvrelinternet_pliki.h"
-#include "plik_danych.h"
+#include "vrelcheck_dane.h"
 
 int VrelcheckPublikuj(int argc, char** argv) {
     if (argc != 4) {
@@ -20,18 +18,10 @@ int VrelcheckPublikuj(int argc, char** argv) {
     }
     std::string folder = argv[3];
     if (folder.back() != '/') folder += '/';
-    int blad = -1;
-    UstawZglaszanieBledu([&blad](int kod) { blad = kod; });
-    UtworzDane(true);
-    int wynik = 1;
-    if (!WczytajPlikDanych(argv[2])) {
-        std::printf("blad %d\n", blad);
-    } else {
-        std::vector<std::string> log;
-        if (UtworzPlikiStrony(plat::FolderProgramu() + kFolderSzablonow, folder, UstawieniaZOpcji(), log)) wynik = 0;
-        for (const std::string& linia : log) std::printf("%s\n", linia.c_str());
-    }
-    UsunDane();
-    UstawZglaszanieBledu(nullptr);
-    return wynik;
+    TDaneSprawdzenia dane;
+    if (!dane.Wczytaj(argv[2])) return 1;
+    std::vector<std::string> log;
+    const bool zrobione = UtworzPlikiStrony(plat::FolderProgramu() + kFolderSzablonow, folder, UstawieniaZOpcji(), log);
+    for (const std::string& linia : log) std::printf("%s\n", linia.c_str());
+    return zrobione ? 0 : 1;
 }

@@ -12,14 +12,12 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 
-#include "blad.h"
-#include "dane.h"
 #include "dialogi.h"
 #include "fvrelinternet.h"
 #include "opcje.h"
-#include "plik_danych.h"
 #include "qdftp.h"
 #include "qtekst.h"
+#include "vrelcheck_dane.h"
 
 int VrelcheckWyslij(int argc, char** argv) {
     if (argc != 4) {
@@ -32,13 +30,8 @@ int VrelcheckWyslij(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication aplikacja(argc, argv);
     plat::UstawOdpowiedzKomunikatu([](const plat::TKomunikat&) { return QMessageBox::Ok; });
-    int blad = -1;
-    UstawZglaszanieBledu([&blad](int kod) { blad = kod; });
-    UtworzDane(true);
     int wynik = 1;
-    if (!WczytajPlikDanych(argv[2])) {
-        std::printf("blad %d\n", blad);
-    } else {
+    if (TDaneSprawdzenia dane; dane.Wczytaj(argv[2])) {
         const char* haslo = std::getenv("VELMORA_FTP_HASLO");
         Tfqdftp ftp;
         fqdftp = &ftp;
@@ -49,9 +42,8 @@ int VrelcheckWyslij(int argc, char** argv) {
                                    plat::QTekst(Opcje->FtpFolder)};
         if (WyslijStrone(folder, Opcje->NazwaStrony, serwer, &log, &postep)) wynik = 0;
         std::printf("%s\n", log.toPlainText().toStdString().c_str());
+        fqdftp = nullptr;
     }
-    UsunDane();
-    UstawZglaszanieBledu(nullptr);
     plat::UsunOdpowiedzi();
     return wynik;
 }

@@ -16,13 +16,44 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 
-#include "blad.h"
-#include "dane.h"
 #include "dialogi.h"
 #include "opcje.h"
 #include "plik_danych.h"
 #include "qdftp.h"
 #include "qtekst.h"
+#include "vrelcheck_dane.h"
+
+namespace {
+
+// Writes the catalogue file of the data read into a private folder and
+// sends it as the dialog does; the exit code.
+int ZapiszIWyslij(const TDaneSprawdzenia& dane) {
+    std::string folder = (std::filesystem::temp_directory_path() / "velmora-katalog-XXXXXX").string();
+    if (!::mkdtemp(folder.data())) {
+        std::printf("blad 2\n");
+        return 1;
+    }
+    int wynik = 1;
+    const std::string plik = folder + "/" + kPlikKatalogu;
+    if (!ZapiszPlikDanych(plik, true)) {
+        std::printf("blad %d\n", dane.Blad() < 0 ? 2 : dane.Blad());
+    } else {
+        const char* haslo = std::getenv("VELMORA_FTP_HASLO");
+        QPlainTextEdit log;
+        QProgressBar postep;
+        Tfqdftp ftp;
+        const bool wyslany = ftp.Wyslij(1, {plat::QSciezka(plik)}, {QString::fromLatin1(kPlikKatalogu)},
+                                        plat::QTekst(Opcje->FtpSerwer), plat::QTekst(Opcje->FtpUzytkownik),
+                                        QString::fromUtf8(haslo ? haslo : ""), false, QString(), &log, &postep);
+        std::printf("%s\n", log.toPlainText().toUtf8().constData());
+        wynik = wyslany ? 0 : 1;
+    }
+    std::error_code e;
+    std::filesystem::remove_all(folder, e);
+    return wynik;
+}
+
+}  // namespace
 
 int VrelcheckWyslijKatalog(int argc, char** argv) {
     if (argc != 3) {
@@ -32,41 +63,13 @@ int VrelcheckWyslijKatalog(int argc, char** argv) {
     // A tool of the tests needs no screen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication aplikacja(argc, argv);
-    int blad = -1;
-    UstawZglaszanieBledu([&blad](int kod) { blad = kod; });
     // The error box goes to the error output.
     plat::UstawOdpowiedzKomunikatu([](const plat::TKomunikat& k) {
         std::fprintf(stderr, "%s\n", k.tekst.toUtf8().constData());
         return QMessageBox::Ok;
     });
-    UtworzDane(true);
-
-    std::string folder = (std::filesystem::temp_directory_path() / "velmora-katalog-XXXXXX").string();
     int wynik = 1;
-    if (!WczytajPlikDanych(argv[2])) {
-        std::printf("blad %d\n", blad);
-    } else if (!::mkdtemp(folder.data())) {
-        std::printf("blad 2\n");
-    } else {
-        const std::string plik = folder + "/" + kPlikKatalogu;
-        if (!ZapiszPlikDanych(plik, true)) {
-            std::printf("blad %d\n", blad < 0 ? 2 : blad);
-        } else {
-            const char* haslo = std::getenv("VELMORA_FTP_HASLO");
-            QPlainTextEdit log;
-            QProgressBar postep;
-            Tfqdftp ftp;
-            const bool wyslany = ftp.Wyslij(1, {plat::QSciezka(plik)}, {QString::fromLatin1(kPlikKatalogu)},
-                                            plat::QTekst(Opcje->FtpSerwer), plat::QTekst(Opcje->FtpUzytkownik),
-                                            QString::fromUtf8(haslo ? haslo : ""), false, QString(), &log, &postep);
-            std::printf("%s\n", log.toPlainText().toUtf8().constData());
-            wynik = wyslany ? 0 : 1;
-        }
-        std::error_code e;
-        std::filesystem::remove_all(folder, e);
-    }
-    UsunDane();
+    if (TDaneSprawdzenia dane; dane.Wczytaj(argv[2])) wynik = ZapiszIWyslij(dane);
     plat::UsunOdpowiedzi();
-    UstawZglaszanieBledu(nullptr);
     return wynik;
 }

@@ -5,10 +5,9 @@
 #include <cstdio>
 #include <string>
 
-#include "blad.h"
 #include "dane.h"
 #include "eksportxml.h"
-#include "plik_danych.h"
+#include "vrelcheck_dane.h"
 
 int VrelcheckXml(int argc, char** argv) {
     const std::string co = argc == 5 ? argv[3] : "";
@@ -16,21 +15,10 @@ int VrelcheckXml(int argc, char** argv) {
         std::fprintf(stderr, "użycie: vrelcheck xml PLIK ksiazki|czytelnicy WYNIK\n");
         return 2;
     }
-    int blad = -1;
-    UstawZglaszanieBledu([&blad](int kod) { blad = kod; });
-    UtworzDane(true);
-    int wynik = 0;
-    if (!WczytajPlikDanych(argv[2])) {
-        wynik = 1;
-    } else {
-        const bool zapisany = co == "ksiazki" ? EksportujKsiazkiXml(argv[4]) : EksportujCzytelnikowXml(argv[4]);
-        if (!zapisany) {
-            blad = 2;
-            wynik = 1;
-        }
-    }
-    if (wynik) std::printf("blad %d\n", blad);
-    UsunDane();
-    UstawZglaszanieBledu(nullptr);
-    return wynik;
+    TDaneSprawdzenia dane;
+    if (!dane.Wczytaj(argv[2])) return 1;
+    const bool zapisany = co == "ksiazki" ? EksportujKsiazkiXml(argv[4]) : EksportujCzytelnikowXml(argv[4]);
+    if (zapisany) return 0;
+    std::printf("blad 2\n");
+    return 1;
 }

@@ -8,13 +8,12 @@
 #include <cstdlib>
 #include <string>
 
-#include "blad.h"
 #include "cp1250.h"
 #include "dane.h"
 #include "days.h"
 #include "fvrelhist_dane.h"
 #include "fvrelzestawienie_dane.h"
-#include "plik_danych.h"
+#include "vrelcheck_dane.h"
 
 namespace {
 
@@ -52,18 +51,9 @@ int VrelcheckZestawienie(int argc, char** argv) {
         std::fprintf(stderr, "użycie: vrelcheck zestawienie PLIK RODZAJ(19-26) | wykres PLIK N(1-6)\n");
         return 2;
     }
-    int blad = -1;
-    UstawZglaszanieBledu([&blad](int kod) { blad = kod; });
-    UtworzDane(true);
-    int wynik = 0;
-    if (!WczytajPlikDanych(argv[2])) {
-        std::printf("blad %d\n", blad);
-        wynik = 1;
-    } else {
-        const std::string tekst = wykres ? TekstWykresu(n) : TekstZestawienia(n);
-        std::fputs(plat::Cp1250DoUtf8(tekst).c_str(), stdout);
-    }
-    UsunDane();
-    UstawZglaszanieBledu(nullptr);
-    return wynik;
+    TDaneSprawdzenia dane;
+    if (!dane.Wczytaj(argv[2])) return 1;
+    const std::string tekst = wykres ? TekstWykresu(n) : TekstZestawienia(n);
+    std::fputs(plat::Cp1250DoUtf8(tekst).c_str(), stdout);
+    return 0;
 }
