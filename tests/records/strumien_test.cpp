@@ -46,7 +46,8 @@ TEST(ShortString, ReadBack) {
         EXPECT_EQ(t, p.tekst);
         EXPECT_TRUE(r.Koniec());
     }
-    plat::CzytnikBajtow krotki(Bajty({5, 'a', 'b'}));
+    const std::string krotkiBajty = Bajty({5, 'a', 'b'});
+    plat::CzytnikBajtow krotki(krotkiBajty);
     std::string t;
     EXPECT_THROW(CzytajKrotkiTekst(krotki, t), plat::BladOdczytu);
 }
@@ -64,14 +65,17 @@ TEST(LongString, WrittenAndRead) {
     EXPECT_EQ(b, "abc");
 
     // a negative length reads as empty and nothing more
-    plat::CzytnikBajtow ujemna(Bajty({0xFF, 0xFF, 0xFF, 0xFF, 'z'}));
+    const std::string ujemnaBajty = Bajty({0xFF, 0xFF, 0xFF, 0xFF, 'z'});
+    plat::CzytnikBajtow ujemna(ujemnaBajty);
     CzytajDlugiTekst(ujemna, a);
     EXPECT_EQ(a, "");
     EXPECT_EQ(ujemna.Zostalo(), 1u);
     // a length beyond the bytes left is an error, with no huge allocation
-    plat::CzytnikBajtow zaDlugi(Bajty({0xFF, 0xFF, 0xFF, 0x7F, 'z'}));
+    const std::string zaDlugiBajty = Bajty({0xFF, 0xFF, 0xFF, 0x7F, 'z'});
+    plat::CzytnikBajtow zaDlugi(zaDlugiBajty);
     EXPECT_THROW(CzytajDlugiTekst(zaDlugi, a), plat::BladOdczytu);
-    plat::CzytnikBajtow zZerem(Bajty({3, 0, 0, 0, 'a', 0, 'c'}));
+    const std::string zZeremBajty = Bajty({3, 0, 0, 0, 'a', 0, 'c'});
+    plat::CzytnikBajtow zZerem(zZeremBajty);
     CzytajDlugiTekst(zZerem, a);
     EXPECT_EQ(a, "a");
 }
@@ -94,7 +98,8 @@ TEST(IndexList, StreamForm) {
 
     // a count that the bytes left cannot hold fails before anything is allocated,
     // and the list keeps what it had
-    plat::CzytnikBajtow zly(Bajty({0xFF, 0xFF, 0xFF, 0xFF, 1, 0}));
+    const std::string zlyBajty = Bajty({0xFF, 0xFF, 0xFF, 0xFF, 1, 0});
+    plat::CzytnikBajtow zly(zlyBajty);
     EXPECT_THROW(a.Wczytaj(zly), plat::BladOdczytu);
     EXPECT_EQ(a, w);
 }
