@@ -194,9 +194,9 @@ Tffvrelinternet::Tffvrelinternet(QWidget* owner)
     uklad->addLayout(przyciski);
     resize(651, 665);
 
-    auto* wyjscie = new TPrzyWyjsciu(this, [this] { Edit5Exit(); });
+    przyWyjsciu_ = new TPrzyWyjsciu(this, [this] { Edit5Exit(); });
     for (QWidget* w : std::initializer_list<QWidget*>{Memo2, Edit1, Edit3, Edit4, Edit2, Edit5})
-        w->installEventFilter(wyjscie);
+        w->installEventFilter(przyWyjsciu_);
     connect(ComboBox1, &QComboBox::activated, this, [this] { Edit5Exit(); });
     RadioGroup1->OnClick = [this](QObject*) { RadioGroup1Click(); };
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
@@ -205,6 +205,9 @@ Tffvrelinternet::Tffvrelinternet(QWidget* owner)
 }
 
 Tffvrelinternet::~Tffvrelinternet() {
+    // The boxes lose the focus while the window is taken apart: nothing is
+    // stored from them then.
+    delete przyWyjsciu_;
     if (ffvrelinternet == this) ffvrelinternet = nullptr;
 }
 

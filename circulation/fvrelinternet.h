@@ -89,6 +89,10 @@ public:
     std::string FolderProgramu;
     std::string FolderZrodlowy;
     std::string FolderWyjsciowy;
+
+private:
+    // Stores the settings when one of the boxes loses the focus.
+    QObject* przyWyjsciu_ = nullptr;
 };
 
 extern Tffvrelinternet* ffvrelinternet;

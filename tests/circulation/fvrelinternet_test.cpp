@@ -368,6 +368,24 @@ TEST_F(OknoInternetu, LeavingABoxStoresTheSettingsAndThePassiveSwitchWaitsForThe
     });
 }
 
+// Removing the window (at the program's end) leaves the settings as the
+// last box left them, even with a box still holding the focus.
+TEST_F(OknoInternetu, RemovingTheWindowStoresNothing) {
+    Tffvrelinternet& o = *ffvrelinternet;
+    o.show();
+    o.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&o));
+    o.Edit1->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), o.Edit1);
+    o.Edit1->setText(QStringLiteral("inny.serwer"));
+    Ogolne->Zmieniony = false;
+    const std::string serwer = Opcje->FtpSerwer;
+    UsunOknaObiegu();
+    EXPECT_FALSE(Ogolne->Zmieniony);
+    EXPECT_EQ(Opcje->FtpSerwer, serwer);
+    UtworzOknaObiegu();
+}
+
 namespace {
 
 // The names of the files the server stored, in the order it received them.
