@@ -11,11 +11,12 @@
 #include "fopcje.h"
 #include "inwentarz.h"
 #include "kolor.h"
-#include "kreatory.h"
+#include "klawisze.h"
 #include "miniedi.h"
 #include "ogolne.h"
 #include "okna.h"
 #include "opcje.h"
+#include "pomoc.h"
 #include "prostokatokna.h"
 #include "slowniki.h"
 
@@ -88,8 +89,15 @@ Tffvrelprom::Tffvrelprom(QWidget* owner) : QDialog(owner) {
     connect(SpeedButton1, &QToolButton::clicked, this, &Tffvrelprom::SpeedButton1Click);
     connect(SpeedButton2, &QToolButton::clicked, this, &Tffvrelprom::SpeedButton2Click);
     resize(620, 460);
-    PomocPodF1(*this, 210);
+    KeyPreview = true;
+    plat::WlaczWarstweKlawiszy();
     PowiazOkno(12, this);
+}
+
+void Tffvrelprom::KeyDown(uint16_t& Key, plat::TShiftState) {
+    if (Key != plat::VK_F1) return;
+    Key = 0;
+    plat::PokazPomoc(210);
 }
 
 Tffvrelprom::~Tffvrelprom() {

@@ -11,6 +11,7 @@
 #include <QDialog>
 
 #include "celledi.h"
+#include "klawisze.h"
 #include "stany_okien.h"
 
 class QCheckBox;
@@ -23,7 +24,7 @@ class TStrItemy;
 using Celledi::TCellEdi;
 using Celledi::TTekstOczka;
 
-class Tffvrelprom : public QDialog, public TOknoZeStanem {
+class Tffvrelprom : public QDialog, public plat::OdbiorcaKlawiszy, public TOknoZeStanem {
     Q_OBJECT
 public:
     explicit Tffvrelprom(QWidget* owner = nullptr);
@@ -44,6 +45,8 @@ public:
     void CellEdi1LeftTopAkcja();
     void SpeedButton1Click();  // print
     void SpeedButton2Click();  // "Koniec"
+    void KeyDown(uint16_t& Key, plat::TShiftState Shift) override;  // F1: help
+    void KeyPress(char&) override {}
 
     QToolButton* SpeedButton1;
     QToolButton* SpeedButton2;
