@@ -94,7 +94,6 @@ bool WyslijStrone(const std::string& folder, const std::string& nazwaStrony, con
 
 Tffvrelinternet::Tffvrelinternet(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
-    ffvrelinternet = this;
     setObjectName(QStringLiteral("ffvrelinternet"));
     setWindowTitle(QStringLiteral("Skarvik w Internecie"));
     KeyPreview = true;

@@ -49,7 +49,6 @@ QPushButton* Przycisk(QWidget* rodzic, const char* nazwa, const char* tekst, con
 }  // namespace
 
 Tffvrelinwent::Tffvrelinwent(QWidget* rodzic) : Tffvreluniwer(rodzic) {
-    ffvrelinwent = this;
     setObjectName(QStringLiteral("ffvrelinwent"));
     PrefiksSkanu = '$';
     for (QToolButton* b : {SpeedButton1, SpeedButton2, SpeedButton6, SpeedButton7}) b->hide();

@@ -7,7 +7,6 @@
 Tffvrelnowyrok* ffvrelnowyrok = nullptr;
 
 Tffvrelnowyrok::Tffvrelnowyrok(QWidget* owner) : Tffvreluniwerwizard(owner) {
-    ffvrelnowyrok = this;
     setObjectName(QStringLiteral("ffvrelnowyrok"));
     setWindowTitle(QString::fromUtf8("Nowy rok szkolny (czytelniczy)"));
     UstawKrok(3, QString::fromUtf8("Usunięcie danych o ubiegłorocznych wypożyczeniach"),

@@ -34,7 +34,6 @@ QToolButton* Przycisk(QWidget* rodzic, const char* nazwa, QStyle::StandardPixmap
 }  // namespace
 
 Tffvrelprom::Tffvrelprom(QWidget* owner) : QDialog(owner) {
-    ffvrelprom = this;
     setObjectName(QStringLiteral("ffvrelprom"));
     setWindowTitle(QString::fromUtf8("Promocja końcoworoczna"));
 

@@ -8,7 +8,6 @@
 Tffvrelprzeszacowanie* ffvrelprzeszacowanie = nullptr;
 
 Tffvrelprzeszacowanie::Tffvrelprzeszacowanie(QWidget* owner) : Tffvreluniwerwizard(owner) {
-    ffvrelprzeszacowanie = this;
     setObjectName(QStringLiteral("ffvrelprzeszacowanie"));
     setWindowTitle(QString::fromUtf8("Przeszacowanie wartości niektórych książek"));
     Button[1]->setText(QString::fromUtf8("Nowy plik"));

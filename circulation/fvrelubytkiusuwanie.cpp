@@ -6,7 +6,6 @@
 Tffvrelubytkiusuwanie* ffvrelubytkiusuwanie = nullptr;
 
 Tffvrelubytkiusuwanie::Tffvrelubytkiusuwanie(QWidget* owner) : Tffvreluniwerwizard(owner) {
-    ffvrelubytkiusuwanie = this;
     setObjectName(QStringLiteral("ffvrelubytkiusuwanie"));
     setWindowTitle(QString::fromUtf8("Usuwanie starych ubytków"));
     UstawKrok(3, QString::fromUtf8("Usuwanie ubytków"),

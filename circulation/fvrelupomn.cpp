@@ -35,7 +35,6 @@ void WpisLubBlad(TTekstOczka& oczko, const TStrItemy* slownik, unsigned short re
 }  // namespace
 
 Tffvrelupomn::Tffvrelupomn(QWidget* rodzic) : Tffvreluniwer(rodzic) {
-    ffvrelupomn = this;
     setObjectName(QStringLiteral("ffvrelupomn"));
     setWindowTitle(QString::fromUtf8("Przypominanie o konieczności zwrotu książki"));
     RodzajListy = LISTA_UPOMNIENIA;

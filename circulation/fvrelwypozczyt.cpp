@@ -43,7 +43,6 @@ void Koloruj(QLabel* l, uint32_t kolor) { l->setStyleSheet(QStringLiteral("color
 }  // namespace
 
 Tffvrelwypozczyt::Tffvrelwypozczyt(QWidget* rodzic) : Tffvreluniwer(rodzic) {
-    ffvrelwypozczyt = this;
     setObjectName(QStringLiteral("ffvrelwypozczyt"));
     setWindowTitle(QString::fromUtf8("Karta czytelnika"));
     RodzajListy = LISTA_WYP_CZYTELNIKA;

@@ -18,7 +18,6 @@
 Tffvrelwypozksi* ffvrelwypozksi = nullptr;
 
 Tffvrelwypozksi::Tffvrelwypozksi(QWidget* rodzic) : Tffvreluniwer(rodzic) {
-    ffvrelwypozksi = this;
     setObjectName(QStringLiteral("ffvrelwypozksi"));
     setWindowTitle(QString::fromUtf8(" Karta książki"));
     RodzajListy = LISTA_WYP_KSIAZKI;

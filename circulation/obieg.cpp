@@ -1,10 +1,13 @@
 #include "obieg.h"
 
+#include <memory>
+
 #include "blad.h"
 #include "days.h"
 #include "eksportxml.h"
 #include "etykiety.h"
 #include "folders.h"
+#include "okna.h"
 #include "fskandruk.h"
 #include "fvrelczytwoddziale.h"
 #include "fvrelhist.h"
@@ -38,26 +41,40 @@ void EksportMenu(bool (*eksport)(const std::string&), const char* plik) {
     if (!eksport(plat::FolderProgramu() + plik)) EQuendraError(2);
 }
 
+// A window of circulation, kept in its program-wide pointer.
+template <typename T>
+std::unique_ptr<T> Okno(T*& globalny) {
+    return plat::UtworzOkno(globalny, std::make_unique<T>());
+}
+
 }  // namespace
 
-void UtworzOknaObiegu() {
-    // The FTP upload of the publishing dialogs, the catalogue-file dialog.
-    fqdftp = new Tfqdftp;
-    ffvrelkatalog = new Tffvrelkatalog;
+TOknaObiegu::TOknaObiegu()
+    : qdftp_(Okno(fqdftp)),
+      katalog_(Okno(ffvrelkatalog)),
+      skandruk_(Okno(ffskandruk)),
+      wypozczyt_(Okno(ffvrelwypozczyt)),
+      wypozksi_(Okno(ffvrelwypozksi)),
+      upomn_(Okno(ffvrelupomn)),
+      inwent_(Okno(ffvrelinwent)),
+      nowyrok_(Okno(ffvrelnowyrok)),
+      prom_(Okno(ffvrelprom)),
+      ubytkiusuwanie_(Okno(ffvrelubytkiusuwanie)),
+      przeszacowanie_(Okno(ffvrelprzeszacowanie)),
+      zestawienie_(Okno(ffvrelzestawienie)),
+      raportogolny_(Okno(ffvrelraportogolny)),
+      raportinwent_(Okno(ffvrelraportinwent)),
+      raportruch_(Okno(ffvrelraportruch)),
+      raportwsteczny_(Okno(ffvrelraportwsteczny)),
+      hist_(Okno(ffvrelhist)),
+      czytwoddziale_(Okno(ffvrelczytwoddziale)),
+      internet_(Okno(ffvrelinternet)) {
     publikacja::PokazKatalog = [] {
         if (ffvrelkatalog) ffvrelkatalog->Pokaz();
     };
-
-    // Barcode labels.
-    ffskandruk = new Tffskandruk();
     DrukujEtykiety = [](const QString& tytul, const TListaEtykiet& etykiety) {
         if (ffskandruk) ffskandruk->Drukuj(tytul, etykiety);
     };
-
-    // Loans, the loan card and history, reminders.
-    new Tffvrelwypozczyt;
-    new Tffvrelwypozksi;
-    new Tffvrelupomn;
     Wypozyczalnia::PokazKarteCzytelnika = [](int32_t r) {
         if (ffvrelwypozczyt) ffvrelwypozczyt->Pokaz(r);
     };
@@ -65,29 +82,23 @@ void UtworzOknaObiegu() {
         if (ffvrelwypozksi) ffvrelwypozksi->Pokaz(b);
     };
     Wypozyczalnia::PokazUpomnienia = [] { return ffvrelupomn && ffvrelupomn->Pokaz(); };
-
-    // XML, registers, year-end wizards.
     rejestry::EksportKsiazek = [] { EksportMenu(EksportujKsiazkiXml, kPlikKsiazekXml); };
     rejestry::EksportCzytelnikow = [] { EksportMenu(EksportujCzytelnikowXml, kPlikCzytelnikowXml); };
-    new Tffvrelinwent;
-    rejestry::KsiegaInwentarzowa = [] { ffvrelinwent->Pokaz(TRYB_KSIEGA); };
-    rejestry::RejestrUbytkow = [] { ffvrelinwent->Pokaz(TRYB_UBYTKI); };
-    new Tffvrelnowyrok;
-    new Tffvrelprom;
-    new Tffvrelubytkiusuwanie;
-    new Tffvrelprzeszacowanie;
-    rejestry::NowyRok = [] { ffvrelnowyrok->Pokaz(); };
-    rejestry::UsuwanieUbytkow = [] { ffvrelubytkiusuwanie->Pokaz(); };
-    rejestry::Przeszacowanie = [] { ffvrelprzeszacowanie->Pokaz(); };
-
-    // Summaries, statistics, reports and charts.
-    ffvrelzestawienie = new Tffvrelzestawienie;
-    ffvrelraportogolny = new Tffvrelraportogolny;
-    ffvrelraportinwent = new Tffvrelraportinwent;
-    ffvrelraportruch = new Tffvrelraportruch;
-    ffvrelraportwsteczny = new Tffvrelraportwsteczny;
-    ffvrelhist = new Tffvrelhist;
-    ffvrelczytwoddziale = new Tffvrelczytwoddziale;
+    rejestry::KsiegaInwentarzowa = [] {
+        if (ffvrelinwent) ffvrelinwent->Pokaz(TRYB_KSIEGA);
+    };
+    rejestry::RejestrUbytkow = [] {
+        if (ffvrelinwent) ffvrelinwent->Pokaz(TRYB_UBYTKI);
+    };
+    rejestry::NowyRok = [] {
+        if (ffvrelnowyrok) ffvrelnowyrok->Pokaz();
+    };
+    rejestry::UsuwanieUbytkow = [] {
+        if (ffvrelubytkiusuwanie) ffvrelubytkiusuwanie->Pokaz();
+    };
+    rejestry::Przeszacowanie = [] {
+        if (ffvrelprzeszacowanie) ffvrelprzeszacowanie->Pokaz();
+    };
     raporty::PokazZestawienie = [](int rodzaj, bool usrednione) {
         if (ffvrelzestawienie) ffvrelzestawienie->Pokaz(rodzaj, usrednione);
     };
@@ -109,20 +120,15 @@ void UtworzOknaObiegu() {
     raporty::PokazWykres = [](int n) {
         if (ffvrelhist) ffvrelhist->Pokaz(DaneWykresu(n, plat::Dzisiaj()));
     };
-
-    // Internet publishing.
-    new Tffvrelinternet;
     publikacja::PokazInternet = [] {
         if (ffvrelinternet) ffvrelinternet->Pokaz();
     };
 }
 
-void UsunOknaObiegu() {
-    // Internet publishing.
+// The hooks go first; then the members in the reverse order, each window
+// clearing its own pointer.
+TOknaObiegu::~TOknaObiegu() {
     publikacja::PokazInternet = nullptr;
-    delete ffvrelinternet;
-
-    // Summaries, statistics, reports and charts.
     raporty::PokazZestawienie = nullptr;
     raporty::PokazCzytelnictwoWOddziale = nullptr;
     raporty::PokazRaportOgolny = nullptr;
@@ -130,15 +136,6 @@ void UsunOknaObiegu() {
     raporty::PokazRaportWsteczny = nullptr;
     raporty::PokazRaportRuchu = nullptr;
     raporty::PokazWykres = nullptr;
-    delete ffvrelczytwoddziale;
-    delete ffvrelhist;
-    delete ffvrelraportwsteczny;
-    delete ffvrelraportruch;
-    delete ffvrelraportinwent;
-    delete ffvrelraportogolny;
-    delete ffvrelzestawienie;
-
-    // XML, registers, year-end wizards.
     rejestry::EksportKsiazek = nullptr;
     rejestry::EksportCzytelnikow = nullptr;
     rejestry::KsiegaInwentarzowa = nullptr;
@@ -146,26 +143,25 @@ void UsunOknaObiegu() {
     rejestry::NowyRok = nullptr;
     rejestry::UsuwanieUbytkow = nullptr;
     rejestry::Przeszacowanie = nullptr;
-    delete ffvrelprzeszacowanie;
-    delete ffvrelubytkiusuwanie;
-    delete ffvrelprom;
-    delete ffvrelnowyrok;
-    delete ffvrelinwent;
-
-    // Loans, the loan card and history, reminders.
     Wypozyczalnia::PokazUpomnienia = nullptr;
     Wypozyczalnia::PokazHistorieKsiazki = nullptr;
     Wypozyczalnia::PokazKarteCzytelnika = nullptr;
-    delete ffvrelupomn;
-    delete ffvrelwypozksi;
-    delete ffvrelwypozczyt;
-
-    // Barcode labels.
     DrukujEtykiety = nullptr;
-    delete ffskandruk;
-
-    // The FTP upload of the publishing dialogs, the catalogue-file dialog.
     publikacja::PokazKatalog = nullptr;
-    delete ffvrelkatalog;
-    delete fqdftp;
+}
+
+namespace {
+
+TOknaObiegu* oknaTestow = nullptr;
+
+}  // namespace
+
+void UtworzOknaObiegu() {
+    UsunOknaObiegu();
+    oknaTestow = new TOknaObiegu;
+}
+
+void UsunOknaObiegu() {
+    delete oknaTestow;
+    oknaTestow = nullptr;
 }
