@@ -6,7 +6,6 @@
 #include <QProgressBar>
 
 #include "fvrellosa.h"
-#include "ogolne.h"
 #include "okna.h"
 #include "opcje.h"
 #include "plik_danych.h"
@@ -47,8 +46,6 @@ QLineEdit* Pole(QWidget* okno, const char* podpis, int y) {
     e->setGeometry(100, y, 200, 22);
     return e;
 }
-
-std::string PlikKatalogu() { return Ogolne->Parametry.FolderProgramu + kPlikKatalogu; }
 
 }  // namespace
 
@@ -125,7 +122,7 @@ void Tffvrelkatalog::Przycisk1Click() {
 void Tffvrelkatalog::Przycisk3Click() {
     if (!fqdftp) return;
     // Active mode and the login folder, whatever the web-site settings say.
-    fqdftp->Wyslij(1, {plat::QSciezka(PlikKatalogu())}, {QString::fromLatin1(kPlikKatalogu)}, Edit1->text(),
+    fqdftp->Wyslij(1, {plat::QSciezka(Tffvrellosa::PlikKatalogu())}, {QString::fromLatin1(kPlikKatalogu)}, Edit1->text(),
                    Edit2->text(), Edit3->text(), false, QString(), Memo1, ProgressBar1);
 }
 

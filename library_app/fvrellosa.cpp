@@ -81,7 +81,9 @@ bool Tffvrellosa::ZapiszJako() {
     return true;
 }
 
-bool Tffvrellosa::ZapiszKatalog() { return ZapiszPlik(FolderProgramu() + kPlikKatalogu, true); }
+std::string Tffvrellosa::PlikKatalogu() { return FolderProgramu() + kPlikKatalogu; }
+
+bool Tffvrellosa::ZapiszKatalog() { return ZapiszPlik(PlikKatalogu(), true); }
 
 bool Tffvrellosa::NiePokazujInfo() const { return ffintro ? ffintro->NiePokazuj() : niePokazujInfo_; }
 

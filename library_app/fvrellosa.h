@@ -41,8 +41,9 @@ public:
     bool ZapiszPlik(const std::string& nazwa, bool katalog);
     // The save dialog, then the save; on success the name goes to the status bar.
     bool ZapiszJako();
-    // The catalogue file into the program folder.
+    // The catalogue file into the program folder, at PlikKatalogu().
     bool ZapiszKatalog();
+    static std::string PlikKatalogu();
     // The configuration file: read at the first show of the main window
     // (the open dialog then names the data file to load), written at its close.
     bool WczytajStart();
