@@ -143,15 +143,25 @@ TEST_F(Okna, TheMenuOpensTheBookAndTheRegisterWithTheirTotalsRow) {
         std::vector<std::string> tytuly;
         const char* cena;
         const char* wypozyczen;
+        const char* skan;  // a scanned holding's code and the title the cursor moves to
+        const char* znaleziona;
     };
     const Przypadek przypadki[] = {
         // a lent holding stays in the book; loans do not matter
-        {"KsigaInwentarzowa1", "Księga Inwentarzowa", {"Alfa", "Beta"}, "15,50", "1,00"},
-        {"Rejestrubytkw1", "Rejestr Ubytków", {"Delta", "Epsilon", "Gamma"}, "140,00", "2,00"},
+        {"KsigaInwentarzowa1", "Księga Inwentarzowa", {"Alfa", "Beta"}, "15,50", "1,00", "$101\r", "Beta"},
+        {"Rejestrubytkw1", "Rejestr Ubytków", {"Delta", "Epsilon", "Gamma"}, "140,00", "2,00", "$102\r", "Gamma"},
     };
+    Opcje->Skaner = 1;
+    const auto biezaca = [] { return (*Ksiazki)[static_cast<size_t>(ffvrelinwent->Rekord(ffvrelinwent->CellEdi1->GetKury()))].tyt; };
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.menu);
         EXPECT_TRUE(WModalnym([&] { Menu(p.menu); }, [&] {
+            EXPECT_TRUE(ffvrelinwent->Label2->isVisible());  // "Skaner aktywny"
+            ffvrelinwent->CellEdi1->setFocus();
+            ASSERT_NE(biezaca(), p.znaleziona);
+            for (char z : std::string(p.skan)) QTest::keyClick(ffvrelinwent->CellEdi1, z);
+            EXPECT_EQ(biezaca(), p.znaleziona);
+            EXPECT_TRUE(ffvrelinwent->isVisible());
             EXPECT_EQ(ffvrelinwent->windowTitle(), QString::fromUtf8(p.tytul));
             EXPECT_EQ(Tytuly(), p.tytuly);
             const int n = ffvrelinwent->IleWierszy();
