@@ -221,22 +221,33 @@ TEST_F(Okna, ThePercentageStopsAtMinusHundred) {
 }
 
 TEST_F(Okna, LossRemovalDeletesTheLossesOfTheDateRange) {
-    Biblioteka();
-    ffvrelinwent->Kryteria.DataOd = D(2020, 1, 1);
-    ffvrelinwent->Kryteria.DataDo = D(2023, 1, 15);
-    WOknie(TRYB_USUWANIE_UBYTKOW, [&] {
-        TTekstOczka o;
-        ffvrelinwent->CellEdi2LeftInfo(ffvrelinwent->CellEdi2, 0, o);
-        EXPECT_EQ(o.DajTekst(0), Pl("Wiek książek"));
-        EXPECT_EQ(Tytuly(), (std::vector<std::string>{"Epsilon", "Gamma"}));
-        QTest::mouseClick(ffvrelinwent->Button2, Qt::LeftButton);
-        EXPECT_EQ(ffvrelinwent->IleWierszy(), 0);
-    });
-    ASSERT_EQ(Ksiazki->size(), 3u);
-    EXPECT_EQ((*Ksiazki)[2].tyt, "Delta");
-    // the reader keeps only the loan of Beta, now at the same place
-    ASSERT_EQ((*Czytelnicy)[0].wypozyczenia.size(), 1u);
-    EXPECT_EQ((*Czytelnicy)[0].wypozyczenia[0].ksiazka, 1);
+    // With every column of the losses table hidden the rows are chosen the same.
+    for (const bool bezKolumn : {false, true}) {
+        SCOPED_TRACE(bezKolumn);
+        while (!Ksiazki->empty()) Ksiazki->Usun(0);
+        while (!Czytelnicy->empty()) Czytelnicy->Usun(0);
+        Biblioteka();
+        if (bezKolumn) {
+            for (TOpcja& k : Opcje->Tabela(TAB_UBYTKI)) k.Pozycja = 0;
+            Opcje->UstalKolejnoscKolumn();
+        }
+        ffvrelinwent->Kryteria.DataOd = D(2020, 1, 1);
+        ffvrelinwent->Kryteria.DataDo = D(2023, 1, 15);
+        WOknie(TRYB_USUWANIE_UBYTKOW, [&] {
+            EXPECT_EQ(ffvrelinwent->IleKolumn(), bezKolumn ? 0 : Opcje->LiczbaKolumn(TAB_UBYTKI));
+            TTekstOczka o;
+            ffvrelinwent->CellEdi2LeftInfo(ffvrelinwent->CellEdi2, 0, o);
+            EXPECT_EQ(o.DajTekst(0), Pl("Wiek książek"));
+            EXPECT_EQ(Tytuly(), (std::vector<std::string>{"Epsilon", "Gamma"}));
+            QTest::mouseClick(ffvrelinwent->Button2, Qt::LeftButton);
+            EXPECT_EQ(ffvrelinwent->IleWierszy(), 0);
+        });
+        ASSERT_EQ(Ksiazki->size(), 3u);
+        EXPECT_EQ((*Ksiazki)[2].tyt, "Delta");
+        // the reader keeps only the loan of Beta, now at the same place
+        ASSERT_EQ((*Czytelnicy)[0].wypozyczenia.size(), 1u);
+        EXPECT_EQ((*Czytelnicy)[0].wypozyczenia[0].ksiazka, 1);
+    }
 }
 
 TEST_F(Okna, APressOnADateColumnOfNoWidthStepsNothing) {
