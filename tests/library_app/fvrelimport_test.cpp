@@ -1,7 +1,8 @@
 #include "fvrelimport.h"
 
 #include <cstdlib>
-#include <filesystem>
+#include <string>
+#include <string_view>
 #include <functional>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "fvrelczytelnik.h"
 #include "fvrelfiltr.h"
 #include "fvrelksiazka.h"
+#include "folder_testowy.h"
 #include "fvrelmain.h"
 #include "fvrelstringedit.h"
 #include "fvreluniwer.h"
@@ -125,15 +127,28 @@ TEST_F(Import, F1AsksForTheHelpTopicOnceThroughTheKeyLayer) {
     EXPECT_EQ(tematy, (std::vector<int>{80, 80}));
 }
 
+// The main program's windows, in a home folder of their own while the object lives.
+class TOknaWDomu {
+public:
+    explicit TOknaWDomu(std::string_view nazwa) : dom_(nazwa), staryDom_(std::getenv("HOME") ? std::getenv("HOME") : "") {
+        ::setenv("HOME", dom_.Folder().c_str(), 1);
+        UtworzOknaProgramu();
+    }
+    ~TOknaWDomu() {
+        UsunOknaProgramu();
+        ::setenv("HOME", staryDom_.c_str(), 1);
+    }
+
+private:
+    TFolderTestowy dom_;
+    std::string staryDom_;
+};
+
 // The program's holdings and readers lists while the window is open: their
 // search items in the menu bar and the pop-up menu are disabled and Ctrl+F
 // opens no filter; after "Zamknij" the items and the key open it again.
 TEST(ImportWProgramie, TheListsSearchItemsAndCtrlFAreOffWhileTheWindowIsOpen) {
-    char wzor[] = "/tmp/velmora-import-XXXXXX";
-    ASSERT_NE(::mkdtemp(wzor), nullptr);
-    const std::string staryDom = std::getenv("HOME") ? std::getenv("HOME") : "";
-    ::setenv("HOME", wzor, 1);
-    UtworzOknaProgramu();
+    const TOknaWDomu okna("import");
     struct Lista {
         Tffvreluniwer* okno;
         const char* wyszukaj;
@@ -178,19 +193,12 @@ TEST(ImportWProgramie, TheListsSearchItemsAndCtrlFAreOffWhileTheWindowIsOpen) {
         ctrlF(l.okno);
         EXPECT_EQ(filtrow, 3);
     }
-    UsunOknaProgramu();
-    std::filesystem::remove_all(wzor);
-    ::setenv("HOME", staryDom.c_str(), 1);
 }
 
 // The main menu: "Importuj dane z Excela" shows the window, and "Dane
 // uzupełniające" has the twelve dictionaries, each opening the editor.
 TEST(MenuSlownikow, TwelveItemsOpenTheEditorOnTheirDictionary) {
-    char wzor[] = "/tmp/velmora-menu-XXXXXX";
-    ASSERT_NE(::mkdtemp(wzor), nullptr);
-    const std::string staryDom = std::getenv("HOME") ? std::getenv("HOME") : "";
-    ::setenv("HOME", wzor, 1);
-    UtworzOknaProgramu();
+    const TOknaWDomu okna("menu");
     auto* podmenu = ffvrelmain->findChild<QAction*>("Daneuzupeniajce1");
     ASSERT_NE(podmenu, nullptr);
     EXPECT_EQ(podmenu->text(), QString::fromUtf8("Dane uzupełniające"));
@@ -224,9 +232,6 @@ TEST(MenuSlownikow, TwelveItemsOpenTheEditorOnTheirDictionary) {
     EXPECT_TRUE(ffvrelimport->isVisible());
     EXPECT_TRUE(ffvrelimport->Blokuje());
     ffvrelimport->close();
-    UsunOknaProgramu();
-    std::filesystem::remove_all(wzor);
-    ::setenv("HOME", staryDom.c_str(), 1);
 }
 
 }  // namespace
