@@ -28,6 +28,7 @@
 
 #include "cp1250.h"
 #include "drukarka.h"
+#include "fdruk.h"
 #include "fvrelczytwoddziale.h"
 #include "fvrelfiltr.h"
 #include "fvrelhist.h"
@@ -162,11 +163,21 @@ TEST_F(OknaRaportow, ASummaryKindOutsideTheSummariesShowsNothing) {
 
 TEST_F(OknaRaportow, TheClassStatisticsListTheReadersOfTheChosenClass) {
     Tffvrelczytwoddziale okno;
+    Tffdruk druk;
+    ffdruk = &druk;
+    // "Drukuj": the print dialog with the chosen class as its title, or nothing.
+    const auto drukuj = [&](const char* tytul) {
+        return WModalnym([&] { Kliknij(&okno, "SpeedButton1"); }, [&] {
+            EXPECT_EQ(QApplication::activeModalWidget(), &druk);
+            EXPECT_EQ(druk.Edit1->text(), QString::fromUtf8(tytul));
+            druk.close();
+        });
+    };
     EXPECT_TRUE(WModalnym([&] { okno.Pokaz(); }, [&] {
         EXPECT_EQ(okno.ComboBox1->count(), 3);
         EXPECT_EQ(okno.CellEdi1->Ily(), 1);
         EXPECT_EQ(Komorka(okno.CellEdi1, 0, 0), "-----");
-        Kliknij(&okno, "SpeedButton1");  // no class: nothing to print
+        EXPECT_FALSE(drukuj(""));  // no class: nothing to print
         okno.DateTimePicker1->setDate(QDate(2024, 1, 15));
         okno.DateTimePicker2->setDate(QDate(2024, 12, 31));
         okno.ComboBox1->setCurrentIndex(0);
@@ -178,8 +189,10 @@ TEST_F(OknaRaportow, TheClassStatisticsListTheReadersOfTheChosenClass) {
         EXPECT_EQ(okno.CellEdi1->Ily(), 1);
         EXPECT_EQ(Komorka(okno.CellEdi1, 0, 0), "");
         okno.ComboBox1->setCurrentIndex(1);
+        EXPECT_TRUE(drukuj("2b"));
         Klawisz(okno.CellEdi1, Qt::Key_Escape);
     }));
+    ffdruk = nullptr;
     EXPECT_FALSE(okno.isVisible());
     EXPECT_EQ(okno.Oddzial, 1);
     // A dictionary that shrank: the choice is dropped; each opening starts without one.
