@@ -235,10 +235,7 @@ bool Tffopcje::Edytuj(Celledi::TCellEdi* siatka, TEdycjaOpcji co) {
     UpDown7->setValue(siatka->EkstraKolorZmiana());
     laduje_ = false;
 
-    {
-        plat::TNadOknem nad(*this, siatka);
-        exec();
-    }
+    exec();
 
     szerokosci_.clear();
     szerokosci_.shrink_to_fit();

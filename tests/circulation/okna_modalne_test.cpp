@@ -5,7 +5,6 @@
 
 #include <QCheckBox>
 
-#include "fdruk.h"
 #include "fvrelczytelnik.h"
 #include "fvrelfiltr.h"
 #include "fvrelile.h"
@@ -63,8 +62,6 @@ const TDialogListy kDialogi[] = {
      [] { return static_cast<QWidget*>(ffvrelfiltr); }},
     {"HoldingsAddMany", [] { ffvrelksiazka->Pokaz(); return Otwarta(ffvrelksiazka, ffvrelksiazka->CheckBox1); },
      "Dodajwiele1", [] { return static_cast<QWidget*>(ffvrelile); }},
-    {"HoldingsPrint", [] { ffvrelksiazka->Pokaz(); return Otwarta(ffvrelksiazka); }, "SpeedButton4",
-     [] { return static_cast<QWidget*>(ffdruk); }},
     {"ReadersFilter", [] { ffvrelczytelnik->Pokaz(); return Otwarta(ffvrelczytelnik); }, "Szukaj",
      [] { return static_cast<QWidget*>(ffvrelfiltr); }},
     {"ReadersAddMany", [] { ffvrelczytelnik->Pokaz(); return Otwarta(ffvrelczytelnik, ffvrelczytelnik->CheckBox1); },
