@@ -311,7 +311,7 @@ void Tffvreluniwer::SpeedButton4Click() {
 void Tffvreluniwer::SpeedButton5Click() { close(); }
 
 void Tffvreluniwer::KeyDown(uint16_t& Key, plat::TShiftState Shift) {
-    const bool ctrl = Shift & plat::ssCtrl;
+    const bool ctrl = plat::CtrlBezAlt(Shift);
     if (Key == plat::VK_INSERT && !(Shift & plat::ssShift)) {
         if (SpeedButton1->isVisible() && SpeedButton1->isEnabled()) {
             SpeedButton1Click();
