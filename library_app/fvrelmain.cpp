@@ -16,6 +16,7 @@
 #include <QShortcut>
 #include <QStatusBar>
 #include <QStyle>
+#include <QThread>
 #include <QTimer>
 #include <QToolBar>
 
@@ -343,6 +344,8 @@ void Tffvrelmain::PierwszePokazanie() {
 }
 
 bool Tffvrelmain::ZapytajOZapis(TGdyZapisZawiedzie gdyZawiedzie) {
+    // Text typed into the cell-text window goes into the data before the question.
+    if (ffvrelmikrookienko) ffvrelmikrookienko->Oddaj();
     if (!Ogolne->Zmieniony) return true;
     const QMessageBox::StandardButton odpowiedz =
         plat::Komunikat(this, {plat::TKomunikat::TRodzaj::Ostrzezenie, QString::fromUtf8("Skarvik ") + kWersja,
@@ -353,13 +356,27 @@ bool Tffvrelmain::ZapytajOZapis(TGdyZapisZawiedzie gdyZawiedzie) {
 }
 
 void Tffvrelmain::closeEvent(QCloseEvent* e) {
+    // Once the program is ending, a second close (the application's own on
+    // quitting) asks nothing again.
+    if (konczy_) {
+        e->accept();
+        return;
+    }
     if (!ZapytajOZapis(TGdyZapisZawiedzie::IdzDalej)) {
         e->ignore();
         return;
     }
+    // The program ends with its main window: no other window stays open
+    // where an edit could go unsaved.
+    konczy_ = true;
+    ZamknijOkna();
     if (ffvrellosa) ffvrellosa->ZapiszStart();
     if (fqdundo) fqdundo->CichyZapis();
     e->accept();
+    // The event loop ends (any window that stayed open included); without a
+    // running loop there is nothing to end, and exit() would instead stop
+    // the next loop that starts.
+    if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(0);
 }
 
 void Tffvrelmain::Nowykasujwszystko1Click() {

@@ -22,7 +22,12 @@
 #include "dialogi.h"
 #include "files.h"
 #include "folders.h"
+#include "fvrelhist.h"
+#include "fvrelinwent.h"
+#include "fvrellosa.h"
 #include "fvrelmain.h"
+#include "fvrelstringedit.h"
+#include "fvrelzestawienie.h"
 #include "lada.h"
 #include "polecenia.h"
 #include "pomoc.h"
@@ -32,7 +37,9 @@ namespace {
 
 // One line of the menu: its depth (0 the menu bar), caption ("-" for a
 // separator), shortcut, object name and what triggering it shows or does
-// (empty for a submenu), matched against what the trigger left behind.
+// (empty for a submenu), matched against what the trigger left behind. A
+// window opened with a parameter carries it in brackets: a dictionary's id,
+// the inventory's mode, a summary's kind and averaged flag, a chart's title.
 struct TPozycja {
     int poziom;
     const char* tytul;
@@ -64,19 +71,19 @@ const TPozycja kMenu[] = {
     {1, "&Czytelnicy i wypożyczenia", "", "Czytelnicy1", "Tffvrelczytelnik"},
     {1, "-", "", "", ""},
     {1, "Dane uzupełniające", "", "Daneuzupeniajce1", ""},
-    {2, "&Autorzy", "", "Autorzy2", "Tffvrelstringedit"},
-    {2, "&Wydawcy", "", "Wydawcy2", "Tffvrelstringedit"},
-    {2, "&Serie wydawnicze", "", "Seriewydawnicze2", "Tffvrelstringedit"},
-    {2, "&Rodzaje wydawnictw", "", "Rodzajewydawnictw2", "Tffvrelstringedit"},
-    {2, "&Klucze własne", "", "Kluczewasne1", "Tffvrelstringedit"},
-    {2, "Osoby &materialnie odpowiedzialne", "", "Osobymaterialnieodpowiedzialne1", "Tffvrelstringedit"},
-    {2, "&Formy nabycia", "", "Formynabycia1", "Tffvrelstringedit"},
-    {2, "Powody kasacji", "", "Powodykasacji1", "Tffvrelstringedit"},
+    {2, "&Autorzy", "", "Autorzy2", "Tffvrelstringedit(11)"},
+    {2, "&Wydawcy", "", "Wydawcy2", "Tffvrelstringedit(12)"},
+    {2, "&Serie wydawnicze", "", "Seriewydawnicze2", "Tffvrelstringedit(13)"},
+    {2, "&Rodzaje wydawnictw", "", "Rodzajewydawnictw2", "Tffvrelstringedit(14)"},
+    {2, "&Klucze własne", "", "Kluczewasne1", "Tffvrelstringedit(15)"},
+    {2, "Osoby &materialnie odpowiedzialne", "", "Osobymaterialnieodpowiedzialne1", "Tffvrelstringedit(16)"},
+    {2, "&Formy nabycia", "", "Formynabycia1", "Tffvrelstringedit(17)"},
+    {2, "Powody kasacji", "", "Powodykasacji1", "Tffvrelstringedit(18)"},
     {2, "-", "", "", ""},
-    {2, "&Placówki", "", "Placwki2", "Tffvrelstringedit"},
-    {2, "Po&ziomy nauczania", "", "Poziomynauczania2", "Tffvrelstringedit"},
-    {2, "&Oddziały uczniowskie", "", "Oddziayuczniowskie2", "Tffvrelstringedit"},
-    {2, "&Rodzaje czytelników", "", "Rodzajeczytelnikw2", "Tffvrelstringedit"},
+    {2, "&Placówki", "", "Placwki2", "Tffvrelstringedit(27)"},
+    {2, "Po&ziomy nauczania", "", "Poziomynauczania2", "Tffvrelstringedit(28)"},
+    {2, "&Oddziały uczniowskie", "", "Oddziayuczniowskie2", "Tffvrelstringedit(29)"},
+    {2, "&Rodzaje czytelników", "", "Rodzajeczytelnikw2", "Tffvrelstringedit(30)"},
     {1, "-", "", "", ""},
     {1, "Zainicjuj nowy rok ...", "", "Zainicjujnowyrokszkolny1", "Tffvrelnowyrok"},
     {1, "&Usuń ubytki starsze niż ...", "", "Usuubytkistarszeni1", "Tffvrelubytkiusuwanie"},
@@ -91,28 +98,28 @@ const TPozycja kMenu[] = {
     {1, "-", "", "", ""},
     {1, "Ruch w &bibliotece", "", "Ruchwbibliotece1", "Tffvrelraportruch"},
     {1, "-", "", "", ""},
-    {1, "&Księga Inwentarzowa", "", "KsigaInwentarzowa1", "Tffvrelinwent"},
-    {1, "Rejestr &ubytków", "", "Rejestrubytkw1", "Tffvrelinwent"},
+    {1, "&Księga Inwentarzowa", "", "KsigaInwentarzowa1", "Tffvrelinwent(7)"},
+    {1, "Rejestr &ubytków", "", "Rejestrubytkw1", "Tffvrelinwent(8)"},
     {1, "-", "", "", ""},
     {1, "&Zestawienia tematyczne nt. czytelników", "", "Zestawieniatematycznentczytelnikw1", ""},
     {2, "Czytelnictwo w &oddziale", "", "Czytelnictwowoddziale1", "Tffvrelczytwoddziale"},
-    {2, "&Czytelnictwo w oddziałach", "", "Czytelnictwowoddziaach1", "Tffvrelzestawienie"},
-    {2, "Średnie czytelnictwo w oddziałach", "", "rednieczytelnictwowoddziaach1", "Tffvrelzestawienie"},
-    {2, "Czytelnictwo w placówkach", "", "Czytelnictwowplacwkachzespoyszk1", "Tffvrelzestawienie"},
-    {2, "&Typy czytelników", "", "Rodzajeczytelnikw1", "Tffvrelzestawienie"},
+    {2, "&Czytelnictwo w oddziałach", "", "Czytelnictwowoddziaach1", "Tffvrelzestawienie(25,0)"},
+    {2, "Średnie czytelnictwo w oddziałach", "", "rednieczytelnictwowoddziaach1", "Tffvrelzestawienie(25,1)"},
+    {2, "Czytelnictwo w placówkach", "", "Czytelnictwowplacwkachzespoyszk1", "Tffvrelzestawienie(24,0)"},
+    {2, "&Typy czytelników", "", "Rodzajeczytelnikw1", "Tffvrelzestawienie(26,0)"},
     {1, "&Zestawienia tematyczne nt. książek", "", "Zestawieniatematycznentksiek1", ""},
-    {2, "&Rodzaje zasobów w bibliotece", "", "Rodzajezasobwwbibliotece1", "Tffvrelzestawienie"},
-    {2, "&Obciążenia osób odpowiedzialnych", "", "Obcieniaosbodpowiedzialnych1", "Tffvrelzestawienie"},
-    {2, "&Wydawnictwa", "", "Wydawnictwa1", "Tffvrelzestawienie"},
-    {2, "&Efektywność różnych form pozyskiwania książek", "", "Efektywnornychformpozyskiwaniaksiek1", "Tffvrelzestawienie"},
-    {2, "&Przyczyny kasacji książek", "", "Przyczynykasacjiksiek1", "Tffvrelzestawienie"},
+    {2, "&Rodzaje zasobów w bibliotece", "", "Rodzajezasobwwbibliotece1", "Tffvrelzestawienie(20,0)"},
+    {2, "&Obciążenia osób odpowiedzialnych", "", "Obcieniaosbodpowiedzialnych1", "Tffvrelzestawienie(21,0)"},
+    {2, "&Wydawnictwa", "", "Wydawnictwa1", "Tffvrelzestawienie(19,0)"},
+    {2, "&Efektywność różnych form pozyskiwania książek", "", "Efektywnornychformpozyskiwaniaksiek1", "Tffvrelzestawienie(22,0)"},
+    {2, "&Przyczyny kasacji książek", "", "Przyczynykasacjiksiek1", "Tffvrelzestawienie(23,0)"},
     {1, "&Wykresy", "", "Wykresy1", ""},
-    {2, "Czytelnictwo w oddziałach", "", "Czytelnictwowoddziaach2", "Tffvrelhist"},
-    {2, "Histogram aktywności czytelników", "", "Histogramaktywnociczytelnikw1", "Tffvrelhist"},
-    {2, "Histogram popularności książek", "", "Histogrampopularnociksiek1", "Tffvrelhist"},
-    {2, "Przetrzymywanie książek", "", "Przetrzymywanieksiek1", "Tffvrelhist"},
-    {2, "Ile lat na półkach?", "", "IleLatNaPolkach1", "Tffvrelhist"},
-    {2, "Wartość książek", "", "Wartoksiek1", "Tffvrelhist"},
+    {2, "Czytelnictwo w oddziałach", "", "Czytelnictwowoddziaach2", "Tffvrelhist(Czytelnictwo w oddziałach)"},
+    {2, "Histogram aktywności czytelników", "", "Histogramaktywnociczytelnikw1", "Tffvrelhist(Aktywność czytelników)"},
+    {2, "Histogram popularności książek", "", "Histogrampopularnociksiek1", "Tffvrelhist(Liczba wypożyczeń książek)"},
+    {2, "Przetrzymywanie książek", "", "Przetrzymywanieksiek1", "Tffvrelhist(Struktura przetrzymywania książek)"},
+    {2, "Ile lat na półkach?", "", "IleLatNaPolkach1", "Tffvrelhist(Wiek książek)"},
+    {2, "Wartość książek", "", "Wartoksiek1", "Tffvrelhist(Wartość książek)"},
     {0, "&Opcje", "", "Opcje1", "Tffvrelopcje"},
     {0, "Po&moc", "", "Pomoc1", ""},
     {1, "&Info", "", "Info1", "Tffintro"},
@@ -162,6 +169,7 @@ protected:
         for (const char* plik : kEksporty) std::filesystem::remove(plat::FolderProgramu() + plik);
         plat::UsunOdpowiedzi();
         plat::UstawPokazPomocy(nullptr);
+        if (ffvrellosa) ffvrellosa->UstawNiePokazujInfo(false);
         Lada::TearDown();
     }
     // Runs the command and tells what it showed or did: the windows that
@@ -186,7 +194,18 @@ protected:
         ZamknijOkna();
         return skutki_;
     }
-    void Zapisz(QWidget* w) { skutki_ += std::string(w->metaObject()->className()) + " "; }
+    void Zapisz(QWidget* w) {
+        std::string parametr;
+        if (auto* z = qobject_cast<Tffvrelzestawienie*>(w))
+            parametr = std::to_string(z->Dane.Rodzaj()) + "," + std::to_string(z->Dane.Usrednione());
+        else if (auto* i = qobject_cast<Tffvrelinwent*>(w))
+            parametr = std::to_string(i->Tryb);
+        else if (auto* s = qobject_cast<Tffvrelstringedit*>(w))
+            parametr = std::to_string(s->IdSlownika);
+        else if (qobject_cast<Tffvrelhist*>(w))
+            parametr = w->windowTitle().trimmed().toStdString();
+        skutki_ += w->metaObject()->className() + (parametr.empty() ? "" : "(" + parametr + ")") + " ";
+    }
     void Odpowiadaj() {
         plat::UstawOdpowiedzKomunikatu([this](const plat::TKomunikat& k) {
             skutki_ += "komunikat:" + k.tytul.toStdString() + " ";
@@ -229,6 +248,7 @@ TEST_F(MenuGlowne, EveryCommandAsInTheTableDoesItsWork) {
     Oddzialy->ZnajdzLubDodaj("1a");
     Ogolne->Parametry.FolderProgramu = VELMORA_ZASOBY;  // where the information page is
     ffvrelmain->PokazujInfo = false;
+    ffvrellosa->UstawNiePokazujInfo(true);  // "&Info" shows the page all the same
     ffvrelmain->show();
 
     std::vector<std::string> zbudowane, oczekiwane;

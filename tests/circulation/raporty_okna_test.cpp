@@ -229,6 +229,50 @@ TEST_F(OknaRaportow, TheReportsShowTheirRowsWithCaptionsAndColours) {
     EXPECT_EQ(wsteczny.Label3->text(), QString::fromUtf8("Nieokreślonych dat kasacji: 1"));
 }
 
+// Day 0 (1899-12-30) means "no date" in the data: no picker reaches it, so
+// no range takes in the loans without a return or a reminder.
+TEST_F(OknaRaportow, NoDatePickerReachesTheEmptyDay) {
+    const QDate pierwszy(1899, 12, 31);
+    auto ustaw = [&](QDateEdit* p, QDate d) {
+        p->setDate(d);
+        EXPECT_EQ(p->date().toString(Qt::ISODate), pierwszy.toString(Qt::ISODate)) << p->objectName().toStdString();
+    };
+    auto wiersze = [](Tffvrelraportruch& r) {
+        std::vector<std::string> w;
+        for (int y = 0; y < 6; ++y) w.push_back(Komorka(r.CellEdi1, 0, y));
+        return w;
+    };
+    Tffvrelraportruch ruch;
+    ruch.Pokaz();
+    ustaw(ruch.DateTimePicker1, QDate(1899, 12, 27));
+    ruch.DateTimePicker2->setDate(QDate(2024, 12, 31));
+    // 5 loans, 2 of them returned, none reminded; 3 readers, 2 returning.
+    EXPECT_EQ(wiersze(ruch), (std::vector<std::string>{"5", "2", "0", "3", "2", "0"}));
+    ustaw(ruch.DateTimePicker2, QDate(1899, 12, 30));
+    EXPECT_EQ(wiersze(ruch), (std::vector<std::string>(6, "0")));
+
+    Tffvrelraportwsteczny wsteczny;
+    wsteczny.Pokaz();
+    ustaw(wsteczny.DateTimePicker1, QDate(1800, 1, 1));
+
+    Tffvrelzestawienie zestawienie;
+    EXPECT_TRUE(WModalnym([&] { zestawienie.Pokaz(25, false); }, [&] {
+        ustaw(zestawienie.DateTimePicker1, QDate(1899, 12, 27));
+        ustaw(zestawienie.DateTimePicker2, QDate(1899, 12, 30));
+        EXPECT_EQ(Komorka(zestawienie.CellEdi1, 2, 0), "0");  // class 1a: no loan on that day
+        zestawienie.DateTimePicker2->setDate(QDate(2024, 12, 31));
+        EXPECT_EQ(Komorka(zestawienie.CellEdi1, 2, 0), "5");
+        zestawienie.close();
+    }));
+
+    Tffvrelczytwoddziale klasa;
+    EXPECT_TRUE(WModalnym([&] { klasa.Pokaz(); }, [&] {
+        ustaw(klasa.DateTimePicker1, QDate(1899, 12, 27));
+        ustaw(klasa.DateTimePicker2, QDate(1899, 12, 30));
+        klasa.close();
+    }));
+}
+
 // Each window gives its rectangle (and the layout of its grid) to its own
 // block of the data file's window states; the retrospective report has none.
 TEST_F(OknaRaportow, EachWindowKeepsItsStateInItsBlockOfTheDataFile) {
