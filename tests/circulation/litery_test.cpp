@@ -27,35 +27,11 @@
 #include "dialogi.h"
 #include "inwentarz.h"
 #include "lada.h"
+#include "polskie_litery.h"
 #include "qtekst.h"
 #include "slowniki.h"
 
 namespace {
-
-// One letter as a key event: on X the key is the upper-case letter and no
-// modifier is held (AltGr is no Qt modifier there); where AltGr is reported
-// as Ctrl+Alt the key is the base letter's.
-struct Zdarzenie {
-    int klawisz;
-    Qt::KeyboardModifiers mod;
-    QString tekst;
-};
-
-std::vector<Zdarzenie> Litery() {
-    const QString male = QStringLiteral("ąćęłńóśźż");
-    const QString wielkie = QStringLiteral("ĄĆĘŁŃÓŚŹŻ");
-    const int bazowe[] = {Qt::Key_A, Qt::Key_C, Qt::Key_E, Qt::Key_L, Qt::Key_N,
-                          Qt::Key_O, Qt::Key_S, Qt::Key_X, Qt::Key_Z};
-    std::vector<Zdarzenie> z;
-    for (int i = 0; i < male.size(); ++i)
-        for (bool duza : {false, true}) {
-            const QString t(duza ? wielkie.at(i) : male.at(i));
-            const Qt::KeyboardModifiers shift = duza ? Qt::ShiftModifier : Qt::NoModifier;
-            z.push_back({wielkie.at(i).unicode(), shift, t});
-            z.push_back({bazowe[i], shift | Qt::ControlModifier | Qt::AltModifier, t});
-        }
-    return z;
-}
 
 class Litery_ : public Lada {
 protected:
@@ -180,12 +156,12 @@ TEST_F(Litery_, APolishLetterTypedWithAltGrRunsNoCommandInAnyWindow) {
          nullptr, false},
         {"options", modalne([] { ffvrelopcje->Wykonaj(); }), [] { return ffvrelopcje->Edit1; }, nullptr, false},
     };
-    const std::vector<Zdarzenie> litery = Litery();
+    const std::vector<TLiteraAltGr> litery = LiteryAltGr();
     for (const Okno& o : okna) {
         SCOPED_TRACE(o.nazwa);
         Ogolne->Zmieniony = false;
         o.otworz([&] {
-            for (const Zdarzenie& z : litery) {
+            for (const TLiteraAltGr& z : litery) {
                 QWidget* cel = o.cel();
                 ASSERT_TRUE(cel && cel->isVisible());
                 const QString przed = o.tekst ? o.tekst() : QString();
