@@ -238,13 +238,16 @@ void Tffvreluniwer::KodZeSkanera(char prefiks, const std::string& kod) {
 
 bool KlawiszSkanera(QWidget* okno, const plat::TKlawisz& klawisz) {
     auto* lista = dynamic_cast<Tffvreluniwer*>(okno);
-    if (!lista || !lista->SluchaSkanera()) return false;
+    const bool slucha = lista && lista->SluchaSkanera();
+    // While a scanner is attached, a code that reaches a window that does
+    // not listen is swallowed whole: its characters are command keys there.
+    if (!slucha && !(Opcje && Opcje->Skaner)) return false;
     if (klawisz.Znaki.empty())
         return SkanerAktywny && (klawisz.Kod == plat::VK_SHIFT || klawisz.Kod == plat::VK_CONTROL);
     bool wziety = false;
     for (char z : klawisz.Znaki) {
         const int limit = SkanerStart(z, "$%", 10);
-        if (SkanerZnak(limit, z)) lista->KodZeSkanera(SkanerPrefiks, SkanerKod);
+        if (SkanerZnak(limit, z) && slucha) lista->KodZeSkanera(SkanerPrefiks, SkanerKod);
         wziety = wziety || z == 0;
     }
     return wziety;
