@@ -18,6 +18,7 @@
 #include "dialogi.h"
 #include "etykiety.h"
 #include "fvrelfiltr.h"
+#include "fvrelimport.h"
 #include "fvrelmikrookienko.h"
 #include "fvrelmultilist.h"
 #include "fvrelstringedit.h"
@@ -209,7 +210,7 @@ Tffvrelczytelnik::Tffvrelczytelnik(QWidget* rodzic)
     Dodaj1 = pozycja(edycja, "&Dodaj czytelnika\tInsert", "Dodaj1", &Tffvrelczytelnik::SpeedButton1Click);
     DodajWiele1 = pozycja(edycja, "Dodaj wiele", "DodajWiele1", &Tffvrelczytelnik::dodaj_wiele);
     Usun1 = pozycja(edycja, "&Usuń czytelnika", "Usun1", &Tffvrelczytelnik::SpeedButton2Click);
-    pozycja(edycja, "&Wyszukaj czytelnika\tCtrl+F", "Wyszukaj1", &Tffvrelczytelnik::SpeedButton3Click);
+    Wyszukaj1 = pozycja(edycja, "&Wyszukaj czytelnika\tCtrl+F", "Wyszukaj1", &Tffvrelczytelnik::SpeedButton3Click);
     Mikrookienko1 = pozycja(edycja, "Mikrookienko edycyjne\tF2", "Mikrookienkoedycyjne1",
                             &Tffvrelczytelnik::Mikrookienkoedycyjne1Click);
     QAction* wypozycz = MainMenu1->addAction(QString::fromUtf8("&Wypożycz"));
@@ -223,7 +224,7 @@ Tffvrelczytelnik::Tffvrelczytelnik(QWidget* rodzic)
     PopupDodaj = pozycja(PopupMenu1, "&Dodaj czytelnika\tInsert", "PopupDodaj", &Tffvrelczytelnik::SpeedButton1Click);
     PopupDodajWiele = pozycja(PopupMenu1, "Dodaj wiele", "PopupDodajWiele", &Tffvrelczytelnik::dodaj_wiele);
     PopupUsun = pozycja(PopupMenu1, "&Usuń czytelnika", "PopupUsun", &Tffvrelczytelnik::SpeedButton2Click);
-    pozycja(PopupMenu1, "Wyszukaj\tCtrl+F", "PopupWyszukaj", &Tffvrelczytelnik::SpeedButton3Click);
+    PopupWyszukaj = pozycja(PopupMenu1, "Wyszukaj\tCtrl+F", "PopupWyszukaj", &Tffvrelczytelnik::SpeedButton3Click);
     pozycja(PopupMenu1, "&Karta czytelnika", "PopupKarta", &Tffvrelczytelnik::SpeedButton6Click);
     pozycja(PopupMenu1, "&Ponaglij czytelników", "PopupPonaglij", &Tffvrelczytelnik::SpeedButton7Click);
     pozycja(PopupMenu1, "Zapisz\tCtrl+S", "PopupZapisz", zapisz);
@@ -244,6 +245,7 @@ Tffvrelczytelnik::Tffvrelczytelnik(QWidget* rodzic)
     };
     CheckBox1Click();
     PowiazStan(2);
+    if (ffvrelimport) ffvrelimport->Pilnuj(this, {Wyszukaj1, PopupWyszukaj});
 }
 
 Tffvrelczytelnik::~Tffvrelczytelnik() {

@@ -90,6 +90,9 @@ public:
     QAction* PopupDodaj = nullptr;
     QAction* PopupDodajWiele = nullptr;
     QAction* PopupUsun = nullptr;
+    // The search items, off while the paste-import window is open.
+    QAction* Wyszukaj1 = nullptr;
+    QAction* PopupWyszukaj = nullptr;
     QAction* Mikrookienko1 = nullptr;
 
 protected:

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
 #include <QTimer>
 #include <QToolBar>
 
@@ -28,7 +29,9 @@
 #include "fvrelmain.h"
 #include "fvrelstringedit.h"
 #include "fvrelzestawienie.h"
+#include "kolumny.h"
 #include "lada.h"
+#include "opcje.h"
 #include "polecenia.h"
 #include "pomoc.h"
 #include "slowniki.h"
@@ -290,6 +293,55 @@ TEST_F(MenuGlowne, EveryCommandAsInTheTableDoesItsWork) {
     Sprawdz(Uruchom([&] { Wykonaj(ffvrelmain, "Nowykasujwszystko1"); }), skutek("Nowykasujwszystko1"));
     EXPECT_TRUE(Ksiazki->empty());
     Sprawdz(Uruchom([&] { Wykonaj(ffvrelmain, "PasekKoniec"); }), skutek("Koniec1"));
+}
+
+// The exports are valid documents whatever keys the column tables carry: a
+// key that another element of the document names gives way to the column's
+// built-in key, and that to a numbered one when it is taken too.
+TEST_F(MenuGlowne, XmlExportsAreValidWhateverTheColumnKeys) {
+    Zasoby(3, 2);
+    Wypozycz(0, 1, D(2024, 3, 1));
+    const TOpcje wzor = *Opcje;
+    struct TKlucz {
+        bool ksiazki;
+        int kolumna;
+        const char* klucz;
+    };
+    const struct {
+        std::vector<TKlucz> klucze;
+        const char* poczatek;  // how the record's element list begins
+    } przypadki[] = {
+        {{{true, KK_TYTUL, "kto_ma"}}, "<!ELEMENT ksi (tyt?, seria_wyd?, aut?, "},
+        {{{true, KK_AUTOR, "indeks"}}, "<!ELEMENT ksi (tyt?, seria_wyd?, aut?, "},
+        {{{true, KK_TYTUL, "ksiazki"}, {true, KK_SERIA, "ksi"}}, "<!ELEMENT ksi (tyt?, seria_wyd?, aut?, "},
+        {{{true, KK_TYTUL, "aut"}}, "<!ELEMENT ksi (tyt?, seria_wyd?, aut?, "},
+        {{{true, KK_TYTUL, "nazwa"}, {true, KK_SERIA, "nazwa"}}, "<!ELEMENT ksi (nazwa?, seria_wyd?, aut?, "},
+        {{{true, KK_TYTUL, "aut"}, {true, KK_AUTOR, "indeks"}}, "<!ELEMENT ksi (aut?, seria_wyd?, aut2?, "},
+        {{{true, KK_TYTUL, "aut"}, {true, KK_AUTOR, "kto_ma"}, {true, KK_SERIA, "aut2"}},
+         "<!ELEMENT ksi (aut?, aut2?, aut3?, "},
+        {{{false, KC_NAZWISKO, "co_ma"}, {false, KC_IMIE, "indeks"}}, "<!ELEMENT czyt (nazw?, imie?, num_kart?, "},
+        {{{false, KC_NAZWISKO, "czytelnicy"}, {false, KC_IMIE, "czyt"}}, "<!ELEMENT czyt (nazw?, imie?, num_kart?, "},
+        {{{false, KC_NAZWISKO, "imie"}}, "<!ELEMENT czyt (nazw?, imie?, num_kart?, "},
+    };
+    for (const auto& p : przypadki) {
+        *Opcje = wzor;
+        bool ksiazki = true;
+        for (const TKlucz& k : p.klucze) {
+            ksiazki = k.ksiazki;
+            const auto i = static_cast<size_t>(k.kolumna);
+            (k.ksiazki ? Opcje->Ksiazki[i] : Opcje->Czytelnicy[i]).Klucz = k.klucz;
+        }
+        SCOPED_TRACE(p.poczatek);
+        const std::string plik = plat::FolderProgramu() + kEksporty[ksiazki ? 0 : 1];
+        std::filesystem::remove(plik);
+        Wykonaj(ffvrelmain, ksiazki ? "EksportujbazksiekdoformatuXML1" : "EksportujbazczytelnikwdoformatuXML1");
+        std::string dane;
+        ASSERT_TRUE(plat::CzytajCalyPlik(plik, dane));
+        EXPECT_NE(dane.find(p.poczatek), std::string::npos) << dane.substr(0, 600);
+        EXPECT_EQ(QProcess::execute(QStringLiteral("xmllint"),
+                                    {QStringLiteral("--noout"), QStringLiteral("--valid"), QString::fromStdString(plik)}),
+                  0);
+    }
 }
 
 }  // namespace
