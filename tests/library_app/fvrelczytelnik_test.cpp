@@ -2,11 +2,15 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
+#include <vector>
 
 #include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QToolButton>
 #include <QTest>
 
@@ -15,6 +19,7 @@
 #include "czytelnicy.h"
 #include "days.h"
 #include "dialogi.h"
+#include "fvrelile.h"
 #include "fvrelmain.h"
 #include "fvrelszukajczyt.h"
 #include "kolumny.h"
@@ -23,6 +28,7 @@
 #include "ogolne.h"
 #include "opcje.h"
 #include "plik_danych.h"
+#include "polecenia.h"
 #include "qtekst.h"
 #include "slowniki.h"
 #include "wypozyczalnia.h"
@@ -166,6 +172,66 @@ TEST_F(Czytelnicy_, CardNumbers) {
     EXPECT_EQ(C(0).num_kart, 0);
     EXPECT_EQ(C(1).num_kart, 0);
     EXPECT_EQ(C(2).num_kart, 5);  // not selected
+}
+
+// A click on an empty card number when the numbers above the highest do not
+// reach every selected reader gives none of them a number and marks nothing.
+TEST_F(Czytelnicy_, AClickGivesNoCardNumberWhenNoneIsLeftForTheSelection) {
+    constexpr int32_t M = std::numeric_limits<int32_t>::max();
+    struct Przypadek {
+        int32_t najwyzszy;
+        int zaznaczonych;
+        std::vector<int32_t> numery;
+    } przypadki[] = {{M, 1, {0}}, {M - 1, 2, {0, 0}}, {M - 2, 2, {M - 1, M}}, {M - 1, 1, {M}}};
+    Otworz();
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.najwyzszy);
+        C(4).num_kart = p.najwyzszy;
+        C(0).num_kart = C(1).num_kart = 0;
+        Ogolne->Zmieniony = false;
+        Zaznacz(2, 0, p.zaznaczonych - 1);
+        Klik(2, 0);
+        for (size_t r = 0; r < p.numery.size(); ++r) EXPECT_EQ(C(r).num_kart, p.numery[r]) << r;
+        EXPECT_EQ(Ogolne->Zmieniony, p.numery[0] != 0);
+    }
+}
+
+// "Dodaj wiele" with "Wypełnij jak bieżący": each copy of a reader with a
+// card number takes a number of its own above the highest, so a scanned
+// card finds its one reader; a copy of a reader without a number has none,
+// and so has a copy for which no number is left.
+TEST_F(Czytelnicy_, AddManyGivesEachCopyItsOwnCardNumber) {
+    constexpr int32_t M = std::numeric_limits<int32_t>::max();
+    struct Przypadek {
+        int32_t wzor;
+        int32_t najwyzszy;
+        std::vector<int32_t> numery;
+    } przypadki[] = {{3, 5, {6, 7, 8}}, {0, 5, {0, 0, 0}}, {3, M - 1, {M, 0, 0}}};
+    Otworz();
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.wzor);
+        SCOPED_TRACE(p.najwyzszy);
+        C(1).num_kart = p.wzor;
+        C(4).num_kart = p.najwyzszy;
+        lista_->Pokaz();
+        Zaznacz(0, 1, 1);
+        const size_t przed = Czytelnicy->size();
+        EXPECT_TRUE(WModalnym([&] { Wykonaj(lista_, "DodajWiele1"); }, [&] {
+            ffvrelile->Edit1->setText(QStringLiteral("3"));
+            ffvrelile->CheckBox1->setChecked(true);
+            ffvrelile->Button1->click();
+        }));
+        ASSERT_EQ(Czytelnicy->size(), przed + 3);
+        for (size_t i = 0; i < 3; ++i) {
+            EXPECT_EQ(C(przed + i).nazw, "Nowak1");
+            EXPECT_EQ(C(przed + i).num_kart, p.numery[i]) << i;
+        }
+        EXPECT_EQ(C(1).num_kart, p.wzor);
+    }
+    Opcje->Skaner = 1;
+    lista_->Pokaz();
+    for (QChar z : QStringLiteral("%7\r")) Znak(lista_->CellEdi1, z == '\r' ? int(Qt::Key_Return) : int(z.unicode()), QString(z));
+    EXPECT_EQ(lista_->Rekord(lista_->CellEdi1->GetKury()), 6);
 }
 
 // A spreadsheet block pasted into the list, saved and read back; pasting
