@@ -14,6 +14,7 @@
 #include <QMouseEvent>
 #include <QToolButton>
 
+#include "cp1250.h"
 #include "czytelnicy.h"
 #include "dialogi.h"
 #include "etykiety.h"
@@ -530,9 +531,9 @@ void Tffvrelczytelnik::CellEdi1ClipboardToOczko(TCellEdi*, int x, int y, std::st
         if (TStrItemy* s = Slownik(SlownikKolumny(k))) ustaw(k == KC_PLACOWKA ? c.plac : c.typ, ParsujListe(*s, tekst));
     } else if (k == KC_POZIOM || k == KC_ODDZIAL) {
         if (TStrItemy* s = Slownik(SlownikKolumny(k))) {
-            const unsigned short ref = tekst.empty() ? static_cast<unsigned short>(32000)
-                                                     : s->ZnajdzLubDodaj(tekst, CellEdi1->OczkoKolor());
-            ustaw(k == KC_POZIOM ? c.poziom : c.oddz, ref);
+            const unsigned short ref = s->ZnajdzLubDodaj(tekst, CellEdi1->OczkoKolor());
+            // A full dictionary takes no new entry: the reader keeps its value.
+            if (ref != kBrakWpisu || plat::Przytnij(tekst).empty()) ustaw(k == KC_POZIOM ? c.poziom : c.oddz, ref);
         }
     } else if (k == KC_DATA_ZAPISANIA || k == KC_DATA_WYPISANIA) {
         double d = 0;

@@ -276,6 +276,39 @@ TEST_F(Czytelnicy_, APastedBlockIsSavedAndReadBack) {
     EXPECT_FALSE(Ogolne->Zmieniony);
 }
 
+// A level or class pasted into a full dictionary cannot be added: the
+// reader keeps the value it had. A text the full dictionary holds is still
+// found, and an empty one still clears.
+TEST_F(Czytelnicy_, APasteIntoAFullDictionaryKeepsTheValue) {
+    Kolumny(TAB_CZYTELNICY, {KC_NAZWISKO, KC_POZIOM, KC_ODDZIAL});
+    struct Przypadek {
+        int x;
+        TStrItemy* slownik;
+        unsigned short TCzytelnik::*pole;
+    } przypadki[] = {{1, Poziomy, &TCzytelnik::poziom}, {2, Oddzialy, &TCzytelnik::oddz}};
+    Otworz();
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.x);
+        for (size_t i = p.slownik->size(); i < kMaksWpisow; ++i) p.slownik->Dopisz("w" + std::to_string(i), kKolorWpisu);
+        ASSERT_EQ(p.slownik->size(), kMaksWpisow);
+        const unsigned short byl = static_cast<unsigned short>(kMaksWpisow - 1);
+        C(1).*p.pole = C(2).*p.pole = byl;
+        const struct {
+            const char* tekst;
+            unsigned short wynik;
+        } wklejki[] = {{"Nowy\nInny", byl}, {"w7\n", 7}, {" \n", kBrakWpisu}};
+        for (const auto& w : wklejki) {
+            SCOPED_TRACE(w.tekst);
+            Zaznacz(p.x, 1, 1);
+            QGuiApplication::clipboard()->setText(QString::fromUtf8(w.tekst));
+            Znak(lista_->CellEdi1, Qt::Key_V, QString(), Qt::ControlModifier);
+            EXPECT_EQ(C(1).*p.pole, w.wynik);
+            EXPECT_EQ(C(2).*p.pole, byl);
+        }
+        EXPECT_EQ(p.slownik->size(), kMaksWpisow);
+    }
+}
+
 TEST_F(Czytelnicy_, TheLockKeepsTheCellsButTheOverdueCountStillReminds) {
     C(1).wypozyczenia.emplace_back(0, plat::Dzisiaj() - 100, 0, 0);
     int upomnien = -1;
