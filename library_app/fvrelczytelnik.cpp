@@ -405,14 +405,7 @@ void Tffvrelczytelnik::CellEdi1AkcjaEdit(TCellEdi*, int x, int y, uint16_t& Key,
         menuAuto_ = false;
     TCzytelnik& c = Czyt(r);
     const std::vector<int> wiersze = ZaznaczoneWiersze();
-    auto kazdy = [&](auto zapis) {
-        for (int w : wiersze) {
-            zapis(Czyt(Rekord(w)));
-            CellEdi1->OdswiezCell(x, w);
-        }
-        if (ffvrelmikrookienko) ffvrelmikrookienko->Pokaz(this);
-        OznaczZmiane();
-    };
+    auto kazdy = [&](auto zapis) { ZapiszWZaznaczonych(x, wiersze, zapis); };
     if (KolumnaTekstu(k)) {
         std::string t = PoleTekstu(c, k);
         const int maks = k == KC_OPIS || k == KC_UWAGI ? 1000 : 100;
@@ -503,12 +496,23 @@ void Tffvrelczytelnik::CellEdi1MyszWOczkuAkcja(TCellEdi*, int x, int y, int xm, 
     TKodKlawisza klawisz = 0;
     int przycisk = Button;
     if (!EdytujDate(d, klawisz, przycisk, xm * 3 / szerokosc)) return;
-    for (int w : ZaznaczoneWiersze()) {
-        PoleDaty(Czyt(Rekord(w)), k) = d;
+    ZapiszWZaznaczonych(x, ZaznaczoneWiersze(), [&](TCzytelnik& z) { PoleDaty(z, k) = d; });
+}
+
+void Tffvrelczytelnik::ZapiszWZaznaczonych(int x, const std::vector<int>& wiersze,
+                                           const std::function<void(TCzytelnik&)>& zapis) {
+    // Only a reader that came out different marks the data: the same value
+    // chosen or typed again is no change.
+    bool zmiana = false;
+    for (int w : wiersze) {
+        TCzytelnik& c = Czyt(Rekord(w));
+        const TCzytelnik przed = c;
+        zapis(c);
+        zmiana = zmiana || !(c == przed);
         CellEdi1->OdswiezCell(x, w);
     }
     if (ffvrelmikrookienko) ffvrelmikrookienko->Pokaz(this);
-    OznaczZmiane();
+    if (zmiana) OznaczZmiane();
 }
 
 void Tffvrelczytelnik::CellEdi1ClipboardToOczko(TCellEdi*, int x, int y, std::string& tekst, Celledi::TSchowekStrumien*) {

@@ -324,6 +324,7 @@ QString Tffvrelmain::TekstPaska() const { return pasek_->text(); }
 
 void Tffvrelmain::showEvent(QShowEvent* e) {
     QMainWindow::showEvent(e);
+    konczy_ = false;
     if (!pokazane_) {
         pokazane_ = true;
         PierwszePokazanie();
