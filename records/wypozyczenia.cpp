@@ -115,7 +115,9 @@ int OdnotujUpomnienia(double dzien) {
         const TUpo& u = (*Upomnienia)[i];
         int32_t b = -1, r = -1;
         if (!u.Wypozyczenie(b, r)) continue;
-        (*Czytelnicy)[static_cast<size_t>(r)].wypozyczenia[u.wypozyczenie].data_upomnienia = dzien;
+        double& data = (*Czytelnicy)[static_cast<size_t>(r)].wypozyczenia[u.wypozyczenie].data_upomnienia;
+        if (data == dzien) continue;
+        data = dzien;
         ksiazki.push_back(b);
     }
     OdbudujLustra(ksiazki);

@@ -18,6 +18,7 @@
 #include "fvrelmikrookienko.h"
 #include "fvrelmultilist.h"
 #include "fvrelstringedit.h"
+#include "fvrelupomn.h"
 #include "fvrelwypozczyt.h"
 #include "inwentarz.h"
 #include "lada.h"
@@ -93,6 +94,18 @@ protected:
         }));
         EXPECT_FALSE(okno->isVisible());
     }
+    // Reader 1 reminded from the card: "Odnotuj" in the reminder window,
+    // the print dialog cancelled.
+    static void Upomnij() {
+        ffvrelwypozczyt->Pokaz(1);
+        EXPECT_TRUE(WModalnym([] { Wyzwol(ffvrelwypozczyt, "Button3"); }, [] {
+            WPetli([] {
+                if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->reject();
+            });
+            Wyzwol(ffvrelupomn, "Odnotuj");
+            Wyzwol(ffvrelupomn, "Zamknij");
+        }));
+    }
     // The inventory window in a mode, with the criteria that list holding
     // 0 (revaluation) or the write-offs from od to do_ (removal).
     static void Inwentarz(int32_t tryb, double od, double do_, const std::function<void()>& akcja) {
@@ -117,8 +130,10 @@ TEST_F(Zmiany, ClosingAsksTheSaveQuestionExactlyAfterARealChange) {
     (*Ksiazki)[2].data_kas = D(2022, 1, 1);
     (*Czytelnicy)[1].num_kart = 0;
     Wypozycz(0, 1, D(2024, 3, 1), D(2024, 3, 9));
+    Wypozycz(1, 0, D(2024, 3, 1));  // overdue
     const std::string slownik = dom_ + "rodzaje.slo";
     ASSERT_TRUE(plat::ZapiszPlikAtomowo(slownik, "Encyklopedia\r\nCzasopismo\r\n"));
+    plat::UstawWyborDrukarki([](QPrinter&) { return false; });
     plat::UstawWyborPliku([&](plat::TWyborPliku& w) {
         w.nazwa = plat::QSciezka(slownik);
         return true;
@@ -270,6 +285,8 @@ TEST_F(Zmiany, ClosingAsksTheSaveQuestionExactlyAfterARealChange) {
              Klawisz(Karta()->CellEdi1, Qt::Key_D, Qt::NoModifier, QStringLiteral("d"));
          },
          false},
+        {"reminders: recorded", [&] { Upomnij(); }, true},
+        {"reminders: recorded again the same day", [&] { Upomnij(); }, false},
         {"dictionary editor: an import of texts it holds",
          [&] {
              WModalnymOknie(ffvrelstringedit, [] { Wykonaj(ffvrelmain, "Rodzajewydawnictw2"); },
@@ -342,6 +359,7 @@ TEST_F(Zmiany, ClosingAsksTheSaveQuestionExactlyAfterARealChange) {
     std::sort(konce.begin(), konce.end());
     EXPECT_EQ(konce, "axy");  // one entry typed on, another changed in the cell-text window
     EXPECT_EQ((*Czytelnicy)[0].wypozyczenia[0].data_zwrotu, dzis_);
+    EXPECT_EQ((*Czytelnicy)[1].wypozyczenia[0].data_upomnienia, dzis_);
     EXPECT_DOUBLE_EQ((*Ksiazki)[0].wart, 11);
     EXPECT_EQ(Ksiazki->size(), 2u);
 }
