@@ -1,6 +1,7 @@
 #include "eksportxml.h"
 
 #include <functional>
+#include <set>
 #include <span>
 #include <vector>
 
@@ -13,13 +14,29 @@
 
 namespace {
 
-// The element names: the keys of the column table, each replaced by the
-// built-in key when it is no XML name, then the extra names.
+// The element names: the keys of the column table, then the extra names.
+// Every name is used once in a document: a key that is no XML name, or that
+// equals a fixed name (an extra, the root or the record) or another column's
+// key, gives way to the column's built-in key, and that to the built-in key
+// with a number when it is taken too. Columns that keep their built-in key
+// hold it before any other column's key can take it.
 std::vector<std::string> Nazwy(std::span<const TOpcja> tabela, std::span<const TOpcja> wbudowane,
-                               std::initializer_list<const char*> dalsze) {
-    std::vector<std::string> nazwy;
+                               std::initializer_list<const char*> dalsze, const char* korzen, const char* rekord) {
+    std::set<std::string> zajete(dalsze.begin(), dalsze.end());
+    zajete.insert(korzen);
+    zajete.insert(rekord);
+    std::vector<std::string> nazwy(tabela.size());
+    auto klucz = [&](size_t k) { return PoprawnaNazwaXml(tabela[k].Klucz) ? tabela[k].Klucz : wbudowane[k].Klucz; };
     for (size_t k = 0; k < tabela.size(); ++k)
-        nazwy.push_back(PoprawnaNazwaXml(tabela[k].Klucz) ? tabela[k].Klucz : wbudowane[k].Klucz);
+        if (klucz(k) == wbudowane[k].Klucz && zajete.insert(klucz(k)).second) nazwy[k] = klucz(k);
+    for (size_t k = 0; k < tabela.size(); ++k) {
+        if (!nazwy[k].empty()) continue;
+        std::string n = klucz(k);
+        if (zajete.count(n)) n = wbudowane[k].Klucz;
+        for (int i = 2; zajete.count(n); ++i) n = wbudowane[k].Klucz + std::to_string(i);
+        zajete.insert(n);
+        nazwy[k] = n;
+    }
     for (const char* n : dalsze) nazwy.emplace_back(n);
     return nazwy;
 }
@@ -29,12 +46,14 @@ const TOpcje& Wbudowane() {
     return opcje;
 }
 
-// One row per record: the attributes, then what the record holds, then its
-// position.
-bool Eksportuj(const std::string& plik, size_t ileRekordow, const std::vector<std::string>& nazwy,
-               const char* korzen, const char* rekord, int atrybutow,
+// One row per record: the attributes, then what the record holds (element
+// trzymaNazwa), then its position (element "indeks").
+bool Eksportuj(const std::string& plik, size_t ileRekordow, std::span<const TOpcja> tabela,
+               std::span<const TOpcja> wbudowane, const char* trzymaNazwa, const char* korzen, const char* rekord,
                void (*wypelniacz)(int k, int32_t r, Celledi::TTekstOczka& oczko),
                const std::function<std::string(size_t)>& trzyma) {
+    const int atrybutow = static_cast<int>(tabela.size());
+    const std::vector<std::string> nazwy = Nazwy(tabela, wbudowane, {trzymaNazwa, "indeks"}, korzen, rekord);
     TToXml xml;
     if (!xml.Otworz(plik, static_cast<int32_t>(ileRekordow), nazwy, korzen, rekord, XML_WINDOWS_1250)) return false;
     int32_t w = 0, p = 0;
@@ -56,14 +75,13 @@ bool Eksportuj(const std::string& plik, size_t ileRekordow, const std::vector<st
 }  // namespace
 
 bool EksportujKsiazkiXml(const std::string& plik) {
-    return Eksportuj(plik, Ksiazki->size(), Nazwy(Opcje->Ksiazki, Wbudowane().Ksiazki, {"kto_ma", "indeks"}),
-                     "ksiazki", "ksi", KOLUMN_KSIAZKI, &Tffvrelksiazka::WypelnijOczko,
+    return Eksportuj(plik, Ksiazki->size(), Opcje->Ksiazki, Wbudowane().Ksiazki, "kto_ma", "ksiazki", "ksi",
+                     &Tffvrelksiazka::WypelnijOczko,
                      [](size_t b) { return std::to_string((*Ksiazki)[b].Czytelnik()); });
 }
 
 bool EksportujCzytelnikowXml(const std::string& plik) {
-    return Eksportuj(plik, Czytelnicy->size(),
-                     Nazwy(Opcje->Czytelnicy, Wbudowane().Czytelnicy, {"co_ma", "indeks"}), "czytelnicy", "czyt",
-                     KOLUMN_CZYTELNIKA, &Tffvrelczytelnik::WypelnijOczko,
+    return Eksportuj(plik, Czytelnicy->size(), Opcje->Czytelnicy, Wbudowane().Czytelnicy, "co_ma", "czytelnicy",
+                     "czyt", &Tffvrelczytelnik::WypelnijOczko,
                      [](size_t r) { return (*Czytelnicy)[r].WypozyczoneTekst(); });
 }

@@ -2,7 +2,8 @@
 // the holdings list shows them, the reader holding it and its position; every
 // reader with its 14 attributes, the positions of the holdings it has and its
 // own position. Element names are the keys of the column tables; a key that
-// is no XML name is replaced by the column's built-in key.
+// is no XML name, or that another element of the document already names, is
+// replaced by the column's built-in key (numbered when that is taken too).
 #pragma once
 
 #include <string>

@@ -52,12 +52,8 @@ Tffvrelczytwoddziale::Tffvrelczytwoddziale(QWidget* rodzic) : QDialog(rodzic) {
     ComboBox1->setObjectName("ComboBox1");
     ComboBox1->setPlaceholderText(QString::fromUtf8("Oddział"));
     ComboBox1->setMinimumWidth(160);
-    const QDate dzis = QDate::currentDate();
     auto picker = [&](const char* nazwa) {
-        auto* p = new QDateEdit(dzis, panel);
-        p->setObjectName(nazwa);
-        p->setCalendarPopup(true);
-        p->setDisplayFormat("yyyy-MM-dd");
+        QDateEdit* p = NowyPickerDnia(panel, nazwa);
         connect(p, &QDateEdit::dateChanged, this, &Tffvrelczytwoddziale::ComboBox1Change);
         return p;
     };

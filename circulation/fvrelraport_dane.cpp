@@ -139,7 +139,7 @@ std::array<double, 22> ObliczOgolny(int rokBiezacy) {
 
 std::array<double, 6> ObliczRuch(double od, double do_) {
     std::array<double, 6> w{};
-    auto wZakresie = [&](double d) { return od <= d && d <= do_; };
+    auto wZakresie = [&](double d) { return d != 0 && od <= d && d <= do_; };  // day 0: no date
     if (Ksiazki)
         for (const TKsiazka& k : *Ksiazki)
             for (const TWypKsi& m : k.wypozyczenia) {

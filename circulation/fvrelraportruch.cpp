@@ -12,10 +12,7 @@
 Tffvrelraportruch* ffvrelraportruch = nullptr;
 
 QDateEdit* PickerRaportu(QWidget* panel, const char* nazwa, int x) {
-    auto* p = new QDateEdit(QDate::currentDate(), panel);
-    p->setObjectName(nazwa);
-    p->setCalendarPopup(true);
-    p->setDisplayFormat("yyyy-MM-dd");
+    QDateEdit* p = NowyPickerDnia(panel, nazwa);
     p->setGeometry(x, 8, 110, 24);
     return p;
 }

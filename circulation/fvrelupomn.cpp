@@ -113,8 +113,8 @@ void Tffvrelupomn::SpeedButton4Click() {
     // Recorded before the print dialog opens: a cancelled or failed print
     // keeps the reminders.
     Zapisano = true;
-    OdnotujUpomnienia(plat::Dzisiaj());
-    OznaczZmiane();
+    // Loans reminded again on the same day change nothing.
+    if (OdnotujUpomnienia(plat::Dzisiaj()) > 0) OznaczZmiane();
     if (ffdruk) ffdruk->Drukuj(CellEdi1, QString::fromUtf8("Formularz upominania"));
     CellEdi1->setFocus();
 }

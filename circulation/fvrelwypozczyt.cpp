@@ -228,7 +228,6 @@ void Tffvrelwypozczyt::ZapiszDateZaznaczonych(int x, TDataWypozyczenia ktora, do
     }
     UstawDateWypozyczen(Czytelnik, wypozyczenia, ktora, dzien);
     for (int y : wiersze) CellEdi1->OdswiezCell(x, y);
-    OznaczZmiane();
 }
 
 void Tffvrelwypozczyt::CellEdi1AkcjaEdit(TCellEdi*, int x, int y, uint16_t& Key, int Button) {
@@ -270,11 +269,9 @@ void Tffvrelwypozczyt::CellEdi1ClipboardToOczko(TCellEdi*, int x, int y, std::st
     TWypCzy* w = WypozyczenieWiersza(y);
     if (!w) return;
     TDataWypozyczenia ktora;
-    if (KolumnaDaty(KolumnaId(x), ktora)) {
-        double d = 0;
-        if (!plat::CzytajDate(tekst, d)) return;
-        DataWypozyczenia(*w, ktora) = d;
-    }
+    double d = 0;
+    if (!KolumnaDaty(KolumnaId(x), ktora) || !plat::CzytajDate(tekst, d) || DataWypozyczenia(*w, ktora) == d) return;
+    DataWypozyczenia(*w, ktora) = d;
     OdbudujLustra({w->ksiazka});
     OznaczZmiane();
 }

@@ -29,6 +29,15 @@ constexpr int kStanOkna = 16;  // the summaries' block among the window states
 
 }  // namespace
 
+QDateEdit* NowyPickerDnia(QWidget* rodzic, const char* nazwa) {
+    auto* p = new QDateEdit(QDate::currentDate(), rodzic);
+    p->setObjectName(nazwa);
+    p->setMinimumDate(QDate(1899, 12, 31));
+    p->setCalendarPopup(true);
+    p->setDisplayFormat("yyyy-MM-dd");
+    return p;
+}
+
 double DzienPickera(const QDateEdit* picker) {
     const QDate d = picker->date();
     return static_cast<double>(plat::DzienDaty(d.year(), d.month(), d.day()));
@@ -48,12 +57,8 @@ Tffvrelzestawienie::Tffvrelzestawienie(QWidget* rodzic) : Tffvreluniwer(rodzic) 
                                         "SpeedButton8");
     SpeedButton8->setFixedSize(28, 28);
     SpeedButton8->setText("X");
-    const QDate dzis = QDate::currentDate();
     auto picker = [&](const char* nazwa) {
-        auto* p = new QDateEdit(dzis, Panel1->parentWidget());
-        p->setObjectName(nazwa);
-        p->setCalendarPopup(true);
-        p->setDisplayFormat("yyyy-MM-dd");
+        QDateEdit* p = NowyPickerDnia(Panel1->parentWidget(), nazwa);
         connect(p, &QDateEdit::dateChanged, this, &Tffvrelzestawienie::DateTimePicker1Change);
         return p;
     };

@@ -61,5 +61,8 @@ private:
 
 extern Tffvrelzestawienie* ffvrelzestawienie;
 
+// A date picker of a range set to today; it never goes below the first day
+// after day 0, which means "no date" in the data.
+QDateEdit* NowyPickerDnia(QWidget* rodzic, const char* nazwa);
 // The whole day of a date picker as a day number.
 double DzienPickera(const QDateEdit* picker);

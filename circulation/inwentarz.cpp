@@ -39,13 +39,17 @@ std::array<double, KOLUMN_KSIAZKI> SumyInwentarza(const std::vector<int32_t>& po
 
 bool Przeszacuj(const std::vector<int32_t>& pozycje, double procent) {
     if (!(procent >= kNajmniejszyProcent)) return false;
+    bool zmiana = false;
     for (int32_t p : pozycje) {
         if (p < 0 || static_cast<size_t>(p) >= Ksiazki->size()) continue;
         TKsiazka& b = (*Ksiazki)[static_cast<size_t>(p)];
-        b.wart = TCzytanaLiczba::Zaokraglij(b.wart + b.wart * procent * 0.01, 2);
-        b.wart += 0.0;  // -100 % gives 0, never a negative zero
+        // -100 % gives 0, never a negative zero
+        const double nowa = TCzytanaLiczba::Zaokraglij(b.wart + b.wart * procent * 0.01, 2) + 0.0;
+        zmiana = zmiana || nowa != b.wart;
+        b.wart = nowa;
     }
-    Ogolne->Zmieniony = true;
+    // 0 %, or values that round back to themselves, change nothing.
+    if (zmiana) OznaczZmiane();
     return true;
 }
 

@@ -561,46 +561,43 @@ void TCellEdi::Wklej() {
         txt.clear();
         poczatek = true;
     };
+    // A double quote is never kept. With the spreadsheet style, one at the
+    // start of a cell opens a quoted cell, in which a line break stays in
+    // the text (as CR LF) and the next single quote closes it; a doubled
+    // quote inside leaves it open. Any other quote opens nothing. A TAB
+    // always ends the cell, so one stray quote cannot swallow a row.
     for (size_t p = 0; p < b.size(); ++p) {
         const char z = b[p];
         if (z == '\n' && !wCudzyslowie)
             wiersz = false;
         else if (z != '\r')
             wiersz = true;
-        if (wCudzyslowie) {
-            // Inside a quoted cell: "" is one quote, a single quote ends the
-            // quoting, a line break is kept as CR LF.
-            if (z == '"') {
-                if (p + 1 < b.size() && b[p + 1] == '"') {
-                    txt += '"';
-                    ++p;
-                } else {
-                    wCudzyslowie = false;
-                }
-            } else if (z == '\n') {
-                txt += "\r\n";
-            } else if (z != '\r') {
-                txt += z;
-            }
-            continue;
-        }
         switch (z) {
             case '\t':
                 if (p + 1 < b.size() && b[p + 1] == '\r') break;
                 oddaj();
                 ++i;
+                wCudzyslowie = false;
                 break;
             case '\n':
+                if (wCudzyslowie) {
+                    txt += "\r\n";
+                    break;
+                }
                 oddaj();
                 i = 0;
                 ++j;
                 break;
             case '\r': break;
             case '"':
-                if (schowekExcelStyl_ && poczatek)
+                if (wCudzyslowie) {
+                    if (p + 1 < b.size() && b[p + 1] == '"')
+                        ++p;
+                    else
+                        wCudzyslowie = false;
+                } else if (schowekExcelStyl_ && poczatek) {
                     wCudzyslowie = true;
-                else
-                    txt += z;
+                }
                 poczatek = false;
                 break;
             default:

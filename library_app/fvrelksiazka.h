@@ -129,7 +129,6 @@ private:
     // Repaints a written row: the whole row for attributes that can change
     // its state colour, else its cell in the selection's left column.
     void OdswiezWiersz(int k, int y);
-    void PoZmianie();
     // Edit rules.
     bool EdytujNumer(int k, int x, int y, uint16_t& Key, int Button);
     void EdytujSlownikowa(int k, int y, uint16_t& Key, int Button);

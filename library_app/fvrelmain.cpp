@@ -16,6 +16,7 @@
 #include <QShortcut>
 #include <QStatusBar>
 #include <QStyle>
+#include <QThread>
 #include <QTimer>
 #include <QToolBar>
 
@@ -323,6 +324,7 @@ QString Tffvrelmain::TekstPaska() const { return pasek_->text(); }
 
 void Tffvrelmain::showEvent(QShowEvent* e) {
     QMainWindow::showEvent(e);
+    konczy_ = false;
     if (!pokazane_) {
         pokazane_ = true;
         PierwszePokazanie();
@@ -343,6 +345,8 @@ void Tffvrelmain::PierwszePokazanie() {
 }
 
 bool Tffvrelmain::ZapytajOZapis(TGdyZapisZawiedzie gdyZawiedzie) {
+    // Text typed into the cell-text window goes into the data before the question.
+    if (ffvrelmikrookienko) ffvrelmikrookienko->Oddaj();
     if (!Ogolne->Zmieniony) return true;
     const QMessageBox::StandardButton odpowiedz =
         plat::Komunikat(this, {plat::TKomunikat::TRodzaj::Ostrzezenie, QString::fromUtf8("Skarvik ") + kWersja,
@@ -353,13 +357,27 @@ bool Tffvrelmain::ZapytajOZapis(TGdyZapisZawiedzie gdyZawiedzie) {
 }
 
 void Tffvrelmain::closeEvent(QCloseEvent* e) {
+    // Once the program is ending, a second close (the application's own on
+    // quitting) asks nothing again.
+    if (konczy_) {
+        e->accept();
+        return;
+    }
     if (!ZapytajOZapis(TGdyZapisZawiedzie::IdzDalej)) {
         e->ignore();
         return;
     }
+    // The program ends with its main window: no other window stays open
+    // where an edit could go unsaved.
+    konczy_ = true;
+    ZamknijOkna();
     if (ffvrellosa) ffvrellosa->ZapiszStart();
     if (fqdundo) fqdundo->CichyZapis();
     e->accept();
+    // The event loop ends (any window that stayed open included); without a
+    // running loop there is nothing to end, and exit() would instead stop
+    // the next loop that starts.
+    if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(0);
 }
 
 void Tffvrelmain::Nowykasujwszystko1Click() {
@@ -464,12 +482,6 @@ std::unique_ptr<TOknaProgramu>& OknaTestow() {
     return okna;
 }
 
-// The paste-import window guards the holdings and readers lists; both open
-// the column filter dialog, the dictionary picker and the editor themselves.
-void PodlaczOknaSlownikow() {
-    if (ffvrelimport && ffvrelczytelnik) ffvrelimport->Pilnuj(ffvrelczytelnik);
-}
-
 }  // namespace
 
 TOknaProgramu::THaki::THaki() { plat::UstawPrzechwytKlawiszy(KlawiszSkanera); }
@@ -497,7 +509,6 @@ TOknaProgramu::TOknaProgramu()
       vrelopcje_(plat::UtworzOkno(ffvrelopcje, std::make_unique<Tffvrelopcje>())),
       vrelszukajczyt_(plat::UtworzOkno(ffvrelszukajczyt, std::make_unique<Tffvrelszukajczyt>())),
       vrelszukajksi_(plat::UtworzOkno(ffvrelszukajksi, std::make_unique<Tffvrelszukajksi>())) {
-    PodlaczOknaSlownikow();
     vrellosa_->Rodzic = vrelmain_.get();
     vrellosa_->PokazSciezke = [](const std::string& s) {
         if (ffvrelmain) ffvrelmain->UstawPasek(s);

@@ -90,6 +90,7 @@ private:
     void DodajSlowniki(QMenu* dane);
 
     bool pokazane_ = false;
+    bool konczy_ = false;  // the close was accepted: the program is ending
     QLabel* pasek_ = nullptr;
 };
 

@@ -120,6 +120,9 @@ void CzytajDane(plat::CzytnikBajtow& s, bool katalog) {
         opcje.Wczytaj(s, litera);
         if (!katalog) stany.Wczytaj(s, litera);
     }
+    // A catalogue ends with its options: anything after them (a data file
+    // with its window states, a damaged tail) is no catalogue.
+    if (katalog && !s.Koniec()) throw plat::BladOdczytu("dane za końcem katalogu");
     // The whole file was read: its contents replace the live data.
     std::swap(*Ksiazki, ksiazki);
     std::swap(*Czytelnicy, czytelnicy);

@@ -22,7 +22,8 @@ inline constexpr char kPlikKatalogu[] = "katalog.kat";
 // (unpublished attributes and dictionaries withheld, no window states).
 std::string ZapiszDane(bool katalog);
 void ZapiszDane(plat::PisarzBajtow& s, bool katalog);
-// Reads a data file (or a catalogue file: letter "g" only, no window states)
+// Reads a data file (or a catalogue file: letter "g" only, no window states,
+// nothing after its options)
 // into the program-wide data. On success every collection, dictionary, the
 // options and the window states hold the file's contents, the version letter
 // is the file's and the modified flag is clear. On failure nothing changes:

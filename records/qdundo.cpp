@@ -24,8 +24,14 @@ void Tfqdundo::Ustaw(int interwal, int liczbaKopii, const std::string& folder, c
     interwal_ = interwal;
     licznikInterwalu_ = 1;
     liczbaKopii_ = liczbaKopii;
+    // The ring goes on after the highest copy there is: a gap that a failed
+    // copy left must not make this run overwrite the newest copies of the last.
     zapisaneKopie_ = 0;
-    while (zapisaneKopie_ < liczbaKopii_ && plat::PlikIstnieje(NazwaKopii(zapisaneKopie_))) ++zapisaneKopie_;
+    for (int i = liczbaKopii_ - 1; i >= 0; --i)
+        if (plat::PlikIstnieje(NazwaKopii(i))) {
+            zapisaneKopie_ = i + 1;
+            break;
+        }
     wlaczony_ = 1;
 }
 

@@ -37,9 +37,9 @@ public:
     // number + "." + rozszerzenie, written through cel. The folder ends with
     // "/". The month code is that of the day dzien (today by default) when
     // zKodemMiesiaca is set, else empty. The interval counts afresh; the
-    // copies written count the copies already there (copy 0, 1, ... while
-    // they exist, at most liczbaKopii), so a run goes on with the ring that
-    // earlier runs of the month left.
+    // copies written start after the highest-numbered copy already there
+    // (gaps left by failed copies included), so a run goes on with the ring
+    // that earlier runs of the month left and never overwrites their newest.
     void Ustaw(int interwal, int liczbaKopii, const std::string& folder, const std::string& przedrostek,
                const std::string& rozszerzenie, bool zKodemMiesiaca, Tfqdundointerface* cel,
                double dzien = plat::Dzisiaj());

@@ -152,6 +152,10 @@ bool TKlientFtp::Polacz(const std::string& serwer, const std::string& uzytkownik
     s_->folder.clear();
 
     curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "ftp");
+    // Straight to the server: a proxy from the environment would get the login
+    // and password and lose the TLS, the folder and the active mode.
+    curl_easy_setopt(h, CURLOPT_PROXY, "");
+    curl_easy_setopt(h, CURLOPT_NOPROXY, "*");
     curl_easy_setopt(h, CURLOPT_USERNAME, uzytkownik.c_str());
     curl_easy_setopt(h, CURLOPT_PASSWORD, haslo.c_str());
     // Explicit TLS when the server offers it, and then only with a verified peer.

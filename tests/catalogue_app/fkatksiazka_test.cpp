@@ -1,11 +1,15 @@
 #include "fkatksiazka.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
 #include "fkatfiltr.h"
+#include "katlosa.h"
 #include "katalog_testowy.h"
 #include "ksiazki.h"
 #include "modalne.h"
@@ -119,6 +123,93 @@ TEST_F(ListaKsiazek, CellsColoursAndTheCurrentCellsText) {
 
     lista_->CellEdi1->UstawKursor(1, 2);
     EXPECT_EQ(lista_->Memo1->toPlainText(), QString::fromUtf8("Żeromski Stefan"));
+}
+
+// Every column of the book list published, in column order: "Lalka" with
+// every attribute set (a returned loan, pre-denomination amounts, a loss
+// number and a write-off date that do not write it off) and a holding with
+// none, its references absent or beyond their dictionaries.
+TEST_F(ListaKsiazek, EveryColumnShowsItsAttributeOfAHolding) {
+    const double wpis = plat::Dzisiaj() - 400;
+    Otworz([wpis] {
+        for (size_t k = 0; k < KOLUMN_KSIAZKI; ++k) Opcje->KatalogKsiazki[k].Pozycja = static_cast<int8_t>(k + 1);
+        TKsiazka& b = (*Ksiazki)[0];
+        b.seria_wyd = Serie->ZnajdzLubDodaj(Cp("Żółta seria"));
+        b.rodz.Dodaj(Rodzaje->ZnajdzLubDodaj(Cp("Powieść")));
+        b.rodz.Dodaj(Rodzaje->ZnajdzLubDodaj(Cp("Epika")));
+        b.wyd = Wydawnictwa->ZnajdzLubDodaj(Cp("Gebethner i Wolff"));
+        b.rok_wyd = 1890;
+        b.tom = 2;
+        b.sygn = "P-12";
+        b.isbn = "83-01-00000-1";
+        b.klucz.Dodaj(Klucze->ZnajdzLubDodaj(Cp("Warszawa")));
+        b.ukd = "821.162.1";
+        b.opis = Cp("wydanie pierwsze");
+        b.cena = 12.5;
+        b.wart = 234.5;
+        b.denom = 1;
+        b.odpow = Odpowiedzialni->ZnajdzLubDodaj(Cp("Nowakowa"));
+        b.dow_nab = "F/7";
+        b.form_nab = FormyNabycia->ZnajdzLubDodaj(Cp("Zakup"));
+        b.data_wpis = wpis;
+        b.num_ubyt = "(0)";
+        b.dow_kas = "DK/1";
+        b.pow_kas = PowodyKasacji->ZnajdzLubDodaj(Cp("Zniszczenie"));
+        b.data_kas = -1;
+        b.uwagi = Cp("półka 3");
+        Ksiazki->Dodaj(-1);
+        TKsiazka& pusta = (*Ksiazki)[Ksiazki->size() - 1];
+        pusta.tyt = "Pusta";
+        pusta.data_wpis = 0;
+        pusta.rok_wyd = 0;
+        pusta.seria_wyd = static_cast<unsigned short>(Serie->size());
+        pusta.wyd = static_cast<unsigned short>(Wydawnictwa->size());
+    });
+    ASSERT_EQ(lista_->IleKolumn(), KOLUMN_KSIAZKI);
+    const std::string data = plat::Cp1250DoUtf8(TekstDatySystemu(wpis));
+    const struct {
+        int k;
+        std::string lalka, pusta;
+    } przypadki[] = {
+        {KK_TYTUL, "Lalka", "Pusta"},
+        {KK_SERIA, "Żółta seria", ""},
+        {KK_AUTOR, "Prus Bolesław", ""},
+        {KK_RODZAJ, "Powieść, Epika", ""},
+        {KK_WYDAWNICTWO, "Gebethner i Wolff", ""},
+        {KK_ROK_WYDANIA, "1890", "0"},
+        {KK_TOM, "2", ""},
+        {KK_SYGNATURA, "P-12", ""},
+        {KK_NUMER_INW, "1", ""},
+        {KK_ISBN, "83-01-00000-1", ""},
+        {KK_KLUCZE, "Warszawa", ""},
+        {KK_UKD, "821.162.1", ""},
+        {KK_OPIS, "wydanie pierwsze", ""},
+        {KK_CENA, "12,50", ""},
+        {KK_WARTOSC, "234,50", ""},
+        {KK_DENOMINACJA, "Tak", ""},
+        {KK_ODPOWIADA, "Nowakowa", ""},
+        {KK_DOWOD_NABYCIA, "F/7", ""},
+        {KK_FORMA_NABYCIA, "Zakup", ""},
+        {KK_DATA_WPISU, data, ""},
+        {KK_NUMER_UBYTKU, "(0)", ""},
+        {KK_DOWOD_KASACJI, "DK/1", ""},
+        {KK_POWOD_KASACJI, "Zniszczenie", ""},
+        {KK_DATA_KASACJI, "", ""},
+        {KK_IL_WYP, "1", ""},
+        {KK_UWAGI, "półka 3", ""},
+    };
+    ASSERT_EQ(std::size(przypadki), static_cast<size_t>(KOLUMN_KSIAZKI));
+    const Tytuly tytuly = Kolumna(0);
+    const auto wiersz = [&](const char* tytul) {
+        return static_cast<int>(std::find(tytuly.begin(), tytuly.end(), tytul) - tytuly.begin());
+    };
+    const int lalka = wiersz("Lalka"), pusta = wiersz("Pusta");
+    ASSERT_LT(std::max(lalka, pusta), lista_->IleWierszy());
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.k);
+        EXPECT_EQ(plat::Cp1250DoUtf8(Oczko(p.k, lalka).DajTekst(0)), p.lalka);
+        EXPECT_EQ(plat::Cp1250DoUtf8(Oczko(p.k, pusta).DajTekst(0)), p.pusta);
+    }
 }
 
 TEST_F(ListaKsiazek, TheFilterDialogAppliesClearsAndShowsItsCaptionsAsPlainText) {

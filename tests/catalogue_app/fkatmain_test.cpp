@@ -113,11 +113,17 @@ TEST_F(Start, ADownloadReplacesTheCatalogueOnlyWhenItReadsWhole) {
         Ksiazki->Dodaj(-1);
         (*Ksiazki)[Ksiazki->size() - 1].tyt = Cp("Pan Tadeusz");
     });
+    // A whole data file put on the server by mistake: the catalogue's
+    // sections, then the window states.
+    std::string plikDanych;
+    ZrobKatalog([&] { plikDanych = ZapiszDane(false); });
     const std::string serwer = dom_ + "serwer/";
     std::filesystem::create_directories(serwer);
     Zapisz(serwer + "nowy.kat", nowy);
     Zapisz(serwer + "wersja.kat", "f" + nowy.substr(1));
     Zapisz(serwer + "smieci.kat", "g" + std::string(nowy.size(), '\xff'));
+    Zapisz(serwer + "ogon.kat", nowy + '\0');
+    Zapisz(serwer + "dane.skv", plikDanych);
     Zapisz(Program() + "katalog.kat", stary);
     TSerwerTestowy http({serwer});
     ASSERT_NE(http.Port(), 0);
@@ -129,7 +135,8 @@ TEST_F(Start, ADownloadReplacesTheCatalogueOnlyWhenItReadsWhole) {
     ffkatczytelnik->Teksty[0] = "Kowal";
     ASSERT_EQ(ffkatksiazka->IleWierszy(), 1);
 
-    for (const char* sciezka : {"/brak.kat", "/ciety/nowy.kat", "/pliki/wersja.kat", "/pliki/smieci.kat"}) {
+    for (const char* sciezka : {"/brak.kat", "/ciety/nowy.kat", "/pliki/wersja.kat", "/pliki/smieci.kat",
+                                "/pliki/ogon.kat", "/pliki/dane.skv"}) {
         SCOPED_TRACE(sciezka);
         const QString adres = QString::fromStdString(http.Adres(sciezka));
         ffkatmain->Edit1->setText(adres);

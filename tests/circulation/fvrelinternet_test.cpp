@@ -357,6 +357,11 @@ TEST_F(OknoInternetu, LeavingABoxStoresTheSettingsAndThePassiveSwitchWaitsForThe
         o.Edit5->setFocus();
         EXPECT_EQ(Opcje->Pasywny, 0);
         EXPECT_EQ(Opcje->Ogloszenie, "a\r\nb");
+        // leaving a box that was not changed marks nothing
+        Ogolne->Zmieniony = false;
+        o.Edit1->setFocus();
+        o.Edit5->setFocus();
+        EXPECT_FALSE(Ogolne->Zmieniony);
         // choosing an encoding stores it at once
         o.ComboBox1->setFocus();
         Ogolne->Zmieniony = false;
@@ -413,6 +418,9 @@ TEST_F(OknoInternetu, UploadSendsTheSixFilesOfTheOutputFolderInOrderWithTheBoxes
     for (const auto& p : przypadki) {
         TSerwerFtp serwer;
         ASSERT_NE(serwer.Port(), 0);
+        // The passive switch is clicked just before the upload: the setting
+        // still holds the other mode.
+        Opcje->Pasywny = p.pasywny ? 0 : 1;
         Tffvrelinternet& o = *ffvrelinternet;
         WOknie([&] {
             ASSERT_TRUE(Wykonaj(&o, "Button1"));
@@ -420,7 +428,8 @@ TEST_F(OknoInternetu, UploadSendsTheSixFilesOfTheOutputFolderInOrderWithTheBoxes
             o.Edit3->setText(QString::fromUtf8(TSerwerFtp::kUzytkownik));
             o.Edit4->setText(QString::fromUtf8(TSerwerFtp::kHaslo));
             o.Edit2->setText(QString::fromUtf8(p.folder));
-            o.CheckBox1->setChecked(p.pasywny);
+            KliknijPrzelacznik(o.CheckBox1);
+            ASSERT_EQ(o.CheckBox1->isChecked(), p.pasywny);
             // While the upload runs the window repaints, with its buttons disabled.
             bool wTrakcie = false, wylaczone = false;
             QTimer::singleShot(0, [&] {
@@ -435,6 +444,14 @@ TEST_F(OknoInternetu, UploadSendsTheSixFilesOfTheOutputFolderInOrderWithTheBoxes
             ASSERT_TRUE(Wykonaj(&o, "Button3"));
         });
         EXPECT_EQ(Zapisane(serwer), kKolejnosc) << p.folder;
+        // The server saw the data connections of the mode the switch showed.
+        size_t epsv = 0, eprt = 0;
+        for (const std::string& l : serwer.Polecenia()) {
+            epsv += l == "EPSV";
+            eprt += l.starts_with("EPRT ");
+        }
+        EXPECT_EQ(epsv, p.pasywny ? kKolejnosc.size() : 0) << p.folder;
+        EXPECT_EQ(eprt, p.pasywny ? 0 : kKolejnosc.size()) << p.folder;
         for (const std::string& plik : kKolejnosc)
             EXPECT_EQ(Czytaj(serwer.Folder() + p.gdzie + plik), Czytaj(cel_ + plik)) << p.folder << " " << plik;
         EXPECT_TRUE(serwer.WszystkieRozlaczone());

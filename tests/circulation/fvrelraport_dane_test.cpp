@@ -102,6 +102,10 @@ TEST_F(PustyRaport, TheMovementCountsDatesInTheRangeAndEachReaderOnce) {
     EXPECT_EQ(ObliczRuch(d, d), (std::array<double, 6>{3, 1, 0, 1, 1, 0}));
     EXPECT_EQ(ObliczRuch(d - 5, d), (std::array<double, 6>{3, 1, 1, 1, 1, 1}));
     EXPECT_EQ(ObliczRuch(d + 1, d), (std::array<double, 6>{}));
+    // Day 0 is "no date": a range that reaches it counts no open loan as
+    // returned and no loan as reminded.
+    EXPECT_EQ(ObliczRuch(-3, d), (std::array<double, 6>{4, 1, 1, 2, 1, 1}));
+    EXPECT_EQ(ObliczRuch(-3, 0), (std::array<double, 6>{}));
 }
 
 TEST(TekstyRaportow, NumbersAreWrittenAsTheReportsWriteThem) {

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
 #include <QTimer>
 #include <QToolBar>
 
@@ -22,8 +23,15 @@
 #include "dialogi.h"
 #include "files.h"
 #include "folders.h"
+#include "fvrelhist.h"
+#include "fvrelinwent.h"
+#include "fvrellosa.h"
 #include "fvrelmain.h"
+#include "fvrelstringedit.h"
+#include "fvrelzestawienie.h"
+#include "kolumny.h"
 #include "lada.h"
+#include "opcje.h"
 #include "polecenia.h"
 #include "pomoc.h"
 #include "slowniki.h"
@@ -32,7 +40,9 @@ namespace {
 
 // One line of the menu: its depth (0 the menu bar), caption ("-" for a
 // separator), shortcut, object name and what triggering it shows or does
-// (empty for a submenu), matched against what the trigger left behind.
+// (empty for a submenu), matched against what the trigger left behind. A
+// window opened with a parameter carries it in brackets: a dictionary's id,
+// the inventory's mode, a summary's kind and averaged flag, a chart's title.
 struct TPozycja {
     int poziom;
     const char* tytul;
@@ -64,19 +74,19 @@ const TPozycja kMenu[] = {
     {1, "&Czytelnicy i wypożyczenia", "", "Czytelnicy1", "Tffvrelczytelnik"},
     {1, "-", "", "", ""},
     {1, "Dane uzupełniające", "", "Daneuzupeniajce1", ""},
-    {2, "&Autorzy", "", "Autorzy2", "Tffvrelstringedit"},
-    {2, "&Wydawcy", "", "Wydawcy2", "Tffvrelstringedit"},
-    {2, "&Serie wydawnicze", "", "Seriewydawnicze2", "Tffvrelstringedit"},
-    {2, "&Rodzaje wydawnictw", "", "Rodzajewydawnictw2", "Tffvrelstringedit"},
-    {2, "&Klucze własne", "", "Kluczewasne1", "Tffvrelstringedit"},
-    {2, "Osoby &materialnie odpowiedzialne", "", "Osobymaterialnieodpowiedzialne1", "Tffvrelstringedit"},
-    {2, "&Formy nabycia", "", "Formynabycia1", "Tffvrelstringedit"},
-    {2, "Powody kasacji", "", "Powodykasacji1", "Tffvrelstringedit"},
+    {2, "&Autorzy", "", "Autorzy2", "Tffvrelstringedit(11)"},
+    {2, "&Wydawcy", "", "Wydawcy2", "Tffvrelstringedit(12)"},
+    {2, "&Serie wydawnicze", "", "Seriewydawnicze2", "Tffvrelstringedit(13)"},
+    {2, "&Rodzaje wydawnictw", "", "Rodzajewydawnictw2", "Tffvrelstringedit(14)"},
+    {2, "&Klucze własne", "", "Kluczewasne1", "Tffvrelstringedit(15)"},
+    {2, "Osoby &materialnie odpowiedzialne", "", "Osobymaterialnieodpowiedzialne1", "Tffvrelstringedit(16)"},
+    {2, "&Formy nabycia", "", "Formynabycia1", "Tffvrelstringedit(17)"},
+    {2, "Powody kasacji", "", "Powodykasacji1", "Tffvrelstringedit(18)"},
     {2, "-", "", "", ""},
-    {2, "&Placówki", "", "Placwki2", "Tffvrelstringedit"},
-    {2, "Po&ziomy nauczania", "", "Poziomynauczania2", "Tffvrelstringedit"},
-    {2, "&Oddziały uczniowskie", "", "Oddziayuczniowskie2", "Tffvrelstringedit"},
-    {2, "&Rodzaje czytelników", "", "Rodzajeczytelnikw2", "Tffvrelstringedit"},
+    {2, "&Placówki", "", "Placwki2", "Tffvrelstringedit(27)"},
+    {2, "Po&ziomy nauczania", "", "Poziomynauczania2", "Tffvrelstringedit(28)"},
+    {2, "&Oddziały uczniowskie", "", "Oddziayuczniowskie2", "Tffvrelstringedit(29)"},
+    {2, "&Rodzaje czytelników", "", "Rodzajeczytelnikw2", "Tffvrelstringedit(30)"},
     {1, "-", "", "", ""},
     {1, "Zainicjuj nowy rok ...", "", "Zainicjujnowyrokszkolny1", "Tffvrelnowyrok"},
     {1, "&Usuń ubytki starsze niż ...", "", "Usuubytkistarszeni1", "Tffvrelubytkiusuwanie"},
@@ -91,28 +101,28 @@ const TPozycja kMenu[] = {
     {1, "-", "", "", ""},
     {1, "Ruch w &bibliotece", "", "Ruchwbibliotece1", "Tffvrelraportruch"},
     {1, "-", "", "", ""},
-    {1, "&Księga Inwentarzowa", "", "KsigaInwentarzowa1", "Tffvrelinwent"},
-    {1, "Rejestr &ubytków", "", "Rejestrubytkw1", "Tffvrelinwent"},
+    {1, "&Księga Inwentarzowa", "", "KsigaInwentarzowa1", "Tffvrelinwent(7)"},
+    {1, "Rejestr &ubytków", "", "Rejestrubytkw1", "Tffvrelinwent(8)"},
     {1, "-", "", "", ""},
     {1, "&Zestawienia tematyczne nt. czytelników", "", "Zestawieniatematycznentczytelnikw1", ""},
     {2, "Czytelnictwo w &oddziale", "", "Czytelnictwowoddziale1", "Tffvrelczytwoddziale"},
-    {2, "&Czytelnictwo w oddziałach", "", "Czytelnictwowoddziaach1", "Tffvrelzestawienie"},
-    {2, "Średnie czytelnictwo w oddziałach", "", "rednieczytelnictwowoddziaach1", "Tffvrelzestawienie"},
-    {2, "Czytelnictwo w placówkach", "", "Czytelnictwowplacwkachzespoyszk1", "Tffvrelzestawienie"},
-    {2, "&Typy czytelników", "", "Rodzajeczytelnikw1", "Tffvrelzestawienie"},
+    {2, "&Czytelnictwo w oddziałach", "", "Czytelnictwowoddziaach1", "Tffvrelzestawienie(25,0)"},
+    {2, "Średnie czytelnictwo w oddziałach", "", "rednieczytelnictwowoddziaach1", "Tffvrelzestawienie(25,1)"},
+    {2, "Czytelnictwo w placówkach", "", "Czytelnictwowplacwkachzespoyszk1", "Tffvrelzestawienie(24,0)"},
+    {2, "&Typy czytelników", "", "Rodzajeczytelnikw1", "Tffvrelzestawienie(26,0)"},
     {1, "&Zestawienia tematyczne nt. książek", "", "Zestawieniatematycznentksiek1", ""},
-    {2, "&Rodzaje zasobów w bibliotece", "", "Rodzajezasobwwbibliotece1", "Tffvrelzestawienie"},
-    {2, "&Obciążenia osób odpowiedzialnych", "", "Obcieniaosbodpowiedzialnych1", "Tffvrelzestawienie"},
-    {2, "&Wydawnictwa", "", "Wydawnictwa1", "Tffvrelzestawienie"},
-    {2, "&Efektywność różnych form pozyskiwania książek", "", "Efektywnornychformpozyskiwaniaksiek1", "Tffvrelzestawienie"},
-    {2, "&Przyczyny kasacji książek", "", "Przyczynykasacjiksiek1", "Tffvrelzestawienie"},
+    {2, "&Rodzaje zasobów w bibliotece", "", "Rodzajezasobwwbibliotece1", "Tffvrelzestawienie(20,0)"},
+    {2, "&Obciążenia osób odpowiedzialnych", "", "Obcieniaosbodpowiedzialnych1", "Tffvrelzestawienie(21,0)"},
+    {2, "&Wydawnictwa", "", "Wydawnictwa1", "Tffvrelzestawienie(19,0)"},
+    {2, "&Efektywność różnych form pozyskiwania książek", "", "Efektywnornychformpozyskiwaniaksiek1", "Tffvrelzestawienie(22,0)"},
+    {2, "&Przyczyny kasacji książek", "", "Przyczynykasacjiksiek1", "Tffvrelzestawienie(23,0)"},
     {1, "&Wykresy", "", "Wykresy1", ""},
-    {2, "Czytelnictwo w oddziałach", "", "Czytelnictwowoddziaach2", "Tffvrelhist"},
-    {2, "Histogram aktywności czytelników", "", "Histogramaktywnociczytelnikw1", "Tffvrelhist"},
-    {2, "Histogram popularności książek", "", "Histogrampopularnociksiek1", "Tffvrelhist"},
-    {2, "Przetrzymywanie książek", "", "Przetrzymywanieksiek1", "Tffvrelhist"},
-    {2, "Ile lat na półkach?", "", "IleLatNaPolkach1", "Tffvrelhist"},
-    {2, "Wartość książek", "", "Wartoksiek1", "Tffvrelhist"},
+    {2, "Czytelnictwo w oddziałach", "", "Czytelnictwowoddziaach2", "Tffvrelhist(Czytelnictwo w oddziałach)"},
+    {2, "Histogram aktywności czytelników", "", "Histogramaktywnociczytelnikw1", "Tffvrelhist(Aktywność czytelników)"},
+    {2, "Histogram popularności książek", "", "Histogrampopularnociksiek1", "Tffvrelhist(Liczba wypożyczeń książek)"},
+    {2, "Przetrzymywanie książek", "", "Przetrzymywanieksiek1", "Tffvrelhist(Struktura przetrzymywania książek)"},
+    {2, "Ile lat na półkach?", "", "IleLatNaPolkach1", "Tffvrelhist(Wiek książek)"},
+    {2, "Wartość książek", "", "Wartoksiek1", "Tffvrelhist(Wartość książek)"},
     {0, "&Opcje", "", "Opcje1", "Tffvrelopcje"},
     {0, "Po&moc", "", "Pomoc1", ""},
     {1, "&Info", "", "Info1", "Tffintro"},
@@ -162,6 +172,7 @@ protected:
         for (const char* plik : kEksporty) std::filesystem::remove(plat::FolderProgramu() + plik);
         plat::UsunOdpowiedzi();
         plat::UstawPokazPomocy(nullptr);
+        if (ffvrellosa) ffvrellosa->UstawNiePokazujInfo(false);
         Lada::TearDown();
     }
     // Runs the command and tells what it showed or did: the windows that
@@ -186,7 +197,18 @@ protected:
         ZamknijOkna();
         return skutki_;
     }
-    void Zapisz(QWidget* w) { skutki_ += std::string(w->metaObject()->className()) + " "; }
+    void Zapisz(QWidget* w) {
+        std::string parametr;
+        if (auto* z = qobject_cast<Tffvrelzestawienie*>(w))
+            parametr = std::to_string(z->Dane.Rodzaj()) + "," + std::to_string(z->Dane.Usrednione());
+        else if (auto* i = qobject_cast<Tffvrelinwent*>(w))
+            parametr = std::to_string(i->Tryb);
+        else if (auto* s = qobject_cast<Tffvrelstringedit*>(w))
+            parametr = std::to_string(s->IdSlownika);
+        else if (qobject_cast<Tffvrelhist*>(w))
+            parametr = w->windowTitle().trimmed().toStdString();
+        skutki_ += w->metaObject()->className() + (parametr.empty() ? "" : "(" + parametr + ")") + " ";
+    }
     void Odpowiadaj() {
         plat::UstawOdpowiedzKomunikatu([this](const plat::TKomunikat& k) {
             skutki_ += "komunikat:" + k.tytul.toStdString() + " ";
@@ -229,6 +251,7 @@ TEST_F(MenuGlowne, EveryCommandAsInTheTableDoesItsWork) {
     Oddzialy->ZnajdzLubDodaj("1a");
     Ogolne->Parametry.FolderProgramu = VELMORA_ZASOBY;  // where the information page is
     ffvrelmain->PokazujInfo = false;
+    ffvrellosa->UstawNiePokazujInfo(true);  // "&Info" shows the page all the same
     ffvrelmain->show();
 
     std::vector<std::string> zbudowane, oczekiwane;
@@ -270,6 +293,55 @@ TEST_F(MenuGlowne, EveryCommandAsInTheTableDoesItsWork) {
     Sprawdz(Uruchom([&] { Wykonaj(ffvrelmain, "Nowykasujwszystko1"); }), skutek("Nowykasujwszystko1"));
     EXPECT_TRUE(Ksiazki->empty());
     Sprawdz(Uruchom([&] { Wykonaj(ffvrelmain, "PasekKoniec"); }), skutek("Koniec1"));
+}
+
+// The exports are valid documents whatever keys the column tables carry: a
+// key that another element of the document names gives way to the column's
+// built-in key, and that to a numbered one when it is taken too.
+TEST_F(MenuGlowne, XmlExportsAreValidWhateverTheColumnKeys) {
+    Zasoby(3, 2);
+    Wypozycz(0, 1, D(2024, 3, 1));
+    const TOpcje wzor = *Opcje;
+    struct TKlucz {
+        bool ksiazki;
+        int kolumna;
+        const char* klucz;
+    };
+    const struct {
+        std::vector<TKlucz> klucze;
+        const char* poczatek;  // how the record's element list begins
+    } przypadki[] = {
+        {{{true, KK_TYTUL, "kto_ma"}}, "<!ELEMENT ksi (tyt?, seria_wyd?, aut?, "},
+        {{{true, KK_AUTOR, "indeks"}}, "<!ELEMENT ksi (tyt?, seria_wyd?, aut?, "},
+        {{{true, KK_TYTUL, "ksiazki"}, {true, KK_SERIA, "ksi"}}, "<!ELEMENT ksi (tyt?, seria_wyd?, aut?, "},
+        {{{true, KK_TYTUL, "aut"}}, "<!ELEMENT ksi (tyt?, seria_wyd?, aut?, "},
+        {{{true, KK_TYTUL, "nazwa"}, {true, KK_SERIA, "nazwa"}}, "<!ELEMENT ksi (nazwa?, seria_wyd?, aut?, "},
+        {{{true, KK_TYTUL, "aut"}, {true, KK_AUTOR, "indeks"}}, "<!ELEMENT ksi (aut?, seria_wyd?, aut2?, "},
+        {{{true, KK_TYTUL, "aut"}, {true, KK_AUTOR, "kto_ma"}, {true, KK_SERIA, "aut2"}},
+         "<!ELEMENT ksi (aut?, aut2?, aut3?, "},
+        {{{false, KC_NAZWISKO, "co_ma"}, {false, KC_IMIE, "indeks"}}, "<!ELEMENT czyt (nazw?, imie?, num_kart?, "},
+        {{{false, KC_NAZWISKO, "czytelnicy"}, {false, KC_IMIE, "czyt"}}, "<!ELEMENT czyt (nazw?, imie?, num_kart?, "},
+        {{{false, KC_NAZWISKO, "imie"}}, "<!ELEMENT czyt (nazw?, imie?, num_kart?, "},
+    };
+    for (const auto& p : przypadki) {
+        *Opcje = wzor;
+        bool ksiazki = true;
+        for (const TKlucz& k : p.klucze) {
+            ksiazki = k.ksiazki;
+            const auto i = static_cast<size_t>(k.kolumna);
+            (k.ksiazki ? Opcje->Ksiazki[i] : Opcje->Czytelnicy[i]).Klucz = k.klucz;
+        }
+        SCOPED_TRACE(p.poczatek);
+        const std::string plik = plat::FolderProgramu() + kEksporty[ksiazki ? 0 : 1];
+        std::filesystem::remove(plik);
+        Wykonaj(ffvrelmain, ksiazki ? "EksportujbazksiekdoformatuXML1" : "EksportujbazczytelnikwdoformatuXML1");
+        std::string dane;
+        ASSERT_TRUE(plat::CzytajCalyPlik(plik, dane));
+        EXPECT_NE(dane.find(p.poczatek), std::string::npos) << dane.substr(0, 600);
+        EXPECT_EQ(QProcess::execute(QStringLiteral("xmllint"),
+                                    {QStringLiteral("--noout"), QStringLiteral("--valid"), QString::fromStdString(plik)}),
+                  0);
+    }
 }
 
 }  // namespace

@@ -1,9 +1,17 @@
 #include "qdftp.h"
 
+#include <atomic>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -24,6 +32,60 @@ std::string Czytaj(const std::string& sciezka) {
     std::ifstream f(sciezka, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(f), {});
 }
+
+// A proxy on 127.0.0.1 that counts the connections made to it and closes each.
+class TPosrednik {
+public:
+    TPosrednik() {
+        gniazdo_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in adres{};
+        adres.sin_family = AF_INET;
+        adres.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t dlugosc = sizeof adres;
+        if (::bind(gniazdo_, reinterpret_cast<sockaddr*>(&adres), sizeof adres) != 0 || ::listen(gniazdo_, 8) != 0 ||
+            ::getsockname(gniazdo_, reinterpret_cast<sockaddr*>(&adres), &dlugosc) != 0)
+            return;
+        port_ = ntohs(adres.sin_port);
+        watek_ = std::thread([this] {
+            while (!koniec_) {
+                pollfd p{gniazdo_, POLLIN, 0};
+                if (::poll(&p, 1, 20) <= 0) continue;
+                const int polaczenie = ::accept4(gniazdo_, nullptr, nullptr, SOCK_CLOEXEC);
+                if (polaczenie < 0) continue;
+                ++polaczen_;
+                ::close(polaczenie);
+            }
+        });
+    }
+    ~TPosrednik() {
+        koniec_ = true;
+        if (watek_.joinable()) watek_.join();
+        ::close(gniazdo_);
+    }
+    int Port() const { return port_; }
+    int Polaczen() const { return polaczen_; }
+
+private:
+    int gniazdo_ = -1;
+    int port_ = 0;
+    std::atomic<bool> koniec_{false};
+    std::atomic<int> polaczen_{0};
+    std::thread watek_;
+};
+
+// Sets environment variables for its lifetime and removes them afterwards.
+class TZmienneSrodowiska {
+public:
+    TZmienneSrodowiska(const std::vector<std::string>& nazwy, const std::string& wartosc) : nazwy_(nazwy) {
+        for (const std::string& n : nazwy_) ::setenv(n.c_str(), wartosc.c_str(), 1);
+    }
+    ~TZmienneSrodowiska() {
+        for (const std::string& n : nazwy_) ::unsetenv(n.c_str());
+    }
+
+private:
+    std::vector<std::string> nazwy_;
+};
 
 // A caller's window: the log, the progress bar and a button.
 class Qdftp : public ::testing::Test {
@@ -176,6 +238,29 @@ TEST_F(Qdftp, TheWindowRepaintsWithItsButtonsDisabledWhileTheUploadRuns) {
     EXPECT_TRUE(wTrakcie) << "no event was processed during the upload";
     EXPECT_FALSE(wlaczonyWTrakcie);
     EXPECT_TRUE(przycisk_->isEnabled());
+}
+
+TEST_F(Qdftp, AProxyInTheEnvironmentIsNotUsed) {
+    TPosrednik posrednik;
+    ASSERT_NE(posrednik.Port(), 0);
+    const std::string adres = "http://127.0.0.1:" + std::to_string(posrednik.Port());
+    TZmienneSrodowiska wylaczenia({"no_proxy", "NO_PROXY"}, "");
+    TZmienneSrodowiska zmienne({"ftp_proxy", "FTP_PROXY", "all_proxy", "ALL_PROXY", "http_proxy", "HTTPS_PROXY"},
+                               adres);
+    for (const bool pasywny : {true, false}) {
+        SCOPED_TRACE(pasywny ? "passive" : "active");
+        TSerwerFtp serwer;
+        log_->clear();
+        EXPECT_TRUE(ftp_.Wyslij(static_cast<int>(lokalne.size()), lokalne, zdalne,
+                                QString::fromStdString(serwer.Adres()), TSerwerFtp::kUzytkownik, TSerwerFtp::kHaslo,
+                                pasywny, "ab", log_, postep_));
+        EXPECT_EQ(Log(), PelnyLog());
+        for (int i = 0; i < lokalne.size(); ++i)
+            EXPECT_TRUE(Czytaj(serwer.Folder() + "ab/" + zdalne[i].toStdString()) == Czytaj(lokalne[i].toStdString()))
+                << zdalne[i].toStdString();
+        EXPECT_TRUE(bledy_.isEmpty()) << bledy_.join('\n').toStdString();
+    }
+    EXPECT_EQ(posrednik.Polaczen(), 0);
 }
 
 }  // namespace

@@ -28,10 +28,12 @@
 
 #include "cp1250.h"
 #include "drukarka.h"
+#include "fdruk.h"
 #include "fvrelczytwoddziale.h"
 #include "fvrelfiltr.h"
 #include "fvrelhist.h"
 #include "fvrelmain.h"
+#include "fvrelprom.h"
 #include "fvrelraportinwent.h"
 #include "fvrelraportogolny.h"
 #include "fvrelraportruch.h"
@@ -161,11 +163,21 @@ TEST_F(OknaRaportow, ASummaryKindOutsideTheSummariesShowsNothing) {
 
 TEST_F(OknaRaportow, TheClassStatisticsListTheReadersOfTheChosenClass) {
     Tffvrelczytwoddziale okno;
+    Tffdruk druk;
+    ffdruk = &druk;
+    // "Drukuj": the print dialog with the chosen class as its title, or nothing.
+    const auto drukuj = [&](const char* tytul) {
+        return WModalnym([&] { Kliknij(&okno, "SpeedButton1"); }, [&] {
+            EXPECT_EQ(QApplication::activeModalWidget(), &druk);
+            EXPECT_EQ(druk.Edit1->text(), QString::fromUtf8(tytul));
+            druk.close();
+        });
+    };
     EXPECT_TRUE(WModalnym([&] { okno.Pokaz(); }, [&] {
         EXPECT_EQ(okno.ComboBox1->count(), 3);
         EXPECT_EQ(okno.CellEdi1->Ily(), 1);
         EXPECT_EQ(Komorka(okno.CellEdi1, 0, 0), "-----");
-        Kliknij(&okno, "SpeedButton1");  // no class: nothing to print
+        EXPECT_FALSE(drukuj(""));  // no class: nothing to print
         okno.DateTimePicker1->setDate(QDate(2024, 1, 15));
         okno.DateTimePicker2->setDate(QDate(2024, 12, 31));
         okno.ComboBox1->setCurrentIndex(0);
@@ -177,8 +189,10 @@ TEST_F(OknaRaportow, TheClassStatisticsListTheReadersOfTheChosenClass) {
         EXPECT_EQ(okno.CellEdi1->Ily(), 1);
         EXPECT_EQ(Komorka(okno.CellEdi1, 0, 0), "");
         okno.ComboBox1->setCurrentIndex(1);
+        EXPECT_TRUE(drukuj("2b"));
         Klawisz(okno.CellEdi1, Qt::Key_Escape);
     }));
+    ffdruk = nullptr;
     EXPECT_FALSE(okno.isVisible());
     EXPECT_EQ(okno.Oddzial, 1);
     // A dictionary that shrank: the choice is dropped; each opening starts without one.
@@ -229,8 +243,53 @@ TEST_F(OknaRaportow, TheReportsShowTheirRowsWithCaptionsAndColours) {
     EXPECT_EQ(wsteczny.Label3->text(), QString::fromUtf8("Nieokreślonych dat kasacji: 1"));
 }
 
+// Day 0 (1899-12-30) means "no date" in the data: no picker reaches it, so
+// no range takes in the loans without a return or a reminder.
+TEST_F(OknaRaportow, NoDatePickerReachesTheEmptyDay) {
+    const QDate pierwszy(1899, 12, 31);
+    auto ustaw = [&](QDateEdit* p, QDate d) {
+        p->setDate(d);
+        EXPECT_EQ(p->date().toString(Qt::ISODate), pierwszy.toString(Qt::ISODate)) << p->objectName().toStdString();
+    };
+    auto wiersze = [](Tffvrelraportruch& r) {
+        std::vector<std::string> w;
+        for (int y = 0; y < 6; ++y) w.push_back(Komorka(r.CellEdi1, 0, y));
+        return w;
+    };
+    Tffvrelraportruch ruch;
+    ruch.Pokaz();
+    ustaw(ruch.DateTimePicker1, QDate(1899, 12, 27));
+    ruch.DateTimePicker2->setDate(QDate(2024, 12, 31));
+    // 5 loans, 2 of them returned, none reminded; 3 readers, 2 returning.
+    EXPECT_EQ(wiersze(ruch), (std::vector<std::string>{"5", "2", "0", "3", "2", "0"}));
+    ustaw(ruch.DateTimePicker2, QDate(1899, 12, 30));
+    EXPECT_EQ(wiersze(ruch), (std::vector<std::string>(6, "0")));
+
+    Tffvrelraportwsteczny wsteczny;
+    wsteczny.Pokaz();
+    ustaw(wsteczny.DateTimePicker1, QDate(1800, 1, 1));
+
+    Tffvrelzestawienie zestawienie;
+    EXPECT_TRUE(WModalnym([&] { zestawienie.Pokaz(25, false); }, [&] {
+        ustaw(zestawienie.DateTimePicker1, QDate(1899, 12, 27));
+        ustaw(zestawienie.DateTimePicker2, QDate(1899, 12, 30));
+        EXPECT_EQ(Komorka(zestawienie.CellEdi1, 2, 0), "0");  // class 1a: no loan on that day
+        zestawienie.DateTimePicker2->setDate(QDate(2024, 12, 31));
+        EXPECT_EQ(Komorka(zestawienie.CellEdi1, 2, 0), "5");
+        zestawienie.close();
+    }));
+
+    Tffvrelczytwoddziale klasa;
+    EXPECT_TRUE(WModalnym([&] { klasa.Pokaz(); }, [&] {
+        ustaw(klasa.DateTimePicker1, QDate(1899, 12, 27));
+        ustaw(klasa.DateTimePicker2, QDate(1899, 12, 30));
+        klasa.close();
+    }));
+}
+
 // Each window gives its rectangle (and the layout of its grid) to its own
-// block of the data file's window states; the retrospective report has none.
+// block of the data file's window states and takes them back from it; the
+// retrospective report has none.
 TEST_F(OknaRaportow, EachWindowKeepsItsStateInItsBlockOfTheDataFile) {
     TStanyOkien stany;
     StanyOkien = &stany;
@@ -242,30 +301,44 @@ TEST_F(OknaRaportow, EachWindowKeepsItsStateInItsBlockOfTheDataFile) {
         Tffvrelraportwsteczny wsteczny;
         Tffvrelhist hist;
         Tffvrelczytwoddziale klasa;
+        Tffvrelprom promocja;
         const struct {
             QWidget* okno;
             int blok;
-            bool siatka;
-        } okna[] = {{&zestawienie, 16, true}, {&ogolny, 17, true}, {&inwent, 18, true},
-                    {&ruch, 19, true},        {&hist, 20, false},  {&klasa, 21, true}};
-        for (int i = 0; i < 6; ++i) okna[i].okno->setGeometry(50, 60, 300 + i, 240);
+            Celledi::TCellEdi* siatka;
+        } okna[] = {{&zestawienie, 16, zestawienie.CellEdi1}, {&ogolny, 17, ogolny.CellEdi1},
+                    {&inwent, 18, inwent.CellEdi1},           {&ruch, 19, ruch.CellEdi1},
+                    {&hist, 20, nullptr},                     {&klasa, 21, klasa.CellEdi1},
+                    {&promocja, 12, promocja.CellEdi1}};
+        const int n = static_cast<int>(std::size(okna));
+        for (int i = 0; i < n; ++i) {
+            okna[i].okno->setGeometry(50, 60, 300 + i, 240);
+            if (okna[i].siatka) okna[i].siatka->SetSzerIo(0, 110 + i);
+        }
         wsteczny.setGeometry(50, 60, 400, 240);
         ZbierzStanyOkien();
-        for (int i = 0; i < 6; ++i) {
+        for (int i = 0; i < n; ++i) {
             const TStanOkna& s = stany.Okno(okna[i].blok);
             ASSERT_TRUE(s.prostokat.has_value()) << okna[i].blok;
             EXPECT_EQ(s.prostokat->Szerokosc(), 300 + i) << okna[i].blok;
-            EXPECT_EQ(!s.siatki.empty() && s.siatki[0].has_value(), okna[i].siatka) << okna[i].blok;
+            EXPECT_EQ(!s.siatki.empty() && s.siatki[0].has_value(), okna[i].siatka != nullptr) << okna[i].blok;
         }
         for (int k = 0; k < TStanyOkien::kOkien; ++k) {
             const std::optional<TProstokat>& p = stany.Okno(k).prostokat;
             EXPECT_TRUE(!p || p->Szerokosc() != 400) << k;
         }
-        // A state read from a file goes back to the window.
-        TStanOkna& s = stany.Okno(20);
-        s.prostokat = TProstokat{10, 20, 10 + 333, 20 + 222};
+        // A state read from a file goes back to its window, the grid's layout too.
+        for (int i = 0; i < n; ++i) {
+            stany.Okno(okna[i].blok).prostokat = TProstokat{10, 20, 10 + 333 + i, 20 + 222};
+            if (okna[i].siatka) okna[i].siatka->SetSzerIo(0, 50);
+        }
         RozdajStanyOkien();
-        EXPECT_EQ(hist.size(), QSize(333, 222));
+        for (int i = 0; i < n; ++i) {
+            EXPECT_EQ(okna[i].okno->size(), QSize(333 + i, 222)) << okna[i].blok;
+            if (okna[i].siatka) {
+                EXPECT_EQ(okna[i].siatka->GetSzerIo(0), 110 + i) << okna[i].blok;
+            }
+        }
     }
     StanyOkien = nullptr;
 }

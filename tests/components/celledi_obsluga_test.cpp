@@ -379,13 +379,31 @@ TEST_F(Schowek, PasteDeliversCellsFromTheCurrentCell) {
     EXPECT_EQ(Wklej("a\tb\r\nc\td\r\n"), (std::vector<std::string>{"0,0=a", "1,0=b", "0,1=c", "1,1=d"}));
     // A quoted cell keeps its line break as CR LF, without the quotes.
     EXPECT_EQ(Wklej("\"w\nx\"\ty\r\n"), (std::vector<std::string>{"0,0=w\r\nx", "1,0=y"}));
-    // Quotes: special only at the start of a cell; "" inside a quoted cell
-    // is one quote; other quotes are kept.
-    EXPECT_EQ(Wklej("5\" dysk\t\"cyt \"\"a\"\"\nb\"\t\"\"\r\n"),
-              (std::vector<std::string>{"0,0=5\" dysk", "1,0=cyt \"a\"\r\nb", "2,0="}));
     EXPECT_EQ(Wklej("\xA3\xF3" "d\x9F\n"), (std::vector<std::string>{"0,0=\xA3\xF3" "d\x9F"}));
-    grid->SetSchowekExcelStyl(false);
-    EXPECT_EQ(Wklej("\"a\"\n"), (std::vector<std::string>{"0,0=\"a\""}));
+}
+
+// Quote characters are never kept; one opens a quoted cell only at the start
+// of a cell, and a TAB ends a cell whatever the quotes did.
+TEST_F(Schowek, PasteDropsQuotesAndAStrayOneSwallowsNothing) {
+    using W = std::vector<std::string>;
+    const struct {
+        bool excel;
+        const char* schowek;
+        W komorki;
+    } przypadki[] = {
+        {true, "12\" winyl\tx\r\ny\tz\r\n", W{"0,0=12 winyl", "1,0=x", "0,1=y", "1,1=z"}},
+        {true, "\"12 winyl\tx\r\ny\r\n", W{"0,0=12 winyl", "1,0=x", "0,1=y"}},
+        {true, "a\t\"\tb\r\nc\r\n", W{"0,0=a", "1,0=", "2,0=b", "0,1=c"}},
+        {true, "\"a\"b\"c\nd\r\n", W{"0,0=abc", "0,1=d"}},
+        {true, "\"cyt \"\"a\"\"\nb\"\t\"\"\r\n", W{"0,0=cyt a\r\nb", "1,0="}},
+        {true, "\"w\nx\tv\ny\r\n", W{"0,0=w\r\nx", "1,0=v", "0,1=y"}},
+        {false, "\"a\nb\"\t\"c\r\n", W{"0,0=a", "0,1=b", "1,1=c"}},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.schowek);
+        grid->SetSchowekExcelStyl(p.excel);
+        EXPECT_EQ(Wklej(p.schowek), p.komorki);
+    }
 }
 
 // Spreadsheets on Linux copy LF-only text, often without a final line end.

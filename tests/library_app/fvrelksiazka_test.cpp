@@ -526,6 +526,31 @@ TEST_F(Ksiazka, APasteFillsTheCellsSetsTheFlagAndSurvivesTheDataFile) {
     }
 }
 
+// A quote inside a title or one left unpaired at the start of a cell stays
+// in its own cell: the rows after it are pasted row by row.
+TEST_F(Ksiazka, AStrayQuoteInAPasteSwallowsNoRow) {
+    Dodaj(3);
+    Kolumny({KK_TYTUL, KK_WYDAWNICTWO});
+    Otworz();
+    Odblokuj();
+    Kursor(0, 0);
+    const size_t slownik = Wydawnictwa->size();
+    QGuiApplication::clipboard()->setText(QString::fromUtf8(
+        "Płyta 12\" winyl\tZnak\r\n"
+        "\"Lalka\tNowa Era\r\n"
+        "Trzeci\tZnak\r\n"));
+    Klawisz(Siatka(), Qt::Key_V, Qt::ControlModifier);
+    const char* tytuly[] = {"Płyta 12 winyl", "Lalka", "Trzeci"};
+    const char* wydawnictwa[] = {"Znak", "Nowa Era", "Znak"};
+    for (size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(K(i).tyt, P(tytuly[i]));
+        ASSERT_LT(K(i).wyd, Wydawnictwa->size());
+        EXPECT_EQ((*Wydawnictwa)[K(i).wyd].Tekst, P(wydawnictwa[i]));
+    }
+    EXPECT_LE(Wydawnictwa->size(), slownik + 2);
+}
+
 TEST_F(Ksiazka, APasteThatChangesNothingLeavesTheFlag) {
     Dodaj(1);
     Kolumny({KK_TYTUL});

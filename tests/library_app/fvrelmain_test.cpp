@@ -2,9 +2,13 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <vector>
 
+#include <QPlainTextEdit>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -13,10 +17,14 @@
 #include "dialogi.h"
 #include "files.h"
 #include "folder_testowy.h"
+#include "fvrelczytelnik.h"
 #include "fvrelksiazka.h"
 #include "fvrellosa.h"
+#include "fvrelmikrookienko.h"
 #include "fvrelopcje.h"
 #include "fvreluniwer.h"
+#include "kolumny.h"
+#include "kolumny_listy.h"
 #include "ksiazki.h"
 #include "modalne.h"
 #include "ogolne.h"
@@ -375,6 +383,125 @@ TEST_F(Glowne, AcceptedOptionsCloseTheOtherWindows) {
         EXPECT_EQ(ffvrelksiazka->isVisible(), !przyjete);
         EXPECT_EQ(Ogolne->Zmieniony, przyjete);
         EXPECT_TRUE(ffvrelmain->isVisible());
+    }
+}
+
+// The options' switch "W bazach danych pokazuj kolor sytuacji błędnych",
+// clicked in the dialog, decides whether the lists paint a missing value
+// (an empty title, an empty first name) in the error colour.
+TEST_F(Glowne, TheErrorColourSwitchMarksMissingValuesInTheLists) {
+    Uruchom();
+    for (int i = 0; i < 2; ++i) {
+        Ksiazki->Dodaj(-1);
+        Czytelnicy->Dodaj(-1);
+    }
+    const struct {
+        const char* menu;
+        Tffvreluniwer* lista;
+        int32_t kolumna;
+    } listy[] = {{"Ksiazki1", ffvrelksiazka, KK_TYTUL}, {"Czytelnicy1", ffvrelczytelnik, KC_IMIE}};
+    for (const bool wlaczony : {true, false}) {
+        SCOPED_TRACE(wlaczony);
+        WDialogu(
+            ffvrelopcje,
+            [&] {
+                if (ffvrelopcje->CheckBox2->isChecked() != wlaczony) KliknijPrzelacznik(ffvrelopcje->CheckBox2);
+                Wykonaj(ffvrelopcje, "Button1");
+            },
+            [] { return Wykonaj(ffvrelmain, "PasekOpcje"); });
+        for (const auto& l : listy) {
+            SCOPED_TRACE(l.menu);
+            Wykonaj(ffvrelmain, l.menu);
+            ASSERT_TRUE(l.lista->isVisible());
+            int x = 0;
+            while (x < l.lista->IleKolumn() && l.lista->KolumnaId(x) != l.kolumna) ++x;
+            ASSERT_LT(x, l.lista->IleKolumn());
+            // the second row, away from the cursor's brightening
+            Celledi::TTekstOczka o;
+            l.lista->CellEdi1->OnOczko(l.lista->CellEdi1, x, 1, o);
+            EXPECT_EQ(o.DajTekst(0), "");
+            EXPECT_EQ(o.Podoczko.kolor == Opcje->Kolory[TOpcje::KOLOR_BLEDU], wlaczony);
+        }
+    }
+}
+
+// The program's event loop running zamknij; what the loop returned, or -1
+// when nothing ended it within a second.
+int PetlaProgramu(const std::function<void()>& zamknij) {
+    QTimer::singleShot(0, qApp, zamknij);
+    QTimer bezpiecznik;
+    bezpiecznik.setSingleShot(true);
+    QObject::connect(&bezpiecznik, &QTimer::timeout, [] { QCoreApplication::exit(-1); });
+    bezpiecznik.start(1000);
+    return QApplication::exec();
+}
+
+// Closing the main window ends the program, whichever way it is closed:
+// after the save question every other window closes and the event loop
+// ends; with Yes the edits of an open list are saved, also one still in the
+// cell-text window; with Cancel everything stays open.
+TEST_F(Glowne, ClosingTheMainWindowEndsTheProgram) {
+    const struct {
+        const char* opis;
+        std::function<void()> zamknij;
+    } sposoby[] = {
+        {"Koniec in the menu", [] { Wykonaj(ffvrelmain, "Koniec1"); }},
+        {"Koniec on the toolbar", [] { Wykonaj(ffvrelmain, "PasekKoniec"); }},
+        {"the close box (and Alt+F4, which the window manager turns into it)",
+         [] { ffvrelmain->windowHandle()->close(); }},
+    };
+    for (const auto& sposob : sposoby) {
+        for (const QMessageBox::StandardButton odpowiedz : {QMessageBox::Cancel, QMessageBox::No, QMessageBox::Yes}) {
+            SCOPED_TRACE(std::string(sposob.opis) + (odpowiedz == QMessageBox::Cancel ? ", Cancel"
+                                                     : odpowiedz == QMessageBox::No   ? ", No"
+                                                                                      : ", Yes"));
+            Uruchom();
+            const std::string plik = dom_ + "k.skv";
+            ffvrellosa->SaveDialog1.nazwaPliku = plik;
+            for (const char* nazwisko : {"A", "B"}) {
+                Czytelnicy->Dodaj(-1);
+                (*Czytelnicy)[Czytelnicy->size() - 1].nazw = nazwisko;
+            }
+            Kolumny(TAB_CZYTELNICY, {KC_NAZWISKO});
+            Ogolne->Zmieniony = false;
+            // a key typed into the readers list, then text typed into the cell-text window
+            Wykonaj(ffvrelmain, "Czytelnicy1");
+            KliknijPrzelacznik(ffvrelczytelnik->CheckBox1);
+            Klawisz(ffvrelczytelnik->CellEdi1, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+            ASSERT_EQ((*Czytelnicy)[0].nazw, "Ax");
+            ffvrelczytelnik->CellEdi1->SetKury(1);
+            Klawisz(ffvrelczytelnik->CellEdi1, Qt::Key_F2);
+            ASSERT_TRUE(ffvrelmikrookienko->isVisible());
+            ffvrelmikrookienko->Memo1->moveCursor(QTextCursor::End);
+            Klawisz(ffvrelmikrookienko->Memo1, Qt::Key_Y, Qt::NoModifier, QStringLiteral("y"));
+            odpowiedz_ = odpowiedz;
+            pytan_ = 0;
+
+            if (odpowiedz == QMessageBox::Cancel) {
+                sposob.zamknij();
+                EXPECT_EQ(pytan_, 1);
+                EXPECT_TRUE(ffvrelmain->isVisible());
+                EXPECT_TRUE(ffvrelczytelnik->isVisible());
+                EXPECT_TRUE(ffvrelmikrookienko->isVisible());
+                EXPECT_TRUE(Ogolne->Zmieniony);
+            } else {
+                EXPECT_EQ(PetlaProgramu(sposob.zamknij), 0) << "the program did not end";
+                EXPECT_EQ(pytan_, 1);
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    EXPECT_FALSE(w->isVisible()) << w->metaObject()->className() << " stayed open";
+                EXPECT_EQ(plat::PlikIstnieje(plik), odpowiedz == QMessageBox::Yes);
+                if (odpowiedz == QMessageBox::Yes) {
+                    UsunOknaProgramu();
+                    UtworzOknaProgramu();
+                    ASSERT_TRUE(WczytajPlikDanych(plik));
+                    ASSERT_EQ(Czytelnicy->size(), 2u);
+                    EXPECT_EQ((*Czytelnicy)[0].nazw, "Ax");
+                    EXPECT_EQ((*Czytelnicy)[1].nazw, "By");
+                }
+            }
+            UsunOknaProgramu();
+            fs::remove(plik);
+        }
     }
 }
 

@@ -110,6 +110,39 @@ TEST_F(Qdundo, ARunGoesOnWithTheCopiesOfEarlierRuns) {
     EXPECT_EQ(Pliki(), oczekiwane);
 }
 
+// A copy that failed in an earlier run leaves a gap; the next run goes on
+// after the highest copy, never over the newest ones.
+TEST_F(Qdundo, ANewRunGoesOnAfterTheHighestCopyPastAnyGap) {
+    const struct {
+        std::vector<int> stare;    // copies left by the earlier run, copy i holding "stara i"
+        int zapisane;              // the copies written the new run starts with
+        std::vector<int> potem;    // after one copy: what copy 0, 1, ... hold; -1 none, 10 the new copy
+    } przypadki[] = {
+        {{0, 1, 3}, 4, {0, 1, -1, 3, 10, -1, -1, -1, -1, -1}},
+        {{1, 2}, 3, {-1, 1, 2, 10, -1, -1, -1, -1, -1, -1}},
+        {{9}, 10, {-1, -1, -1, -1, -1, -1, -1, -1, 9, 10}},
+        // a full ring with a gap drops only its oldest copy
+        {{0, 1, 2, 3, 5, 6, 7, 8, 9}, 10, {1, 2, 3, -1, 5, 6, 7, 8, 9, 10}},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(::testing::PrintToString(p.stare));
+        fs::remove_all(folder_);
+        ASSERT_TRUE(plat::UtworzFolder(folder_));
+        for (int i : p.stare)
+            ASSERT_TRUE(plat::ZapiszPlikAtomowo(folder_ + "li" + std::to_string(i) + ".skv", "stara " + std::to_string(i)));
+        cel_ = TCelTestowy();
+        Ustaw(kListopad);
+        EXPECT_EQ(ring_.ZapisaneKopie(), p.zapisane);
+        EXPECT_TRUE(ring_.CichyZapis());
+        std::map<std::string, std::string> oczekiwane;
+        for (int i = 0; i < 10; ++i) {
+            const int z = p.potem[static_cast<size_t>(i)];
+            if (z >= 0) oczekiwane["li" + std::to_string(i) + ".skv"] = z == 10 ? "zapis 1" : "stara " + std::to_string(z);
+        }
+        EXPECT_EQ(Pliki(), oczekiwane);
+    }
+}
+
 TEST_F(Qdundo, CopiesArePrivateInAFolderMadePrivate) {
     Ustaw(kListopad);
     ASSERT_TRUE(ring_.CichyZapis());
