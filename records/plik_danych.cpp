@@ -13,6 +13,7 @@
 #include "opcje.h"
 #include "stany_okien.h"
 #include "strumien.h"
+#include "zmiany_rekordow.h"
 
 namespace {
 
@@ -132,6 +133,7 @@ void CzytajDane(plat::CzytnikBajtow& s, bool katalog) {
     Ogolne->Wersja = litera;
     Ogolne->Zmieniony = false;
     if (!katalog) RozdajStanyOkien();
+    OglosZmianeRekordow(TZmianaRekordow::NoweDane());
 }
 
 bool WczytajPlikDanych(const std::string& nazwa, bool katalog) {
