@@ -322,9 +322,17 @@ void Tffvrelczytelnik::PoOdswiezeniu() {
     Label2->setVisible(skaner);
 }
 
-bool Tffvrelczytelnik::DodajRekord(int32_t wzor) { return Czytelnicy && Czytelnicy->Dodaj(wzor); }
+bool Tffvrelczytelnik::DodajRekord(int32_t wzor) {
+    if (!Czytelnicy || !Czytelnicy->Dodaj(wzor)) return false;
+    OglosZmianeRekordow(TZmianaRekordow::Dodanie(TRekordy::Czytelnicy, this));
+    return true;
+}
 
-bool Tffvrelczytelnik::UsunRekord(int32_t r) { return Czytelnicy && r >= 0 && Czytelnicy->Usun(static_cast<size_t>(r)); }
+bool Tffvrelczytelnik::UsunRekord(int32_t r) {
+    if (!Czytelnicy || r < 0 || !Czytelnicy->Usun(static_cast<size_t>(r))) return false;
+    OglosZmianeRekordow(TZmianaRekordow::Usuniecie(TRekordy::Czytelnicy, {static_cast<size_t>(r)}, this));
+    return true;
+}
 
 bool Tffvrelczytelnik::Filtruj() {
     return ffvrelfiltr && ffvrelfiltr->Pokaz(LISTA_CZYTELNICY, TekstyFiltrow, ParseryFiltrow, *this, true);

@@ -61,6 +61,7 @@ public:
     void TekstBiezacejKomorki(std::string& tekst) override;
     void FiltrujZnak(char& Key) override;
     bool UstawTekstZaznaczonych(const std::string& tekst) override;
+    TRekordy RekordyWierszy() const override { return TRekordy::Czytelnicy; }
 
     // --- Handlers.
     void CheckBox1Click();

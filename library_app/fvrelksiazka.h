@@ -63,6 +63,9 @@ public:
     void TekstBiezacejKomorki(std::string& tekst) override;
     void FiltrujZnak(char& Key) override;
     bool UstawTekstZaznaczonych(const std::string& tekst) override;
+    TRekordy RekordyWierszy() const override { return TRekordy::Ksiazki; }
+    // Also keeps the marks of duplicated numbers with their holdings.
+    void ZmianaRekordow(const TZmianaRekordow& zmiana) override;
 
     // --- The grid's events.
     void CellEdi1TopInfo(TCellEdi* Sender, int poz, TTekstOczka& oczko);

@@ -104,7 +104,8 @@ std::vector<int> Tffvrelksiazka::ZaznaczoneWiersze() {
     CellEdi1->ini_sel_iterator(2);
     int x = 0, y = 0;
     while (CellEdi1->sel_iterator(x, y))
-        if (y >= 0 && y < IleWierszy()) wiersze.push_back(y);
+        if (y >= 0 && y < IleWierszy() && Ksiazki && static_cast<size_t>(Rekord(y)) < Ksiazki->size())
+            wiersze.push_back(y);
     return wiersze;
 }
 
