@@ -75,6 +75,9 @@ public:
     virtual void PrzedOdswiezeniem() {}
     virtual void PoOdswiezeniu() {}
     virtual bool DodajRekord(int32_t wzor);
+    // Adds up to ile records like wzor (-1: empty ones) for the add-many
+    // command; how many were added. By default one DodajRekord each.
+    virtual int DodajRekordy(int32_t wzor, int ile);
     virtual bool UsunRekord(int32_t rekord);
     virtual bool Filtruj();
     virtual bool PokazKarte(int32_t rekord);

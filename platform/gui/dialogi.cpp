@@ -8,6 +8,8 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include "drukarka.h"
+
 namespace plat {
 
 namespace {
@@ -61,10 +63,16 @@ bool WybierzKolor(QWidget* rodzic, QColor& kolor) {
 }
 
 bool UstawieniaDrukarki(QWidget* rodzic, QPrinter& drukarka, const QString& tytul) {
-    if (Odpowiedzi().drukarka) return Odpowiedzi().drukarka(drukarka);
-    QPrintDialog d(&drukarka, rodzic);
-    if (!tytul.isEmpty()) d.setWindowTitle(tytul);
-    return d.exec() == QDialog::Accepted;
+    bool przyjete = false;
+    if (Odpowiedzi().drukarka) {
+        przyjete = Odpowiedzi().drukarka(drukarka);
+    } else {
+        QPrintDialog d(&drukarka, rodzic);
+        if (!tytul.isEmpty()) d.setWindowTitle(tytul);
+        przyjete = d.exec() == QDialog::Accepted;
+    }
+    if (przyjete) PlikZUstawien(drukarka);
+    return przyjete;
 }
 
 void UstawOdpowiedzKomunikatu(std::function<QMessageBox::StandardButton(const TKomunikat&)> odpowiedz) {
