@@ -514,9 +514,8 @@ void Tffvrelczytelnik::ZapiszWZaznaczonych(int x, const std::vector<int>& wiersz
     bool zmiana = false;
     for (int w : wiersze) {
         TCzytelnik& c = Czyt(Rekord(w));
-        const TCzytelnik przed = c;
-        zapis(c);
-        zmiana = zmiana || !(c == przed);
+        if (zmiana) zapis(c);
+        else zmiana = ZmieniaAtrybuty(c, zapis);
         CellEdi1->OdswiezCell(x, w);
     }
     if (ffvrelmikrookienko) ffvrelmikrookienko->Pokaz(this);
