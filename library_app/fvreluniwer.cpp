@@ -144,6 +144,12 @@ Tffvreluniwer::~Tffvreluniwer() {
 void Tffvreluniwer::CellEdi1Oczko(TCellEdi*, int, int, TTekstOczka&) {}
 
 bool Tffvreluniwer::DodajRekord(int32_t) { return true; }
+
+int Tffvreluniwer::DodajRekordy(int32_t wzor, int ile) {
+    int dodane = 0;
+    while (dodane < ile && DodajRekord(wzor)) ++dodane;
+    return dodane;
+}
 bool Tffvreluniwer::UsunRekord(int32_t) { return true; }
 bool Tffvreluniwer::Filtruj() { return true; }
 bool Tffvreluniwer::PokazKarte(int32_t) { return true; }
@@ -278,13 +284,16 @@ void Tffvreluniwer::KodZeSkanera(char prefiks, const std::string& kod) {
 
 bool KlawiszSkanera(QWidget* okno, const plat::TKlawisz& klawisz) {
     auto* lista = dynamic_cast<Tffvreluniwer*>(okno);
-    if (!lista || !lista->SluchaSkanera()) return false;
+    const bool slucha = lista && lista->SluchaSkanera();
+    // While a scanner is attached, a code that reaches a window that does
+    // not listen is swallowed whole: its characters are command keys there.
+    if (!slucha && !(Opcje && Opcje->Skaner)) return false;
     if (klawisz.Znaki.empty())
         return SkanerAktywny && (klawisz.Kod == plat::VK_SHIFT || klawisz.Kod == plat::VK_CONTROL);
     bool wziety = false;
     for (char z : klawisz.Znaki) {
         const int limit = SkanerStart(z, "$%", 10);
-        if (SkanerZnak(limit, z)) lista->KodZeSkanera(SkanerPrefiks, SkanerKod);
+        if (SkanerZnak(limit, z) && slucha) lista->KodZeSkanera(SkanerPrefiks, SkanerKod);
         wziety = wziety || z == 0;
     }
     return wziety;
@@ -306,10 +315,7 @@ void Tffvreluniwer::dodaj_wiele() {
         if (ile > 0) {
             const int kursor = WierszKursora();
             const int32_t wzor = kopia && kursor >= 0 && kursor < IleWierszy() ? Rekord(kursor) : -1;
-            for (int i = 0; i < ile; ++i) {
-                if (!DodajRekord(wzor)) break;
-                WstawWiersz(kursor + 1);
-            }
+            for (int i = DodajRekordy(wzor, ile); i > 0; --i) WstawWiersz(kursor + 1);
             Odswiez(TOdswiez::Rozmiar);
         }
     }
@@ -351,7 +357,7 @@ void Tffvreluniwer::SpeedButton4Click() {
 void Tffvreluniwer::SpeedButton5Click() { close(); }
 
 void Tffvreluniwer::KeyDown(uint16_t& Key, plat::TShiftState Shift) {
-    const bool ctrl = Shift & plat::ssCtrl;
+    const bool ctrl = plat::CtrlBezAlt(Shift);
     if (Key == plat::VK_INSERT && !(Shift & plat::ssShift)) {
         if (SpeedButton1->isVisible() && SpeedButton1->isEnabled()) {
             SpeedButton1Click();

@@ -63,6 +63,7 @@ bool WybierzKolor(QWidget* rodzic, QColor& kolor) {
 }
 
 bool UstawieniaDrukarki(QWidget* rodzic, QPrinter& drukarka, const QString& tytul) {
+    const QString plik = drukarka.outputFileName();
     bool przyjete = false;
     if (Odpowiedzi().drukarka) {
         przyjete = Odpowiedzi().drukarka(drukarka);
@@ -71,7 +72,8 @@ bool UstawieniaDrukarki(QWidget* rodzic, QPrinter& drukarka, const QString& tytu
         if (!tytul.isEmpty()) d.setWindowTitle(tytul);
         przyjete = d.exec() == QDialog::Accepted;
     }
-    if (przyjete) PlikZUstawien(drukarka);
+    // Only a file named here: one the printer was given before stays its target.
+    if (przyjete && drukarka.outputFileName() != plik) PlikZUstawien(drukarka);
     return przyjete;
 }
 

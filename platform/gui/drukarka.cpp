@@ -76,6 +76,13 @@ void PlikZUstawien(const QPrinter& drukarka) {
         PlikUstawien() = {&drukarka, drukarka.outputFileName()};
 }
 
+void ZapomnijPlikUstawien(QPrinter& drukarka) {
+    TPlikUstawien& u = PlikUstawien();
+    if (u.drukarka != &drukarka) return;
+    if (u.plik == drukarka.outputFileName()) drukarka.setOutputFileName(QString());
+    u = {};
+}
+
 TPlikPdf WybierzPlikPdf(QWidget* rodzic, QPrinter& drukarka) {
     if (drukarka.outputFormat() != QPrinter::PdfFormat) return TPlikPdf::Niepotrzebny;
     if (!drukarka.outputFileName().isEmpty()) {

@@ -73,5 +73,9 @@ TPlikPdf WybierzPlikPdf(QWidget* rodzic, QPrinter& drukarka);
 // Called when the printer's setup dialog was confirmed: a PDF file it names
 // serves the next job only (see WybierzPlikPdf).
 void PlikZUstawien(const QPrinter& drukarka);
+// Called when a print window that offers the setup dialog closes: a PDF file
+// named there and not printed to is forgotten, so it never receives another
+// window's printout.
+void ZapomnijPlikUstawien(QPrinter& drukarka);
 
 }  // namespace plat

@@ -467,6 +467,40 @@ TEST_F(Etykiety, EveryPrintoutToAPdfFileAsksForItsOwnFile) {
     }));
     EXPECT_EQ(LiczbaStronPdf(wykres), 1);
     EXPECT_TRUE(programu.outputFileName().isEmpty());
+
+    // A file named in a print window's setup but not printed to is gone with
+    // the window: the next printout asks for its own.
+    const QString nieuzyty = folder_.filePath(QStringLiteral("nieuzyty.pdf"));
+    plat::UstawWyborDrukarki([&](QPrinter& d) {
+        d.setOutputFileName(nieuzyty);
+        return true;
+    });
+    const std::function<void()> okna[] = {
+        [&] {
+            EXPECT_TRUE(WModalnym([&] { skan.Drukuj(QStringLiteral("x"), e); }, [&] {
+                QTest::mouseClick(skan.Button3, Qt::LeftButton);
+                Klawisz(skan.UpDown1, Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b"));
+            }));
+        },
+        [&] {
+            EXPECT_TRUE(WModalnym([&] { druk.Drukuj(&siatka, QStringLiteral("Upomnienia")); }, [&] {
+                QTest::mouseClick(druk.Button3, Qt::LeftButton);
+                Klawisz(druk.Edit1, Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b"));
+            }));
+        },
+    };
+    for (size_t i = 0; i < std::size(okna); ++i) {
+        SCOPED_TRACE(i == 0 ? "labels" : "grid print");
+        okna[i]();
+        const QString wykresN = folder_.filePath(QStringLiteral("wykres%1.pdf").arg(i + 2));
+        EXPECT_TRUE(WModalnym([&] { hist.Pokaz("Wykres", 1, wartosci, 1, podpisy, 2, osi, true); }, [&] {
+            odpowiedz({wykresN});
+            QTest::mouseClick(hist.SpeedButton1, Qt::LeftButton);
+            hist.close();
+        }));
+        EXPECT_EQ(LiczbaStronPdf(wykresN), 1);
+        EXPECT_FALSE(QFile::exists(nieuzyty));
+    }
 }
 
 TEST_F(Etykiety, AFailedPrintoutIsReportedAsThePrintingError) {
