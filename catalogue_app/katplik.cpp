@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdio>
+#include <memory>
 #include <new>
 #include <stdexcept>
 #include <utility>
@@ -27,11 +28,11 @@ namespace {
 enum class TOdczyt { Dobrze, ZlaWersja, Uszkodzony };
 
 // The catalogue's bytes into the program-wide data, all or nothing.
-TOdczyt CzytajBajty(std::string_view dane) {
-    if (dane.empty()) return TOdczyt::Uszkodzony;
-    if (dane[0] != kBiezacaWersja) return TOdczyt::ZlaWersja;
+TOdczyt CzytajBajty(plat::CzytnikBajtow& s) {
     try {
-        CzytajDane(dane, true);
+        if (s.Koniec()) return TOdczyt::Uszkodzony;
+        if (static_cast<char>(s.PodejrzyjU8()) != kBiezacaWersja) return TOdczyt::ZlaWersja;
+        CzytajDane(s, true);
         return TOdczyt::Dobrze;
     } catch (const EQuendraError&) {
     } catch (const plat::BladOdczytu&) {
@@ -85,8 +86,10 @@ void CzytajProstokatOkna(plat::CzytnikBajtow& s, TStanOkna& okno) {
 }  // namespace
 
 bool WczytajKatalog(const std::string& sciezka) {
-    std::string dane;
-    const TOdczyt wynik = plat::CzytajCalyPlik(sciezka, dane) ? CzytajBajty(dane) : TOdczyt::Uszkodzony;
+    // Streamed through a window: the file is never held whole besides the
+    // records read from it.
+    const std::unique_ptr<plat::CzytnikPliku> plik = plat::CzytnikPliku::Otworz(sciezka);
+    const TOdczyt wynik = plik ? CzytajBajty(*plik) : TOdczyt::Uszkodzony;
     if (wynik == TOdczyt::Dobrze) return true;
     if (wynik == TOdczyt::ZlaWersja) EQuendraError{KB_WERSJA};
     EQuendraError{KB_BRAK_PLIKU};
@@ -95,7 +98,8 @@ bool WczytajKatalog(const std::string& sciezka) {
 
 bool SprawdzKatalog(std::string_view dane) {
     TDaneNaBoku naBoku;
-    return CzytajBajty(dane) == TOdczyt::Dobrze;
+    plat::CzytnikBajtow s(dane);
+    return CzytajBajty(s) == TOdczyt::Dobrze;
 }
 
 bool PobierzKatalog(const std::string& adres, const std::string& folder, std::string* opis) {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -56,8 +57,14 @@ public:
     uint64_t U64() { return Liczba(8); }
     int64_t I64() { return static_cast<int64_t>(U64()); }
     // IEEE single and double; a value that is not finite reads as 0.
-    double F32();
-    double F64();
+    double F32() {
+        const float f = std::bit_cast<float>(U32());
+        return std::isfinite(f) ? static_cast<double>(f) : 0.0;
+    }
+    double F64() {
+        const double d = std::bit_cast<double>(U64());
+        return std::isfinite(d) ? d : 0.0;
+    }
 
     // The next n bytes. The view stays valid until the next read from this
     // reader: a reader that streams a file reuses its window.

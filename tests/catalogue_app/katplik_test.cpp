@@ -81,6 +81,39 @@ TEST_F(PlikKatalogu, ReadingIsAllOrNothing) {
     }
 }
 
+// A catalogue of several megabytes is read piece by piece: values that
+// straddle the pieces read whole, and a byte after the options is still
+// found at the very end.
+TEST_F(PlikKatalogu, ACatalogueLargerThanTheReadingWindowReadsWhole) {
+    constexpr size_t kDodanych = 12000;
+    const std::string duzy = ZrobKatalog([] {
+        for (size_t i = 0; i < kDodanych; ++i) {
+            Ksiazki->Dodaj(-1);
+            TKsiazka& k = (*Ksiazki)[Ksiazki->size() - 1];
+            k.tyt = std::to_string(i) + std::string(240, 'a' + static_cast<char>(i % 26));
+            k.cena = 0.5 + static_cast<double>(i);
+        }
+    });
+    ASSERT_GT(duzy.size(), 2 * plat::CzytnikPliku::kOkno);
+    UtworzDane(false);
+
+    Zapisz("katalog.kat", duzy);
+    ASSERT_TRUE(WczytajKatalog(folder_ + "katalog.kat"));
+    EXPECT_TRUE(bledy_.empty());
+    ASSERT_EQ(Ksiazki->size(), kKsiazekKatalogu + kDodanych);
+    const TKsiazka& ostatnia = (*Ksiazki)[Ksiazki->size() - 1];
+    EXPECT_EQ(ostatnia.tyt, std::to_string(kDodanych - 1) + std::string(240, 'a' + (kDodanych - 1) % 26));
+    EXPECT_EQ(ostatnia.cena, 0.5 + static_cast<double>(kDodanych - 1));
+    EXPECT_EQ(Opcje->LiczbaKolumn(TAB_KATALOG_KSIAZKI), 3);
+
+    Zapisz("katalog.kat", katalog_);
+    ASSERT_TRUE(WczytajKatalog(folder_ + "katalog.kat"));
+    Zapisz("katalog.kat", duzy + '\0');
+    EXPECT_FALSE(WczytajKatalog(folder_ + "katalog.kat"));
+    EXPECT_EQ(bledy_, std::vector<int>{KB_BRAK_PLIKU});
+    EXPECT_EQ(Ksiazki->size(), kKsiazekKatalogu);
+}
+
 TEST_F(PlikKatalogu, CheckingAFileLeavesTheDataAndReportsNothing) {
     Zapisz("katalog.kat", katalog_);
     ASSERT_TRUE(WczytajKatalog(folder_ + "katalog.kat"));
