@@ -113,10 +113,10 @@ bool KolumnaKsiazkiJestLista(int k) { return k == KK_RODZAJ || k == KK_KLUCZE; }
 
 bool NumeryJakLiczby() { return !Opcje || Opcje->NumeryJakLiczby != 0; }
 
-void OpisKomorkiKsiazki(int k, const TKsiazka& b, std::string& tekst, uint32_t& kolor) {
-    if (Opcje && Opcje->TrybKolorow == TOpcje::KOLORY_REKORDU) kolor = b.kolor;
-    else if (Opcje && Opcje->TrybKolorow == TOpcje::KOLORY_KOLUMNY && k >= 0 && k < KOLUMN_KSIAZKI)
-        kolor = Opcje->Ksiazki[static_cast<size_t>(k)].Kolor;
+namespace {
+
+// The text of attribute k into tekst; true when the attribute is in error.
+bool TekstKomorki(int k, const TKsiazka& b, std::string& tekst) {
     bool bledna = false;
     tekst.clear();
     // Texts as stored; an empty one is an error, except a loss number or notes.
@@ -171,6 +171,16 @@ void OpisKomorkiKsiazki(int k, const TKsiazka& b, std::string& tekst, uint32_t& 
         case KK_IL_WYP: tekst = std::to_string(b.wypozyczenia.size()); break;
         default: break;
     }
+    return bledna;
+}
+
+}  // namespace
+
+void OpisKomorkiKsiazki(int k, const TKsiazka& b, std::string& tekst, uint32_t& kolor) {
+    if (Opcje && Opcje->TrybKolorow == TOpcje::KOLORY_REKORDU) kolor = b.kolor;
+    else if (Opcje && Opcje->TrybKolorow == TOpcje::KOLORY_KOLUMNY && k >= 0 && k < KOLUMN_KSIAZKI)
+        kolor = Opcje->Ksiazki[static_cast<size_t>(k)].Kolor;
+    const bool bledna = TekstKomorki(k, b, tekst);
     if (bledna && Opcje && Opcje->KolorujBledy) kolor = Opcje->Kolory[TOpcje::KOLOR_BLEDU];
     if (Opcje) {
         if (!b.Obecna(true)) kolor = Opcje->Kolory[TOpcje::KOLOR_ZLIKWIDOWANEJ];
@@ -180,10 +190,11 @@ void OpisKomorkiKsiazki(int k, const TKsiazka& b, std::string& tekst, uint32_t& 
 
 std::string TekstKomorkiKsiazki(int k, const TKsiazka& b) {
     std::string tekst;
-    uint32_t kolor = 0;
-    OpisKomorkiKsiazki(k, b, tekst, kolor);
+    TekstKomorki(k, b, tekst);
     return tekst;
 }
+
+void TekstKomorkiKsiazki(int k, const TKsiazka& b, std::string& tekst) { TekstKomorki(k, b, tekst); }
 
 uint32_t RozjasnionyKolor(uint32_t kolor) {
     uint32_t wynik = kolor & 0xFF000000u;

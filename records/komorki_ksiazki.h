@@ -21,6 +21,8 @@ class TStrItemy;
 // the written-off or lent state.
 void OpisKomorkiKsiazki(int k, const TKsiazka& b, std::string& tekst, uint32_t& kolor);
 std::string TekstKomorkiKsiazki(int k, const TKsiazka& b);
+// The text alone, into tekst (whose storage a caller may reuse).
+void TekstKomorkiKsiazki(int k, const TKsiazka& b, std::string& tekst);
 
 // The colour of the cursor row: 30 added to each of red, green and blue,
 // capped at 255.

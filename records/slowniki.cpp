@@ -116,7 +116,8 @@ std::string OpisListy(const TStrItemy& slownik, const TWektor<unsigned short>& l
     std::string out;
     for (size_t i = 0; i < lista.size(); ++i) {
         if (i > 0) out += ", ";
-        out += slownik.TekstLubPytajnik(lista[i]);
+        if (slownik.Poprawny(lista[i])) out += slownik[lista[i]].Tekst;
+        else out += '?';
     }
     return out;
 }
