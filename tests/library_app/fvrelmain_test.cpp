@@ -1,5 +1,6 @@
 #include "fvrelmain.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -82,6 +83,13 @@ protected:
         const std::string folder = dom_ + "stan/velmora";
         if (!fs::exists(folder)) return 0;
         return static_cast<size_t>(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
+    }
+    // The silent copy written last (the ring here holds fewer than ten, so
+    // the highest name is the newest).
+    std::string NajnowszaKopia() const {
+        std::string najnowsza;
+        for (const auto& w : fs::directory_iterator(dom_ + "stan/velmora")) najnowsza = std::max(najnowsza, w.path().string());
+        return najnowsza;
     }
     // A data file with one holding, written by a program of its own.
     std::string ZrobPlik(const std::string& nazwa) {
@@ -312,6 +320,35 @@ TEST_F(Glowne, CtrlSWritesTheFileAndOneCopy) {
     Wykonaj(ffvrelmain, "Zapisz1");
     EXPECT_EQ(bledy_, (std::vector<int>{2}));
     EXPECT_EQ(Kopie(), 1u);
+}
+
+TEST_F(Glowne, TheCopyAfterASaveHoldsTheSavedBytes) {
+    Uruchom();
+    ffvrellosa->SaveDialog1.nazwaPliku = dom_ + "c.skv";
+    wybor_ = dom_ + "d.skv";
+    const struct {
+        const char* polecenie;
+        const char* plik;
+    } przypadki[] = {{"Zapisz1", "c.skv"}, {"Zapiszpodnownazw1", "d.skv"}, {"Zapisz1", "d.skv"}};
+    size_t kopie = 0;
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.polecenie);
+        Ksiazki->Dodaj(-1);  // every save holds something the one before did not
+        Wykonaj(ffvrelmain, p.polecenie);
+        EXPECT_EQ(Kopie(), ++kopie);
+        const std::string zapisany = Zawartosc(dom_ + p.plik);
+        ASSERT_FALSE(zapisany.empty());
+        EXPECT_TRUE(Zawartosc(NajnowszaKopia()) == zapisany);  // compared whole: no dump of the bytes
+        EXPECT_EQ(fs::status(NajnowszaKopia()).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+    }
+    // an edit left unsaved: the closing copy holds it, not the bytes saved last
+    Ksiazki->Dodaj(-1);
+    odpowiedz_ = QMessageBox::No;
+    EXPECT_TRUE(ffvrelmain->close());
+    EXPECT_EQ(Kopie(), kopie + 1);
+    const std::string ostatnia = Zawartosc(NajnowszaKopia());
+    EXPECT_FALSE(ostatnia == Zawartosc(dom_ + "d.skv"));
+    EXPECT_TRUE(ostatnia == ZapiszDane(false));
 }
 
 TEST_F(Glowne, F1OpensTheMainWindowsHelpTopic) {
