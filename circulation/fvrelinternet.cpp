@@ -241,8 +241,10 @@ void Tffvrelinternet::ZapiszUstawienia() {
 
 void Tffvrelinternet::Edit5Exit() {
     if (Ladowanie) return;
+    // The settings live in the data file; leaving a box unchanged marks nothing.
+    const TOpcje przed = *Opcje;
     ZapiszUstawienia();
-    OznaczZmiane();
+    if (!(*Opcje == przed)) OznaczZmiane();
 }
 
 void Tffvrelinternet::RadioGroup1Click() {

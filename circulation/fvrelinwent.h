@@ -37,6 +37,7 @@ public:
     bool Filtruj() override;
     bool KolumnaWidoczna(int i, int32_t& id) override;
     bool PasujeDoFiltru(int i, bool& ukryty) override;
+    TRekordy RekordyWierszy() const override { return TRekordy::Ksiazki; }
 
     void CellEdi1TopInfo(TCellEdi* Sender, int poz, TTekstOczka& oczko);
     void CellEdi1ZmianaKomorki(TCellEdi* Sender, int oldx, int oldy);

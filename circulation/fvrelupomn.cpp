@@ -62,6 +62,14 @@ bool Tffvrelupomn::Pokaz() {
     return Zapisano;
 }
 
+void Tffvrelupomn::ZmianaRekordow(const TZmianaRekordow& z) {
+    if (z.Rodzaj() == TZmianaRekordow::TRodzaj::Dodane) return;
+    if (Upomnienia) Upomnienia->Wyczysc();
+    Wiersze.clear();
+    UstawRozmiar();
+    close();
+}
+
 bool Tffvrelupomn::UsunRekord(int32_t i) { return i >= 0 && Upomnienia && Upomnienia->Usun(static_cast<size_t>(i)); }
 
 bool Tffvrelupomn::KolumnaWidoczna(int i, int32_t& id) { return Wypozyczalnia::KolumnaTabeli(TAB_UPOMNIENIA, i, id); }
@@ -113,8 +121,8 @@ void Tffvrelupomn::SpeedButton4Click() {
     // Recorded before the print dialog opens: a cancelled or failed print
     // keeps the reminders.
     Zapisano = true;
-    OdnotujUpomnienia(plat::Dzisiaj());
-    OznaczZmiane();
+    // Loans reminded again on the same day change nothing.
+    if (OdnotujUpomnienia(plat::Dzisiaj()) > 0) OznaczZmiane();
     if (ffdruk) ffdruk->Drukuj(CellEdi1, QString::fromUtf8("Formularz upominania"));
     CellEdi1->setFocus();
 }

@@ -27,6 +27,9 @@ public:
     bool UsunRekord(int32_t i) override;
     bool KolumnaWidoczna(int i, int32_t& id) override;
     bool PasujeDoFiltru(int i, bool& ukryty) override;
+    // Entries name readers and loans by position: a change that removes or
+    // renumbers them empties the list and closes the window.
+    void ZmianaRekordow(const TZmianaRekordow& zmiana) override;
     void CellEdi1TopInfo(TCellEdi* Sender, int poz, TTekstOczka& oczko);
     // Records the reminders, then prints the form "Formularz upominania".
     void SpeedButton4Click();

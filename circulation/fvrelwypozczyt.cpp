@@ -121,6 +121,12 @@ TWypCzy* Tffvrelwypozczyt::WypozyczenieWiersza(int y) {
 
 void Tffvrelwypozczyt::Pokaz(int32_t r) {
     if (!CzytelnikIstnieje(r)) return;
+    UstawCzytelnika(r);
+    if (!isVisible()) show();
+    CellEdi1->setFocus();
+}
+
+void Tffvrelwypozczyt::UstawCzytelnika(int32_t r) {
     Czytelnik = r;
     Ogolne->BiezacyCzytelnik = r;
     const TCzytelnik& c = (*Czytelnicy)[static_cast<size_t>(r)];
@@ -128,8 +134,12 @@ void Tffvrelwypozczyt::Pokaz(int32_t r) {
     if (Opcje->Czytelnicy[KC_NUMER_KARTY].Pozycja > 0) tytul += " (karta nr " + std::to_string(c.num_kart) + ")";
     setWindowTitle(plat::QTekst(tytul));
     Odswiez(TOdswiez::Wszystko);
-    if (!isVisible()) show();
-    CellEdi1->setFocus();
+}
+
+void Tffvrelwypozczyt::ZmianaRekordow(const TZmianaRekordow& z) {
+    if (z.Zrodlo() == this || z.Rodzaj() == TZmianaRekordow::TRodzaj::Dodane) return;
+    const int32_t r = z.NowaPozycja(TRekordy::Czytelnicy, Czytelnik);
+    PodazajZa(Czytelnik, r, CzytelnikIstnieje(r), [this](int32_t c) { UstawCzytelnika(c); });
 }
 
 bool Tffvrelwypozczyt::KolumnaWidoczna(int i, int32_t& id) {
@@ -159,11 +169,15 @@ void Tffvrelwypozczyt::PoOdswiezeniu() {
 bool Tffvrelwypozczyt::DodajRekord(int32_t) {
     if (!CzytelnikPoprawny() || !ffvrelszukajksi) return false;
     const int32_t b = ffvrelszukajksi->Wybierz(Czytelnik, true);
-    return WypozyczKsiazke(Czytelnik, b);
+    if (!WypozyczKsiazke(Czytelnik, b)) return false;
+    OglosZmianeRekordow(TZmianaRekordow::Dodanie(TRekordy::Wypozyczenia, this));
+    return true;
 }
 
 bool Tffvrelwypozczyt::UsunRekord(int32_t wypozyczenie) {
-    return wypozyczenie >= 0 && UsunNotkeWypozyczenia(Czytelnik, static_cast<size_t>(wypozyczenie));
+    if (wypozyczenie < 0 || !UsunNotkeWypozyczenia(Czytelnik, static_cast<size_t>(wypozyczenie))) return false;
+    OglosZmianeRekordow(TZmianaRekordow::Usuniecie(TRekordy::Wypozyczenia, {}, this));
+    return true;
 }
 
 bool Tffvrelwypozczyt::Ponaglij(int32_t wypozyczenie) {
@@ -228,7 +242,6 @@ void Tffvrelwypozczyt::ZapiszDateZaznaczonych(int x, TDataWypozyczenia ktora, do
     }
     UstawDateWypozyczen(Czytelnik, wypozyczenia, ktora, dzien);
     for (int y : wiersze) CellEdi1->OdswiezCell(x, y);
-    OznaczZmiane();
 }
 
 void Tffvrelwypozczyt::CellEdi1AkcjaEdit(TCellEdi*, int x, int y, uint16_t& Key, int Button) {
@@ -270,11 +283,9 @@ void Tffvrelwypozczyt::CellEdi1ClipboardToOczko(TCellEdi*, int x, int y, std::st
     TWypCzy* w = WypozyczenieWiersza(y);
     if (!w) return;
     TDataWypozyczenia ktora;
-    if (KolumnaDaty(KolumnaId(x), ktora)) {
-        double d = 0;
-        if (!plat::CzytajDate(tekst, d)) return;
-        DataWypozyczenia(*w, ktora) = d;
-    }
+    double d = 0;
+    if (!KolumnaDaty(KolumnaId(x), ktora) || !plat::CzytajDate(tekst, d) || DataWypozyczenia(*w, ktora) == d) return;
+    DataWypozyczenia(*w, ktora) = d;
     OdbudujLustra({w->ksiazka});
     OznaczZmiane();
 }

@@ -37,6 +37,9 @@ public:
     bool Ponaglij(int32_t wypozyczenie) override;
     bool KolumnaWidoczna(int i, int32_t& id) override;
     bool PasujeDoFiltru(int i, bool& ukryty) override;
+    // The card follows its reader to a new position and rebuilds its rows;
+    // it closes when its reader is gone.
+    void ZmianaRekordow(const TZmianaRekordow& zmiana) override;
 
     // --- Handlers.
     void CellEdi1TopInfo(TCellEdi* Sender, int poz, TTekstOczka& oczko);
@@ -72,6 +75,8 @@ public:
 
 private:
     bool CzytelnikPoprawny() const;
+    // The caption and the rows of reader r, who exists.
+    void UstawCzytelnika(int32_t r);
     // The loan of display row y, nullptr when it no longer exists.
     TWypCzy* WypozyczenieWiersza(int y);
     // The date a column id names; false for the holding's attributes.

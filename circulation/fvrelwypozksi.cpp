@@ -36,9 +36,6 @@ bool Tffvrelwypozksi::KsiazkaPoprawna() const { return KsiazkaIstnieje(Ksiazka);
 
 void Tffvrelwypozksi::Pokaz(int32_t b) {
     if (!KsiazkaIstnieje(b)) return;
-    Ksiazka = b;
-    Ogolne->BiezacaKsiazka = b;
-    Panel1->setText(plat::QTekst((*Ksiazki)[static_cast<size_t>(b)].tyt));
     // Opened from a modal window (the book picker's "Info o książce"), the
     // history stands on that window so that it can be used beside it.
     if (QWidget* modalne = QApplication::activeModalWidget(); modalne != parentWidget() && modalne != this) {
@@ -46,9 +43,22 @@ void Tffvrelwypozksi::Pokaz(int32_t b) {
         setParent(modalne, windowFlags());
         setGeometry(miejsce);
     }
-    Odswiez(TOdswiez::Wszystko);
+    UstawKsiazke(b);
     if (!isVisible()) show();
     CellEdi1->setFocus();
+}
+
+void Tffvrelwypozksi::UstawKsiazke(int32_t b) {
+    Ksiazka = b;
+    Ogolne->BiezacaKsiazka = b;
+    Panel1->setText(plat::QTekst((*Ksiazki)[static_cast<size_t>(b)].tyt));
+    Odswiez(TOdswiez::Wszystko);
+}
+
+void Tffvrelwypozksi::ZmianaRekordow(const TZmianaRekordow& z) {
+    if (z.Rodzaj() == TZmianaRekordow::TRodzaj::Dodane && !z.Dotyczy(TRekordy::Wypozyczenia)) return;
+    const int32_t b = z.NowaPozycja(TRekordy::Ksiazki, Ksiazka);
+    PodazajZa(Ksiazka, b, KsiazkaIstnieje(b), [this](int32_t k) { UstawKsiazke(k); });
 }
 
 bool Tffvrelwypozksi::KolumnaWidoczna(int i, int32_t& id) {

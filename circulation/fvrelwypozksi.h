@@ -22,6 +22,9 @@ public:
     void CellEdi1Oczko(TCellEdi* Sender, int x, int y, TTekstOczka& oczko) override;
     bool KolumnaWidoczna(int i, int32_t& id) override;
     bool PasujeDoFiltru(int i, bool& ukryty) override;
+    // The history follows its holding to a new position and rebuilds its
+    // rows; it closes when its holding is gone.
+    void ZmianaRekordow(const TZmianaRekordow& zmiana) override;
     void CellEdi1TopInfo(TCellEdi* Sender, int poz, TTekstOczka& oczko);
     void KeyDown(uint16_t& Key, plat::TShiftState Shift) override;
 
@@ -31,6 +34,8 @@ public:
 private:
     // Whether the holding shown still exists.
     bool KsiazkaPoprawna() const;
+    // The title and the rows of holding b, which exists.
+    void UstawKsiazke(int32_t b);
     void TekstKomorki(int32_t id, size_t wpis, TTekstOczka& oczko);
 };
 

@@ -10,6 +10,7 @@
 #include "ksiazki.h"
 #include "liczby.h"
 #include "ogolne.h"
+#include "zmiany_rekordow.h"
 
 bool NalezyDoTrybu(int32_t tryb, const TKsiazka& b, const TKryteriaInwentarza& k) {
     const bool wKsiedze = b.Obecna(true);
@@ -39,13 +40,17 @@ std::array<double, KOLUMN_KSIAZKI> SumyInwentarza(const std::vector<int32_t>& po
 
 bool Przeszacuj(const std::vector<int32_t>& pozycje, double procent) {
     if (!(procent >= kNajmniejszyProcent)) return false;
+    bool zmiana = false;
     for (int32_t p : pozycje) {
         if (p < 0 || static_cast<size_t>(p) >= Ksiazki->size()) continue;
         TKsiazka& b = (*Ksiazki)[static_cast<size_t>(p)];
-        b.wart = TCzytanaLiczba::Zaokraglij(b.wart + b.wart * procent * 0.01, 2);
-        b.wart += 0.0;  // -100 % gives 0, never a negative zero
+        // -100 % gives 0, never a negative zero
+        const double nowa = TCzytanaLiczba::Zaokraglij(b.wart + b.wart * procent * 0.01, 2) + 0.0;
+        zmiana = zmiana || nowa != b.wart;
+        b.wart = nowa;
     }
-    Ogolne->Zmieniony = true;
+    // 0 %, or values that round back to themselves, change nothing.
+    if (zmiana) OznaczZmiane();
     return true;
 }
 
@@ -53,8 +58,10 @@ bool UsunUbytki(const std::vector<int32_t>& pozycje) {
     std::vector<size_t> p;
     p.reserve(pozycje.size());
     for (int32_t i : pozycje)
-        if (i >= 0) p.push_back(static_cast<size_t>(i));
-    return Ksiazki->UsunWiele(std::move(p));
+        if (i >= 0 && static_cast<size_t>(i) < Ksiazki->size()) p.push_back(static_cast<size_t>(i));
+    if (!Ksiazki->UsunWiele(p)) return false;
+    OglosZmianeRekordow(TZmianaRekordow::Usuniecie(TRekordy::Ksiazki, std::move(p)));
+    return true;
 }
 
 std::string TekstRtf(const std::string& tekst) {
@@ -115,11 +122,14 @@ void UsunZakonczoneWypozyczenia() {
     for (TCzytelnik& c : *Czytelnicy)
         for (size_t j = c.wypozyczenia.size(); j-- > 0;) c.UsunWypozyczenie(j, true);
     Ksiazki->OdbudujWszystkieWypozyczenia();
+    OglosZmianeRekordow(TZmianaRekordow::Usuniecie(TRekordy::Wypozyczenia, {}));
 }
 
 void UsunWypisanychCzytelnikow() {
+    std::vector<size_t> usuniete;
     for (size_t r = Czytelnicy->size(); r-- > 0;) {
         const TCzytelnik& c = (*Czytelnicy)[r];
-        if (c.data_wyp > c.data_zap) Czytelnicy->Usun(r);
+        if (c.data_wyp > c.data_zap && Czytelnicy->Usun(r)) usuniete.push_back(r);
     }
+    if (!usuniete.empty()) OglosZmianeRekordow(TZmianaRekordow::Usuniecie(TRekordy::Czytelnicy, std::move(usuniete)));
 }

@@ -18,6 +18,7 @@
 #include "dialogi.h"
 #include "etykiety.h"
 #include "fvrelfiltr.h"
+#include "fvrelimport.h"
 #include "fvrelmikrookienko.h"
 #include "fvrelmultilist.h"
 #include "fvrelstringedit.h"
@@ -210,7 +211,7 @@ Tffvrelczytelnik::Tffvrelczytelnik(QWidget* rodzic)
     Dodaj1 = pozycja(edycja, "&Dodaj czytelnika\tInsert", "Dodaj1", &Tffvrelczytelnik::SpeedButton1Click);
     DodajWiele1 = pozycja(edycja, "Dodaj wiele", "DodajWiele1", &Tffvrelczytelnik::dodaj_wiele);
     Usun1 = pozycja(edycja, "&Usuń czytelnika", "Usun1", &Tffvrelczytelnik::SpeedButton2Click);
-    pozycja(edycja, "&Wyszukaj czytelnika\tCtrl+F", "Wyszukaj1", &Tffvrelczytelnik::SpeedButton3Click);
+    Wyszukaj1 = pozycja(edycja, "&Wyszukaj czytelnika\tCtrl+F", "Wyszukaj1", &Tffvrelczytelnik::SpeedButton3Click);
     Mikrookienko1 = pozycja(edycja, "Mikrookienko edycyjne\tF2", "Mikrookienkoedycyjne1",
                             &Tffvrelczytelnik::Mikrookienkoedycyjne1Click);
     QAction* wypozycz = MainMenu1->addAction(QString::fromUtf8("&Wypożycz"));
@@ -224,7 +225,7 @@ Tffvrelczytelnik::Tffvrelczytelnik(QWidget* rodzic)
     PopupDodaj = pozycja(PopupMenu1, "&Dodaj czytelnika\tInsert", "PopupDodaj", &Tffvrelczytelnik::SpeedButton1Click);
     PopupDodajWiele = pozycja(PopupMenu1, "Dodaj wiele", "PopupDodajWiele", &Tffvrelczytelnik::dodaj_wiele);
     PopupUsun = pozycja(PopupMenu1, "&Usuń czytelnika", "PopupUsun", &Tffvrelczytelnik::SpeedButton2Click);
-    pozycja(PopupMenu1, "Wyszukaj\tCtrl+F", "PopupWyszukaj", &Tffvrelczytelnik::SpeedButton3Click);
+    PopupWyszukaj = pozycja(PopupMenu1, "Wyszukaj\tCtrl+F", "PopupWyszukaj", &Tffvrelczytelnik::SpeedButton3Click);
     pozycja(PopupMenu1, "&Karta czytelnika", "PopupKarta", &Tffvrelczytelnik::SpeedButton6Click);
     pozycja(PopupMenu1, "&Ponaglij czytelników", "PopupPonaglij", &Tffvrelczytelnik::SpeedButton7Click);
     pozycja(PopupMenu1, "Zapisz\tCtrl+S", "PopupZapisz", zapisz);
@@ -245,6 +246,7 @@ Tffvrelczytelnik::Tffvrelczytelnik(QWidget* rodzic)
     };
     CheckBox1Click();
     PowiazStan(2);
+    if (ffvrelimport) ffvrelimport->Pilnuj(this, {Wyszukaj1, PopupWyszukaj});
 }
 
 Tffvrelczytelnik::~Tffvrelczytelnik() {
@@ -321,9 +323,17 @@ void Tffvrelczytelnik::PoOdswiezeniu() {
     Label2->setVisible(skaner);
 }
 
-bool Tffvrelczytelnik::DodajRekord(int32_t wzor) { return Czytelnicy && Czytelnicy->Dodaj(wzor); }
+bool Tffvrelczytelnik::DodajRekord(int32_t wzor) {
+    if (!Czytelnicy || !Czytelnicy->Dodaj(wzor)) return false;
+    OglosZmianeRekordow(TZmianaRekordow::Dodanie(TRekordy::Czytelnicy, this));
+    return true;
+}
 
-bool Tffvrelczytelnik::UsunRekord(int32_t r) { return Czytelnicy && r >= 0 && Czytelnicy->Usun(static_cast<size_t>(r)); }
+bool Tffvrelczytelnik::UsunRekord(int32_t r) {
+    if (!Czytelnicy || r < 0 || !Czytelnicy->Usun(static_cast<size_t>(r))) return false;
+    OglosZmianeRekordow(TZmianaRekordow::Usuniecie(TRekordy::Czytelnicy, {static_cast<size_t>(r)}, this));
+    return true;
+}
 
 bool Tffvrelczytelnik::Filtruj() {
     return ffvrelfiltr && ffvrelfiltr->Pokaz(LISTA_CZYTELNICY, TekstyFiltrow, ParseryFiltrow, *this, true);
@@ -388,14 +398,7 @@ void Tffvrelczytelnik::CellEdi1AkcjaEdit(TCellEdi*, int x, int y, uint16_t& Key,
         menuAuto_ = false;
     TCzytelnik& c = Czyt(r);
     const std::vector<int> wiersze = ZaznaczoneWiersze();
-    auto kazdy = [&](auto zapis) {
-        for (int w : wiersze) {
-            zapis(Czyt(Rekord(w)));
-            CellEdi1->OdswiezCell(x, w);
-        }
-        if (ffvrelmikrookienko) ffvrelmikrookienko->Pokaz(this);
-        OznaczZmiane();
-    };
+    auto kazdy = [&](auto zapis) { ZapiszWZaznaczonych(x, wiersze, zapis); };
     if (KolumnaTekstu(k)) {
         std::string t = PoleTekstu(c, k);
         // The long texts stop where the data file stops keeping them.
@@ -488,12 +491,23 @@ void Tffvrelczytelnik::CellEdi1MyszWOczkuAkcja(TCellEdi*, int x, int y, int xm, 
     TKodKlawisza klawisz = 0;
     int przycisk = Button;
     if (!EdytujDate(d, klawisz, przycisk, xm * 3 / szerokosc)) return;
-    for (int w : ZaznaczoneWiersze()) {
-        PoleDaty(Czyt(Rekord(w)), k) = d;
+    ZapiszWZaznaczonych(x, ZaznaczoneWiersze(), [&](TCzytelnik& z) { PoleDaty(z, k) = d; });
+}
+
+void Tffvrelczytelnik::ZapiszWZaznaczonych(int x, const std::vector<int>& wiersze,
+                                           const std::function<void(TCzytelnik&)>& zapis) {
+    // Only a reader that came out different marks the data: the same value
+    // chosen or typed again is no change.
+    bool zmiana = false;
+    for (int w : wiersze) {
+        TCzytelnik& c = Czyt(Rekord(w));
+        const TCzytelnik przed = c;
+        zapis(c);
+        zmiana = zmiana || !(c == przed);
         CellEdi1->OdswiezCell(x, w);
     }
     if (ffvrelmikrookienko) ffvrelmikrookienko->Pokaz(this);
-    OznaczZmiane();
+    if (zmiana) OznaczZmiane();
 }
 
 void Tffvrelczytelnik::CellEdi1ClipboardToOczko(TCellEdi*, int x, int y, std::string& tekst, Celledi::TSchowekStrumien*) {

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,6 +19,7 @@
 
 class QAction;
 class QCheckBox;
+class TCzytelnik;
 class QMenu;
 class QMenuBar;
 
@@ -59,6 +61,7 @@ public:
     void TekstBiezacejKomorki(std::string& tekst) override;
     void FiltrujZnak(char& Key) override;
     bool UstawTekstZaznaczonych(const std::string& tekst) override;
+    TRekordy RekordyWierszy() const override { return TRekordy::Czytelnicy; }
 
     // --- Handlers.
     void CheckBox1Click();
@@ -90,6 +93,9 @@ public:
     QAction* PopupDodaj = nullptr;
     QAction* PopupDodajWiele = nullptr;
     QAction* PopupUsun = nullptr;
+    // The search items, off while the paste-import window is open.
+    QAction* Wyszukaj1 = nullptr;
+    QAction* PopupWyszukaj = nullptr;
     QAction* Mikrookienko1 = nullptr;
 
 protected:
@@ -101,6 +107,9 @@ private:
     int32_t CzytelnikWiersza(int y) const;
     // The display rows of the grid's selection, top to bottom.
     std::vector<int> ZaznaczoneWiersze() const;
+    // Writes into the readers of these rows (column x repainted), binds the
+    // cell-text window again and marks the data when a reader changed.
+    void ZapiszWZaznaczonych(int x, const std::vector<int>& wiersze, const std::function<void(TCzytelnik&)>& zapis);
     void UstawDodawanie(bool mozna);
     void PokazMenu(const QPoint& gdzie);
     bool menuAuto_ = true;

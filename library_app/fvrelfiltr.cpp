@@ -4,6 +4,7 @@
 
 #include <QEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -131,7 +132,12 @@ Tffvrelfiltr::Tffvrelfiltr(QWidget* rodzic) : QDialog(rodzic, Qt::Dialog | Qt::C
     RadioGroup1->SetColumns(3);
     RadioGroup1->SetItems({QString::fromUtf8("Gdziekolwiek"), QString::fromUtf8("Od początku"), QString::fromUtf8("Dokładnie")});
     RadioGroup1->SetItemIndex(SzukajGdziekolwiek);
-    RadioGroup1->setGeometry(10, kGoraRadia, 280, kWysokoscRadia + 12);
+    // The three choices stand in one line under the caption, each whole.
+    RadioGroup1->layout()->setContentsMargins(6, 0, 6, 2);
+    RadioGroup1->layout()->setSpacing(4);
+    const QSize radio = RadioGroup1->minimumSizeHint();
+    RadioGroup1->setGeometry(10, kGoraRadia, std::max(kSzerokosc - 20, radio.width()),
+                             std::max(kWysokoscRadia, radio.height()));
     RadioGroup1->OnClick = [this](QObject*) { Button4Click(); };
 
     Button1 = Przycisk(this, "Button1", "OK", "Zamknij i zastosuj filtry", 10);
@@ -165,7 +171,7 @@ bool Tffvrelfiltr::Pokaz(int rodzaj, std::span<std::string> teksty, std::span<TF
     LiczbaPol = std::max(LiczbaPol, 0);
     setWindowTitle(QString::fromUtf8(TytulFiltru(rodzaj)));
 
-    const int y0 = kGoraRadia + kWysokoscRadia + 10 + 12;
+    const int y0 = RadioGroup1->geometry().bottom() + 1 + 10;
     for (int i = 0; i < LiczbaPol; ++i) {
         QLabel* l = Etykieta(this, "", "");
         l->setObjectName(QStringLiteral("Etykieta%1").arg(i));
@@ -190,7 +196,7 @@ bool Tffvrelfiltr::Pokaz(int rodzaj, std::span<std::string> teksty, std::span<TF
     // The buttons stand below the last row (below the match mode when there is none).
     const int gora = y0 + kWiersz * LiczbaPol + 4;
     for (QPushButton* b : {Button1, Button2, Button3, Button4}) b->move(b->x(), gora);
-    setFixedSize(kSzerokosc, gora + kWysokoscPrzycisku + 30);
+    setFixedSize(std::max(kSzerokosc, RadioGroup1->geometry().right() + 1 + 10), gora + kWysokoscPrzycisku + 30);
     if (!Pola.empty()) Pola.front()->setFocus();
 
     PokazStan();

@@ -42,11 +42,12 @@ const char* const kTytulUbytki = "Pozycje o zdublowanych numerach ubytków";
 
 QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
 
-void UsunPozycje(TUCharWektor& znaki, size_t r) {
-    if (r >= znaki.size()) return;
+// The marks of the holdings that are left, at their new positions.
+void PrzenumerujZnaki(TUCharWektor& znaki, const TZmianaRekordow& z) {
+    if (!z.Dotyczy(TRekordy::Ksiazki) || z.Rodzaj() == TZmianaRekordow::TRodzaj::Dodane) return;
     TUCharWektor reszta;
     for (size_t i = 0; i < znaki.size(); ++i)
-        if (i != r) reszta.Dodaj(znaki[i]);
+        if (z.NowaPozycja(TRekordy::Ksiazki, static_cast<int32_t>(i)) >= 0) reszta.Dodaj(znaki[i]);
     znaki = std::move(reszta);
 }
 
@@ -266,13 +267,22 @@ void Tffvrelksiazka::PoOdswiezeniu() {
     Label2->setVisible(skaner);
 }
 
-bool Tffvrelksiazka::DodajRekord(int32_t wzor) { return Ksiazki && Ksiazki->Dodaj(wzor); }
+bool Tffvrelksiazka::DodajRekord(int32_t wzor) {
+    if (!Ksiazki || !Ksiazki->Dodaj(wzor)) return false;
+    OglosZmianeRekordow(TZmianaRekordow::Dodanie(TRekordy::Ksiazki, this));
+    return true;
+}
 
 bool Tffvrelksiazka::UsunRekord(int32_t r) {
     if (!Ksiazki || r < 0 || !Ksiazki->Usun(static_cast<size_t>(r))) return false;
-    UsunPozycje(DublowaneInwentarzowe, static_cast<size_t>(r));
-    UsunPozycje(DublowaneUbytki, static_cast<size_t>(r));
+    OglosZmianeRekordow(TZmianaRekordow::Usuniecie(TRekordy::Ksiazki, {static_cast<size_t>(r)}, this));
     return true;
+}
+
+void Tffvrelksiazka::ZmianaRekordow(const TZmianaRekordow& z) {
+    Tffvreluniwer::ZmianaRekordow(z);
+    PrzenumerujZnaki(DublowaneInwentarzowe, z);
+    PrzenumerujZnaki(DublowaneUbytki, z);
 }
 
 bool Tffvrelksiazka::Filtruj() {

@@ -63,6 +63,9 @@ public:
     void TekstBiezacejKomorki(std::string& tekst) override;
     void FiltrujZnak(char& Key) override;
     bool UstawTekstZaznaczonych(const std::string& tekst) override;
+    TRekordy RekordyWierszy() const override { return TRekordy::Ksiazki; }
+    // Also keeps the marks of duplicated numbers with their holdings.
+    void ZmianaRekordow(const TZmianaRekordow& zmiana) override;
 
     // --- The grid's events.
     void CellEdi1TopInfo(TCellEdi* Sender, int poz, TTekstOczka& oczko);
@@ -129,7 +132,6 @@ private:
     // Repaints a written row: the whole row for attributes that can change
     // its state colour, else its cell in the selection's left column.
     void OdswiezWiersz(int k, int y);
-    void PoZmianie();
     // Edit rules.
     bool EdytujNumer(int k, int x, int y, uint16_t& Key, int Button);
     void EdytujSlownikowa(int k, int y, uint16_t& Key, int Button);

@@ -104,7 +104,8 @@ std::vector<int> Tffvrelksiazka::ZaznaczoneWiersze() {
     CellEdi1->ini_sel_iterator(2);
     int x = 0, y = 0;
     while (CellEdi1->sel_iterator(x, y))
-        if (y >= 0 && y < IleWierszy()) wiersze.push_back(y);
+        if (y >= 0 && y < IleWierszy() && Ksiazki && static_cast<size_t>(Rekord(y)) < Ksiazki->size())
+            wiersze.push_back(y);
     return wiersze;
 }
 
@@ -115,24 +116,25 @@ void Tffvrelksiazka::OdswiezWiersz(int k, int y) {
         CellEdi1->OdswiezCell(CellEdi1->Selection().Left - 1, y);
 }
 
-void Tffvrelksiazka::PoZmianie() {
-    if (ffvrelmikrookienko) ffvrelmikrookienko->Pokaz(this);
-    OznaczZmiane();
-}
-
 void Tffvrelksiazka::DataKasacjiDzis(TKsiazka& b, int k) {
     if ((k == KK_NUMER_UBYTKU || k == KK_DOWOD_KASACJI || k == KK_POWOD_KASACJI) && b.data_kas == 0)
         b.data_kas = plat::Dzisiaj();
 }
 
 void Tffvrelksiazka::ZapiszWZaznaczonych(int k, const std::function<void(TKsiazka&)>& zapis) {
+    // Only a holding that came out different marks the data: the same value
+    // chosen or typed again is no change.
+    bool zmiana = false;
     for (int y : ZaznaczoneWiersze()) {
         TKsiazka& b = Ksiazka(y);
+        const TKsiazka przed = b;
         zapis(b);
         DataKasacjiDzis(b, k);
+        zmiana = zmiana || !(b == przed);
         OdswiezWiersz(k, y);
     }
-    PoZmianie();
+    if (ffvrelmikrookienko) ffvrelmikrookienko->Pokaz(this);
+    if (zmiana) OznaczZmiane();
 }
 
 void Tffvrelksiazka::CellEdi1AkcjaEdit(TCellEdi*, int x, int y, uint16_t& Key, int Button) {
@@ -348,8 +350,8 @@ bool Tffvrelksiazka::UstawTekstZaznaczonych(const std::string& tekst) {
             CellEdi1->OdswiezCell(CellEdi1->Selection().Left - 1, w);
         }
     }
-    // The window shows the cell again; only a real change is reported, so
-    // that the window sets the modified flag for it alone.
-    if (!zmiana && ffvrelmikrookienko) ffvrelmikrookienko->Pokaz(this);
+    // The window shows the cell again; only a real change marks the data.
+    if (zmiana) OznaczZmiane();
+    else if (ffvrelmikrookienko) ffvrelmikrookienko->Pokaz(this);
     return zmiana;
 }

@@ -324,6 +324,7 @@ QString Tffvrelmain::TekstPaska() const { return pasek_->text(); }
 
 void Tffvrelmain::showEvent(QShowEvent* e) {
     QMainWindow::showEvent(e);
+    konczy_ = false;
     if (!pokazane_) {
         pokazane_ = true;
         PierwszePokazanie();
@@ -481,12 +482,6 @@ std::unique_ptr<TOknaProgramu>& OknaTestow() {
     return okna;
 }
 
-// The paste-import window guards the holdings and readers lists; both open
-// the column filter dialog, the dictionary picker and the editor themselves.
-void PodlaczOknaSlownikow() {
-    if (ffvrelimport && ffvrelczytelnik) ffvrelimport->Pilnuj(ffvrelczytelnik);
-}
-
 }  // namespace
 
 TOknaProgramu::THaki::THaki() { plat::UstawPrzechwytKlawiszy(KlawiszSkanera); }
@@ -514,7 +509,6 @@ TOknaProgramu::TOknaProgramu()
       vrelopcje_(plat::UtworzOkno(ffvrelopcje, std::make_unique<Tffvrelopcje>())),
       vrelszukajczyt_(plat::UtworzOkno(ffvrelszukajczyt, std::make_unique<Tffvrelszukajczyt>())),
       vrelszukajksi_(plat::UtworzOkno(ffvrelszukajksi, std::make_unique<Tffvrelszukajksi>())) {
-    PodlaczOknaSlownikow();
     vrellosa_->Rodzic = vrelmain_.get();
     vrellosa_->PokazSciezke = [](const std::string& s) {
         if (ffvrelmain) ffvrelmain->UstawPasek(s);

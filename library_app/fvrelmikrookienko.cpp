@@ -5,7 +5,6 @@
 #include <QVBoxLayout>
 
 #include "fvreluniwer.h"
-#include "ogolne.h"
 #include "opcje.h"
 #include "qtekst.h"
 
@@ -49,10 +48,8 @@ void Tffvrelmikrookienko::Pokaz(Tffvreluniwer* lista) {
 
 void Tffvrelmikrookienko::Oddaj() {
     if (laduje_ || !lista_ || !edytowany_) return;
-    if (lista_->UstawTekstZaznaczonych(plat::ZQTekstu(Memo1->toPlainText()))) {
-        OznaczZmiane();
-        Pokaz(lista_);
-    }
+    // The list marks the data itself, and only when a record changed.
+    if (lista_->UstawTekstZaznaczonych(plat::ZQTekstu(Memo1->toPlainText()))) Pokaz(lista_);
     edytowany_ = false;
 }
 

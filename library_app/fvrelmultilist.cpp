@@ -12,7 +12,6 @@
 
 #include "cp1250.h"
 #include "fopcje.h"
-#include "ogolne.h"
 #include "okna.h"
 #include "pomoc.h"
 #include "prostokatokna.h"
@@ -211,13 +210,15 @@ void Tffvrelmultilist::WstawDoWybranych(int wiersz) {
     if (wybor_.Wiele() && wybor_.Wybrane().size() > 1) CellEdi1->SetKury(wiersz);
 }
 
+// Moving entries between the two lists changes no data: the list that
+// opened the picker writes the choice (and marks a real change); an entry
+// added to the dictionary marks the data where it is appended.
 void Tffvrelmultilist::Button1Click() {
     const int wiersz = wybor_.Dolacz(CellEdi2->GetKury(), CellEdi1->GetKury());
     if (wiersz >= 0) {
         // The rows must be there before the cursor can stand on the new one.
         CellEdi1->SetIly(std::max<int>(1, static_cast<int>(wybor_.Wybrane().size())));
         WstawDoWybranych(wiersz);
-        OznaczZmiane();
         Odswiez();
     }
     CellEdi1->setFocus();
@@ -226,17 +227,13 @@ void Tffvrelmultilist::Button1Click() {
 void Tffvrelmultilist::Button2Click() {
     if (!wybor_.Wybrane().empty()) {
         wybor_.Wyklucz(CellEdi1->GetKury());
-        OznaczZmiane();
         Odswiez();
     }
     CellEdi1->setFocus();
 }
 
 void Tffvrelmultilist::Button3Click() {
-    if (wybor_.DodajDoSlownika() < kBrakWpisu) {
-        OznaczZmiane();
-        Odswiez();
-    }
+    if (wybor_.DodajDoSlownika() < kBrakWpisu) Odswiez();
 }
 
 void Tffvrelmultilist::Button4Click() {
@@ -247,7 +244,6 @@ void Tffvrelmultilist::Button4Click() {
         CellEdi1->SetIly(std::max<int>(1, static_cast<int>(wybor_.Wybrane().size())));
         WstawDoWybranych(wiersz);
     }
-    OznaczZmiane();
     Odswiez();
 }
 

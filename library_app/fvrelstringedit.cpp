@@ -210,6 +210,7 @@ bool Tffvrelstringedit::UstawTekstZaznaczonych(const std::string& tekst) {
         return false;
     Slownik->ZmienTekst(static_cast<size_t>(w), tekst);
     CellEdi1->OdswiezCell(CellEdi1->GetKurx(), CellEdi1->GetKury());
+    OznaczZmiane();
     return true;
 }
 
@@ -274,8 +275,8 @@ void Tffvrelstringedit::SpeedButton8Click() {
 
 void Tffvrelstringedit::SpeedButton9Click() {
     if (!ffvrellosa || !Slownik) return;
+    // An entry the import appends marks the data; texts already there add nothing.
     ffvrellosa->ImportujSlownik(Rdzen, *Slownik);
-    OznaczZmiane();
     LiczStatystyke(IdSlownika, 0, 0);
     Odswiez(TOdswiez::Wszystko);
 }

@@ -19,6 +19,7 @@ public:
 
     bool Filtruj() override;
     void KodZeSkanera(char prefiks, const std::string& kod) override;
+    TRekordy RekordyWierszy() const override { return TRekordy::Czytelnicy; }
 
 protected:
     void Potwierdz(int32_t r) override;

@@ -23,6 +23,7 @@ public:
 
     bool Filtruj() override;
     bool SluchaSkanera() const override { return true; }
+    TRekordy RekordyWierszy() const override { return TRekordy::Ksiazki; }
     void KeyPress(char& Key) override;
 
     void SpeedButton5Click();  // choose the holding at the cursor

@@ -133,9 +133,11 @@ Tffvreluniwer::Tffvreluniwer(QWidget* rodzic) : QWidget(rodzic, Qt::Window) {
     connect(SpeedButton4, &QToolButton::clicked, this, &Tffvreluniwer::SpeedButton4Click);
     connect(SpeedButton5, &QToolButton::clicked, this, &Tffvreluniwer::SpeedButton5Click);
     resize(640, 420);
+    sluchacz_ = SluchajZmianRekordow([this](const TZmianaRekordow& z) { ZmianaRekordow(z); });
 }
 
 Tffvreluniwer::~Tffvreluniwer() {
+    PrzestanSluchacZmianRekordow(sluchacz_);
     if (stan_ >= 0) PowiazOkno(stan_, nullptr);
 }
 
@@ -150,6 +152,44 @@ bool Tffvreluniwer::Ponaglij(int32_t) { return true; }
 bool Tffvreluniwer::PasujeDoFiltru(int, bool& ukryty) {
     ukryty = true;
     return false;
+}
+
+void Tffvreluniwer::ZmianaRekordow(const TZmianaRekordow& z) {
+    const TRekordy rekordy = RekordyWierszy();
+    if (z.Zrodlo() == this || !z.Dotyczy(rekordy)) {
+        CellEdi1->OdswiezAll();
+        return;
+    }
+    switch (z.Rodzaj()) {
+        case TZmianaRekordow::TRodzaj::Dodane: DoPrzebudowy = true; return;
+        case TZmianaRekordow::TRodzaj::Nowe:
+            Wiersze.clear();
+            DoPrzebudowy = true;
+            if (isVisible()) Odswiez(TOdswiez::Wszystko);
+            else UstawRozmiar();
+            return;
+        case TZmianaRekordow::TRodzaj::Usuniete: {
+            std::vector<int32_t> wiersze;
+            wiersze.reserve(Wiersze.size());
+            for (int32_t r : Wiersze)
+                if (const int32_t n = z.NowaPozycja(rekordy, r); n >= 0) wiersze.push_back(n);
+            Wiersze = std::move(wiersze);
+            Odswiez(TOdswiez::Rozmiar);
+            return;
+        }
+    }
+}
+
+void Tffvreluniwer::PodazajZa(int32_t& pozycja, int32_t nowa, bool istnieje, const std::function<void(int32_t)>& ustaw) {
+    if (istnieje && isVisible()) {
+        ustaw(nowa);
+        return;
+    }
+    pozycja = istnieje ? nowa : -1;
+    Wiersze.clear();
+    DoPrzebudowy = true;
+    UstawRozmiar();
+    if (!istnieje) close();
 }
 
 void Tffvreluniwer::Odswiez(TOdswiez co) {

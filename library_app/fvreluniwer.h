@@ -17,6 +17,7 @@
 #include "celledi.h"
 #include "klawisze.h"
 #include "stany_okien.h"
+#include "zmiany_rekordow.h"
 
 class QFrame;
 class QLabel;
@@ -72,6 +73,21 @@ public:
     // A press on the record-colour square Shape2 (the lists that colour
     // their records pick the colour there).
     virtual void Shape2MouseDown() {}
+    // The kind of records the display rows are positions of; Zadne when
+    // they are positions of something else.
+    virtual TRekordy RekordyWierszy() const { return TRekordy::Zadne; }
+    // The program-wide notice of changed record positions (one operation
+    // of any window). A list whose rows name such records drops the removed
+    // ones and renumbers the rest, rebuilds after new data, and takes added
+    // records in at its next rebuild; any other list repaints. The window
+    // whose own operation it was keeps its rows itself.
+    virtual void ZmianaRekordow(const TZmianaRekordow& zmiana);
+    // For a window that shows what belongs to one record, kept at pozycja:
+    // after a change the record is at nowa, or gone when istnieje is false.
+    // A gone record closes the window; a shown window takes the record at
+    // its new place through ustaw (caption and rows); a hidden one keeps
+    // the place and drops its rows until it is shown again.
+    void PodazajZa(int32_t& pozycja, int32_t nowa, bool istnieje, const std::function<void(int32_t)>& ustaw);
 
     // --- The refresh cycle and the two lists.
     void Odswiez(TOdswiez co);
@@ -152,6 +168,7 @@ public:
 private:
     int WierszKursora() const;
     int stan_ = -1;
+    int sluchacz_ = 0;
 };
 
 // The key layer's capture for the barcode scanner, which the program

@@ -62,6 +62,8 @@ public:
     bool UsunWypozyczenie(size_t i, bool tylkoZakonczone);
     // The order of readers by the sort column of the general state.
     bool operator<(const TCzytelnik& b) const;
+    // Every attribute and the loans alike: whether an edit changed the reader.
+    bool operator==(const TCzytelnik&) const = default;
 
     void Wczytaj(plat::CzytnikBajtow& s);
     void Zapisz(plat::PisarzBajtow& s, const TPublikacja* katalog = nullptr) const;

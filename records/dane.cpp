@@ -6,12 +6,14 @@
 #include "opcje.h"
 #include "slowniki.h"
 #include "stany_okien.h"
+#include "zmiany_rekordow.h"
 
 void UtworzZbiory(bool zasiej) {
     Ksiazki = new TKsiazki;
     Czytelnicy = new TCzytelnicy;
     Upomnienia = new TUpomnienia;
     UtworzSlowniki(zasiej);
+    OglosZmianeRekordow(TZmianaRekordow::NoweDane());
 }
 
 void UsunZbiory() {

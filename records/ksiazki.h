@@ -59,6 +59,8 @@ public:
     bool UsunWypozyczenie(size_t i);
     // The order of holdings by the sort column of the general state.
     bool operator<(const TKsiazka& b) const;
+    // Every attribute and the mirror alike: whether an edit changed the holding.
+    bool operator==(const TKsiazka&) const = default;
 
     // Reads one holding in the layout of the file being read.
     void Wczytaj(plat::CzytnikBajtow& s);

@@ -12,6 +12,7 @@
 #include "opcje.h"
 #include "stany_okien.h"
 #include "strumien.h"
+#include "zmiany_rekordow.h"
 
 namespace {
 
@@ -127,6 +128,7 @@ void CzytajDane(std::string_view dane, bool katalog) {
     Ogolne->Wersja = litera;
     Ogolne->Zmieniony = false;
     if (!katalog) RozdajStanyOkien();
+    OglosZmianeRekordow(TZmianaRekordow::NoweDane());
 }
 
 bool WczytajPlikDanych(const std::string& nazwa, bool katalog) {

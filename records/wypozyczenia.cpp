@@ -27,6 +27,7 @@ bool WypozyczKsiazke(int32_t r, int32_t b) {
 bool OdnotujZwrot(int32_t r, size_t i, double dzien) {
     TWypCzy* w = WypozyczenieCzytelnika(r, i);
     if (!w || !KsiazkaIstnieje(w->ksiazka)) return false;
+    if (w->data_zwrotu == dzien) return true;
     w->data_zwrotu = dzien;
     Ksiazki->OdbudujWypozyczenia(static_cast<size_t>(w->ksiazka));
     OznaczZmiane();
@@ -57,12 +58,17 @@ int UstawDateWypozyczen(int32_t r, const std::vector<size_t>& wypozyczenia, TDat
     for (size_t i : wypozyczenia) {
         TWypCzy* w = WypozyczenieCzytelnika(r, i);
         if (!w) continue;
-        DataWypozyczenia(*w, ktora) = dzien;
-        ksiazki.push_back(w->ksiazka);
         ++zapisane;
+        double& data = DataWypozyczenia(*w, ktora);
+        if (data == dzien) continue;
+        data = dzien;
+        ksiazki.push_back(w->ksiazka);
     }
-    OdbudujLustra(ksiazki);
-    if (zapisane > 0) OznaczZmiane();
+    // Only a date that really moved marks the data.
+    if (!ksiazki.empty()) {
+        OdbudujLustra(ksiazki);
+        OznaczZmiane();
+    }
     return zapisane;
 }
 
@@ -109,7 +115,9 @@ int OdnotujUpomnienia(double dzien) {
         const TUpo& u = (*Upomnienia)[i];
         int32_t b = -1, r = -1;
         if (!u.Wypozyczenie(b, r)) continue;
-        (*Czytelnicy)[static_cast<size_t>(r)].wypozyczenia[u.wypozyczenie].data_upomnienia = dzien;
+        double& data = (*Czytelnicy)[static_cast<size_t>(r)].wypozyczenia[u.wypozyczenie].data_upomnienia;
+        if (data == dzien) continue;
+        data = dzien;
         ksiazki.push_back(b);
     }
     OdbudujLustra(ksiazki);

@@ -55,5 +55,6 @@ void UtworzUpomnienia(const std::vector<int32_t>& czytelnicy);
 // Records the reminders of the reminder list: every entry that resolves to
 // a loan of an existing reader and holding gets dzien as its reminder date;
 // the mirrors of those holdings are rebuilt once each. Entries that do not
-// resolve are skipped. The number of loans reminded.
+// resolve are skipped. The number of loans reminded; a loan already reminded
+// on dzien is not counted again.
 int OdnotujUpomnienia(double dzien);

@@ -357,6 +357,11 @@ TEST_F(OknoInternetu, LeavingABoxStoresTheSettingsAndThePassiveSwitchWaitsForThe
         o.Edit5->setFocus();
         EXPECT_EQ(Opcje->Pasywny, 0);
         EXPECT_EQ(Opcje->Ogloszenie, "a\r\nb");
+        // leaving a box that was not changed marks nothing
+        Ogolne->Zmieniony = false;
+        o.Edit1->setFocus();
+        o.Edit5->setFocus();
+        EXPECT_FALSE(Ogolne->Zmieniony);
         // choosing an encoding stores it at once
         o.ComboBox1->setFocus();
         Ogolne->Zmieniony = false;

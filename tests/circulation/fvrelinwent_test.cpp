@@ -143,15 +143,25 @@ TEST_F(Okna, TheMenuOpensTheBookAndTheRegisterWithTheirTotalsRow) {
         std::vector<std::string> tytuly;
         const char* cena;
         const char* wypozyczen;
+        const char* skan;  // a scanned holding's code and the title the cursor moves to
+        const char* znaleziona;
     };
     const Przypadek przypadki[] = {
         // a lent holding stays in the book; loans do not matter
-        {"KsigaInwentarzowa1", "Księga Inwentarzowa", {"Alfa", "Beta"}, "15,50", "1,00"},
-        {"Rejestrubytkw1", "Rejestr Ubytków", {"Delta", "Epsilon", "Gamma"}, "140,00", "2,00"},
+        {"KsigaInwentarzowa1", "Księga Inwentarzowa", {"Alfa", "Beta"}, "15,50", "1,00", "$101\r", "Beta"},
+        {"Rejestrubytkw1", "Rejestr Ubytków", {"Delta", "Epsilon", "Gamma"}, "140,00", "2,00", "$102\r", "Gamma"},
     };
+    Opcje->Skaner = 1;
+    const auto biezaca = [] { return (*Ksiazki)[static_cast<size_t>(ffvrelinwent->Rekord(ffvrelinwent->CellEdi1->GetKury()))].tyt; };
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.menu);
         EXPECT_TRUE(WModalnym([&] { Menu(p.menu); }, [&] {
+            EXPECT_TRUE(ffvrelinwent->Label2->isVisible());  // "Skaner aktywny"
+            ffvrelinwent->CellEdi1->setFocus();
+            ASSERT_NE(biezaca(), p.znaleziona);
+            for (char z : std::string(p.skan)) QTest::keyClick(ffvrelinwent->CellEdi1, z);
+            EXPECT_EQ(biezaca(), p.znaleziona);
+            EXPECT_TRUE(ffvrelinwent->isVisible());
             EXPECT_EQ(ffvrelinwent->windowTitle(), QString::fromUtf8(p.tytul));
             EXPECT_EQ(Tytuly(), p.tytuly);
             const int n = ffvrelinwent->IleWierszy();
@@ -211,22 +221,33 @@ TEST_F(Okna, ThePercentageStopsAtMinusHundred) {
 }
 
 TEST_F(Okna, LossRemovalDeletesTheLossesOfTheDateRange) {
-    Biblioteka();
-    ffvrelinwent->Kryteria.DataOd = D(2020, 1, 1);
-    ffvrelinwent->Kryteria.DataDo = D(2023, 1, 15);
-    WOknie(TRYB_USUWANIE_UBYTKOW, [&] {
-        TTekstOczka o;
-        ffvrelinwent->CellEdi2LeftInfo(ffvrelinwent->CellEdi2, 0, o);
-        EXPECT_EQ(o.DajTekst(0), Pl("Wiek książek"));
-        EXPECT_EQ(Tytuly(), (std::vector<std::string>{"Epsilon", "Gamma"}));
-        QTest::mouseClick(ffvrelinwent->Button2, Qt::LeftButton);
-        EXPECT_EQ(ffvrelinwent->IleWierszy(), 0);
-    });
-    ASSERT_EQ(Ksiazki->size(), 3u);
-    EXPECT_EQ((*Ksiazki)[2].tyt, "Delta");
-    // the reader keeps only the loan of Beta, now at the same place
-    ASSERT_EQ((*Czytelnicy)[0].wypozyczenia.size(), 1u);
-    EXPECT_EQ((*Czytelnicy)[0].wypozyczenia[0].ksiazka, 1);
+    // With every column of the losses table hidden the rows are chosen the same.
+    for (const bool bezKolumn : {false, true}) {
+        SCOPED_TRACE(bezKolumn);
+        while (!Ksiazki->empty()) Ksiazki->Usun(0);
+        while (!Czytelnicy->empty()) Czytelnicy->Usun(0);
+        Biblioteka();
+        if (bezKolumn) {
+            for (TOpcja& k : Opcje->Tabela(TAB_UBYTKI)) k.Pozycja = 0;
+            Opcje->UstalKolejnoscKolumn();
+        }
+        ffvrelinwent->Kryteria.DataOd = D(2020, 1, 1);
+        ffvrelinwent->Kryteria.DataDo = D(2023, 1, 15);
+        WOknie(TRYB_USUWANIE_UBYTKOW, [&] {
+            EXPECT_EQ(ffvrelinwent->IleKolumn(), bezKolumn ? 0 : Opcje->LiczbaKolumn(TAB_UBYTKI));
+            TTekstOczka o;
+            ffvrelinwent->CellEdi2LeftInfo(ffvrelinwent->CellEdi2, 0, o);
+            EXPECT_EQ(o.DajTekst(0), Pl("Wiek książek"));
+            EXPECT_EQ(Tytuly(), (std::vector<std::string>{"Epsilon", "Gamma"}));
+            QTest::mouseClick(ffvrelinwent->Button2, Qt::LeftButton);
+            EXPECT_EQ(ffvrelinwent->IleWierszy(), 0);
+        });
+        ASSERT_EQ(Ksiazki->size(), 3u);
+        EXPECT_EQ((*Ksiazki)[2].tyt, "Delta");
+        // the reader keeps only the loan of Beta, now at the same place
+        ASSERT_EQ((*Czytelnicy)[0].wypozyczenia.size(), 1u);
+        EXPECT_EQ((*Czytelnicy)[0].wypozyczenia[0].ksiazka, 1);
+    }
 }
 
 TEST_F(Okna, APressOnADateColumnOfNoWidthStepsNothing) {

@@ -4,13 +4,18 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <map>
+#include <set>
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTextDocument>
 #include <QTest>
 #include <QToolButton>
 
@@ -24,6 +29,7 @@
 #include "dialogi.h"
 #include "files.h"
 #include "fopcje.h"
+#include "fvrelerr.h"
 #include "fvrelinwent.h"
 #include "fvrellosa.h"
 #include "fvrelmain.h"
@@ -253,24 +259,46 @@ TEST_F(Kreatory, RevaluationAndLossRemovalShowTheFinalSaveAsTheirFourthStep) {
     }
 }
 
-TEST_F(Kreatory, EveryWindowOfTheRegistersHasItsHelpPage) {
-    std::vector<int> tematy;
-    plat::UstawPokazPomocy([&](int t) { tematy.push_back(t); });
+// F1 on every window of circulation and on each of its controls, the
+// wizards and both registers shown: each help context asked for has a page
+// of its own that names what the asking window shows.
+TEST_F(Kreatory, EveryWindowOfCirculationHasItsHelpPage) {
+    std::map<int, std::set<QString>> konteksty;  // context -> what the asking windows show
+    QString pytajace;
+    plat::UstawPokazPomocy([&](int t) { konteksty[t].insert(pytajace); });
     for (QDialog* w : std::initializer_list<QDialog*>{ffvrelnowyrok, ffvrelprzeszacowanie, ffvrelubytkiusuwanie, ffvrelprom})
-        EXPECT_TRUE(WModalnym([w] { w->exec(); }, [w] {
+        EXPECT_TRUE(WModalnym([w] { w->exec(); }, [&] {
+            pytajace = w->windowTitle();
             QTest::keyClick(w, Qt::Key_F1);
             w->close();
         }));
     for (int tryb : {TRYB_KSIEGA, TRYB_UBYTKI})
-        EXPECT_TRUE(WModalnym([tryb] { ffvrelinwent->Pokaz(tryb); }, [] {
+        EXPECT_TRUE(WModalnym([tryb] { ffvrelinwent->Pokaz(tryb); }, [&] {
+            pytajace = ffvrelinwent->windowTitle();
             QTest::keyClick(ffvrelinwent->CellEdi1, Qt::Key_F1);
             ffvrelinwent->close();
         }));
+    for (QWidget* okno : QApplication::topLevelWidgets()) {
+        if (okno == ffvrelerr) continue;  // its context is its message's
+        pytajace = okno->windowTitle().trimmed();
+        QTest::keyClick(okno, Qt::Key_F1);
+        for (QWidget* kontrolka : okno->findChildren<QWidget*>())
+            if (kontrolka->window() == okno) QTest::keyClick(kontrolka, Qt::Key_F1);
+    }
     plat::UstawPokazPomocy(nullptr);
-    std::sort(tematy.begin(), tematy.end());
-    tematy.erase(std::unique(tematy.begin(), tematy.end()), tematy.end());
-    EXPECT_EQ(tematy, (std::vector<int>{210, 230, 410, 420}));
-    for (int t : tematy) EXPECT_TRUE(plat::PlikIstnieje(std::string(VELMORA_ZASOBY_DIR) + "/pomoc/" + std::to_string(t) + ".html")) << t;
+    for (int t : {60, 210, 230, 310, 320, 340, 400, 405, 406, 410, 420, 440, 450}) EXPECT_TRUE(konteksty.count(t)) << t;
+    for (const auto& [t, okna] : konteksty) {
+        SCOPED_TRACE(t);
+        QFile plik(plat::QSciezka(std::string(VELMORA_ZASOBY_DIR) + "/pomoc/" + std::to_string(t) + ".html"));
+        if (!plik.open(QIODevice::ReadOnly)) {
+            ADD_FAILURE() << "no page of its own";
+            continue;
+        }
+        QTextDocument d;
+        d.setHtml(QString::fromUtf8(plik.readAll()));
+        for (const QString& okno : okna)
+            EXPECT_TRUE(d.toPlainText().contains(okno)) << okno.toStdString() << ": the page does not name its window";
+    }
 }
 
 }  // namespace

@@ -28,10 +28,12 @@
 
 #include "cp1250.h"
 #include "drukarka.h"
+#include "fdruk.h"
 #include "fvrelczytwoddziale.h"
 #include "fvrelfiltr.h"
 #include "fvrelhist.h"
 #include "fvrelmain.h"
+#include "fvrelprom.h"
 #include "fvrelraportinwent.h"
 #include "fvrelraportogolny.h"
 #include "fvrelraportruch.h"
@@ -161,11 +163,21 @@ TEST_F(OknaRaportow, ASummaryKindOutsideTheSummariesShowsNothing) {
 
 TEST_F(OknaRaportow, TheClassStatisticsListTheReadersOfTheChosenClass) {
     Tffvrelczytwoddziale okno;
+    Tffdruk druk;
+    ffdruk = &druk;
+    // "Drukuj": the print dialog with the chosen class as its title, or nothing.
+    const auto drukuj = [&](const char* tytul) {
+        return WModalnym([&] { Kliknij(&okno, "SpeedButton1"); }, [&] {
+            EXPECT_EQ(QApplication::activeModalWidget(), &druk);
+            EXPECT_EQ(druk.Edit1->text(), QString::fromUtf8(tytul));
+            druk.close();
+        });
+    };
     EXPECT_TRUE(WModalnym([&] { okno.Pokaz(); }, [&] {
         EXPECT_EQ(okno.ComboBox1->count(), 3);
         EXPECT_EQ(okno.CellEdi1->Ily(), 1);
         EXPECT_EQ(Komorka(okno.CellEdi1, 0, 0), "-----");
-        Kliknij(&okno, "SpeedButton1");  // no class: nothing to print
+        EXPECT_FALSE(drukuj(""));  // no class: nothing to print
         okno.DateTimePicker1->setDate(QDate(2024, 1, 15));
         okno.DateTimePicker2->setDate(QDate(2024, 12, 31));
         okno.ComboBox1->setCurrentIndex(0);
@@ -177,8 +189,10 @@ TEST_F(OknaRaportow, TheClassStatisticsListTheReadersOfTheChosenClass) {
         EXPECT_EQ(okno.CellEdi1->Ily(), 1);
         EXPECT_EQ(Komorka(okno.CellEdi1, 0, 0), "");
         okno.ComboBox1->setCurrentIndex(1);
+        EXPECT_TRUE(drukuj("2b"));
         Klawisz(okno.CellEdi1, Qt::Key_Escape);
     }));
+    ffdruk = nullptr;
     EXPECT_FALSE(okno.isVisible());
     EXPECT_EQ(okno.Oddzial, 1);
     // A dictionary that shrank: the choice is dropped; each opening starts without one.
@@ -274,7 +288,8 @@ TEST_F(OknaRaportow, NoDatePickerReachesTheEmptyDay) {
 }
 
 // Each window gives its rectangle (and the layout of its grid) to its own
-// block of the data file's window states; the retrospective report has none.
+// block of the data file's window states and takes them back from it; the
+// retrospective report has none.
 TEST_F(OknaRaportow, EachWindowKeepsItsStateInItsBlockOfTheDataFile) {
     TStanyOkien stany;
     StanyOkien = &stany;
@@ -286,30 +301,44 @@ TEST_F(OknaRaportow, EachWindowKeepsItsStateInItsBlockOfTheDataFile) {
         Tffvrelraportwsteczny wsteczny;
         Tffvrelhist hist;
         Tffvrelczytwoddziale klasa;
+        Tffvrelprom promocja;
         const struct {
             QWidget* okno;
             int blok;
-            bool siatka;
-        } okna[] = {{&zestawienie, 16, true}, {&ogolny, 17, true}, {&inwent, 18, true},
-                    {&ruch, 19, true},        {&hist, 20, false},  {&klasa, 21, true}};
-        for (int i = 0; i < 6; ++i) okna[i].okno->setGeometry(50, 60, 300 + i, 240);
+            Celledi::TCellEdi* siatka;
+        } okna[] = {{&zestawienie, 16, zestawienie.CellEdi1}, {&ogolny, 17, ogolny.CellEdi1},
+                    {&inwent, 18, inwent.CellEdi1},           {&ruch, 19, ruch.CellEdi1},
+                    {&hist, 20, nullptr},                     {&klasa, 21, klasa.CellEdi1},
+                    {&promocja, 12, promocja.CellEdi1}};
+        const int n = static_cast<int>(std::size(okna));
+        for (int i = 0; i < n; ++i) {
+            okna[i].okno->setGeometry(50, 60, 300 + i, 240);
+            if (okna[i].siatka) okna[i].siatka->SetSzerIo(0, 110 + i);
+        }
         wsteczny.setGeometry(50, 60, 400, 240);
         ZbierzStanyOkien();
-        for (int i = 0; i < 6; ++i) {
+        for (int i = 0; i < n; ++i) {
             const TStanOkna& s = stany.Okno(okna[i].blok);
             ASSERT_TRUE(s.prostokat.has_value()) << okna[i].blok;
             EXPECT_EQ(s.prostokat->Szerokosc(), 300 + i) << okna[i].blok;
-            EXPECT_EQ(!s.siatki.empty() && s.siatki[0].has_value(), okna[i].siatka) << okna[i].blok;
+            EXPECT_EQ(!s.siatki.empty() && s.siatki[0].has_value(), okna[i].siatka != nullptr) << okna[i].blok;
         }
         for (int k = 0; k < TStanyOkien::kOkien; ++k) {
             const std::optional<TProstokat>& p = stany.Okno(k).prostokat;
             EXPECT_TRUE(!p || p->Szerokosc() != 400) << k;
         }
-        // A state read from a file goes back to the window.
-        TStanOkna& s = stany.Okno(20);
-        s.prostokat = TProstokat{10, 20, 10 + 333, 20 + 222};
+        // A state read from a file goes back to its window, the grid's layout too.
+        for (int i = 0; i < n; ++i) {
+            stany.Okno(okna[i].blok).prostokat = TProstokat{10, 20, 10 + 333 + i, 20 + 222};
+            if (okna[i].siatka) okna[i].siatka->SetSzerIo(0, 50);
+        }
         RozdajStanyOkien();
-        EXPECT_EQ(hist.size(), QSize(333, 222));
+        for (int i = 0; i < n; ++i) {
+            EXPECT_EQ(okna[i].okno->size(), QSize(333 + i, 222)) << okna[i].blok;
+            if (okna[i].siatka) {
+                EXPECT_EQ(okna[i].siatka->GetSzerIo(0), 110 + i) << okna[i].blok;
+            }
+        }
     }
     StanyOkien = nullptr;
 }

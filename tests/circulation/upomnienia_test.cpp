@@ -109,7 +109,7 @@ TEST_F(Upomnienia_, RecordingDatesTheListedLoansAndPrintsTheForm) {
 }
 
 // No overdue loan: the list is empty; recording records nothing but
-// still answers true and marks the data.
+// still answers true; with nothing changed the data is not marked.
 TEST_F(Upomnienia_, AnEmptyListStillRecords) {
     Wypozycz(0, 0, dzis_);
     Ogolne->Zmieniony = false;
@@ -119,7 +119,7 @@ TEST_F(Upomnienia_, AnEmptyListStillRecords) {
         Wyzwol(ffvrelupomn, "Zamknij");
     }));
     EXPECT_TRUE(ffvrelupomn->Zapisano);
-    EXPECT_TRUE(Ogolne->Zmieniony);
+    EXPECT_FALSE(Ogolne->Zmieniony);
     EXPECT_EQ(Loans(0)[0].data_upomnienia, 0);
 }
 

@@ -186,11 +186,13 @@ TEST_F(Karta, APasteThatIsNoDateChangesNothing) {
     karta_->CellEdi1ClipboardToOczko(karta_->CellEdi1, 2, 0, data, nullptr);
     EXPECT_EQ(Loans(0)[0].data_zwrotu, D(2024, 2, 29));
     EXPECT_EQ((*Ksiazki)[0].wypozyczenia[0].data_zwrotu, Loans(0)[0].data_zwrotu);
+    // neither a holding's attribute nor the same date again changes anything
     Ogolne->Zmieniony = false;
     std::string tytul = "inny";
     karta_->CellEdi1ClipboardToOczko(karta_->CellEdi1, 0, 0, tytul, nullptr);
     EXPECT_EQ((*Ksiazki)[0].tyt, "t0");
-    EXPECT_TRUE(Ogolne->Zmieniony);
+    karta_->CellEdi1ClipboardToOczko(karta_->CellEdi1, 2, 0, data, nullptr);
+    EXPECT_FALSE(Ogolne->Zmieniony);
 }
 
 TEST_F(Karta, TheOverdueCounterTurnsPurpleWhileALoanIsOverdue) {

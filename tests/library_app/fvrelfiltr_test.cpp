@@ -192,6 +192,52 @@ TEST_F(Filtr, TheThreeMatchModes) {
     }
 }
 
+// "Jak szukać?" shows its three choices whole inside its frame, and each is
+// chosen by a click on its middle and by the arrow keys; every choice
+// filters the list at once.
+TEST_F(Filtr, MatchModeChoicesAreShownAndChosenByMouseAndKeys) {
+    Filtruj([&] {
+        TRadioGroup* grupa = dialog->RadioGroup1;
+        EXPECT_EQ(grupa->title(), QString::fromUtf8("Jak szukać?"));
+        EXPECT_EQ(grupa->Items(), (QStringList{"Gdziekolwiek", QString::fromUtf8("Od początku"), QString::fromUtf8("Dokładnie")}));
+        const QRect wnetrze = grupa->contentsRect();
+        for (int i = 0; i < 3; ++i) {
+            SCOPED_TRACE(i);
+            QRadioButton* b = grupa->Przycisk(i);
+            ASSERT_NE(b, nullptr);
+            EXPECT_TRUE(b->isVisible());
+            EXPECT_TRUE(wnetrze.contains(b->geometry())) << b->geometry().y() << "+" << b->height();
+            EXPECT_GE(b->height(), b->sizeHint().height());
+            EXPECT_GE(b->width(), b->sizeHint().width());
+            EXPECT_TRUE(dialog->rect().contains(QRect(b->mapTo(dialog, QPoint(0, 0)), b->size())));
+        }
+        Wpisz(tytul_, "pan");
+        dialog->Button4->click();
+        const std::vector<std::string> tytuly[] = {{"Pan Tadeusz", "Panny z Wilka", "Pan", "Zapany"},
+                                                   {"Pan Tadeusz", "Panny z Wilka", "Pan"},
+                                                   {"Pan"}};
+        for (int tryb : {SzukajDokladnie, SzukajOdPoczatku, SzukajGdziekolwiek}) {
+            QRadioButton* b = grupa->Przycisk(tryb);
+            QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+            EXPECT_EQ(TrybSzukania(), tryb);
+            EXPECT_EQ(lista->Tytuly(), tytuly[tryb]);
+        }
+        // Keys: the arrows walk the choices from the focused one.
+        dialog->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+        grupa->Przycisk(SzukajGdziekolwiek)->setFocus();
+        const std::pair<int, int> klawisze[] = {
+            {Qt::Key_Right, SzukajOdPoczatku}, {Qt::Key_Right, SzukajDokladnie}, {Qt::Key_Left, SzukajOdPoczatku}};
+        for (const auto& [klawisz, tryb] : klawisze) {
+            Klawisz(Fokus(), klawisz);
+            EXPECT_EQ(TrybSzukania(), tryb);
+            EXPECT_EQ(lista->Tytuly(), tytuly[tryb]);
+        }
+        dialog->Button1->click();
+    });
+    EXPECT_EQ(lista->IleWierszy(), 3);
+}
+
 // Every column of the list hidden: no row, the buttons below the match
 // mode, and the dialog works; a list with fewer columns than the table
 // shows gets no more rows than it has.

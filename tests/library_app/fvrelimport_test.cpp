@@ -1,7 +1,9 @@
 #include "fvrelimport.h"
 
 #include <cstdlib>
-#include <filesystem>
+#include <string>
+#include <string_view>
+#include <functional>
 #include <vector>
 
 #include <QAction>
@@ -13,6 +15,10 @@
 #include <gtest/gtest.h>
 
 #include "dane.h"
+#include "fvrelczytelnik.h"
+#include "fvrelfiltr.h"
+#include "fvrelksiazka.h"
+#include "folder_testowy.h"
 #include "fvrelmain.h"
 #include "fvrelstringedit.h"
 #include "fvreluniwer.h"
@@ -21,6 +27,7 @@
 #include "ksiazki.h"
 #include "modalne.h"
 #include "pomoc.h"
+#include "polecenia.h"
 #include "przycisk.h"
 
 namespace {
@@ -120,14 +127,78 @@ TEST_F(Import, F1AsksForTheHelpTopicOnceThroughTheKeyLayer) {
     EXPECT_EQ(tematy, (std::vector<int>{80, 80}));
 }
 
+// The main program's windows, in a home folder of their own while the object lives.
+class TOknaWDomu {
+public:
+    explicit TOknaWDomu(std::string_view nazwa) : dom_(nazwa), staryDom_(std::getenv("HOME") ? std::getenv("HOME") : "") {
+        ::setenv("HOME", dom_.Folder().c_str(), 1);
+        UtworzOknaProgramu();
+    }
+    ~TOknaWDomu() {
+        UsunOknaProgramu();
+        ::setenv("HOME", staryDom_.c_str(), 1);
+    }
+
+private:
+    TFolderTestowy dom_;
+    std::string staryDom_;
+};
+
+// The program's holdings and readers lists while the window is open: their
+// search items in the menu bar and the pop-up menu are disabled and Ctrl+F
+// opens no filter; after "Zamknij" the items and the key open it again.
+TEST(ImportWProgramie, TheListsSearchItemsAndCtrlFAreOffWhileTheWindowIsOpen) {
+    const TOknaWDomu okna("import");
+    struct Lista {
+        Tffvreluniwer* okno;
+        const char* wyszukaj;
+        const char* wyszukajPopup;
+    };
+    const Lista listy[] = {{ffvrelksiazka, "Wyszukajksiazke1", "Wyszukaj2"},
+                           {ffvrelczytelnik, "Wyszukaj1", "PopupWyszukaj"}};
+    // How many times the filter dialog opened (it is closed at once).
+    int filtrow = 0;
+    auto probuj = [&](const std::function<void()>& akcja) {
+        WModalnym(akcja, [&] {
+            if (QApplication::activeModalWidget() != ffvrelfiltr) return;
+            ++filtrow;
+            ffvrelfiltr->Button2->click();
+        });
+    };
+    auto ctrlF = [&](Tffvreluniwer* okno) {
+        okno->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(okno));
+        probuj([&] { Klawisz(okno->CellEdi1, Qt::Key_F, Qt::ControlModifier); });
+    };
+    for (const Lista& l : listy) l.okno->show();
+    Wyzwol(ffvrelmain, "ImportujdanezExcela1");
+    ASSERT_TRUE(ffvrelimport->isVisible());
+    for (const Lista& l : listy) {
+        SCOPED_TRACE(l.wyszukaj);
+        for (const char* nazwa : {l.wyszukaj, l.wyszukajPopup}) {
+            auto* a = l.okno->findChild<QAction*>(nazwa);
+            ASSERT_NE(a, nullptr);
+            EXPECT_FALSE(a->isEnabled()) << nazwa;
+            probuj([&] { a->trigger(); });  // a disabled item does nothing
+        }
+        ctrlF(l.okno);
+    }
+    EXPECT_EQ(filtrow, 0);
+    QTest::mouseClick(ffvrelimport->Przycisk1, Qt::LeftButton);  // "Zamknij"
+    for (const Lista& l : listy) {
+        SCOPED_TRACE(l.wyszukaj);
+        filtrow = 0;
+        probuj([&] { Wykonaj(l.okno, l.wyszukaj); });
+        probuj([&] { Wykonaj(l.okno, l.wyszukajPopup); });
+        ctrlF(l.okno);
+        EXPECT_EQ(filtrow, 3);
+    }
+}
+
 // The main menu: "Importuj dane z Excela" shows the window, and "Dane
 // uzupełniające" has the twelve dictionaries, each opening the editor.
 TEST(MenuSlownikow, TwelveItemsOpenTheEditorOnTheirDictionary) {
-    char wzor[] = "/tmp/velmora-menu-XXXXXX";
-    ASSERT_NE(::mkdtemp(wzor), nullptr);
-    const std::string staryDom = std::getenv("HOME") ? std::getenv("HOME") : "";
-    ::setenv("HOME", wzor, 1);
-    UtworzOknaProgramu();
+    const TOknaWDomu okna("menu");
     auto* podmenu = ffvrelmain->findChild<QAction*>("Daneuzupeniajce1");
     ASSERT_NE(podmenu, nullptr);
     EXPECT_EQ(podmenu->text(), QString::fromUtf8("Dane uzupełniające"));
@@ -161,9 +232,6 @@ TEST(MenuSlownikow, TwelveItemsOpenTheEditorOnTheirDictionary) {
     EXPECT_TRUE(ffvrelimport->isVisible());
     EXPECT_TRUE(ffvrelimport->Blokuje());
     ffvrelimport->close();
-    UsunOknaProgramu();
-    std::filesystem::remove_all(wzor);
-    ::setenv("HOME", staryDom.c_str(), 1);
 }
 
 }  // namespace

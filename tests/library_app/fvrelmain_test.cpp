@@ -392,6 +392,45 @@ TEST_F(Glowne, AcceptedOptionsCloseTheOtherWindows) {
     }
 }
 
+// The options' switch "W bazach danych pokazuj kolor sytuacji błędnych",
+// clicked in the dialog, decides whether the lists paint a missing value
+// (an empty title, an empty first name) in the error colour.
+TEST_F(Glowne, TheErrorColourSwitchMarksMissingValuesInTheLists) {
+    Uruchom();
+    for (int i = 0; i < 2; ++i) {
+        Ksiazki->Dodaj(-1);
+        Czytelnicy->Dodaj(-1);
+    }
+    const struct {
+        const char* menu;
+        Tffvreluniwer* lista;
+        int32_t kolumna;
+    } listy[] = {{"Ksiazki1", ffvrelksiazka, KK_TYTUL}, {"Czytelnicy1", ffvrelczytelnik, KC_IMIE}};
+    for (const bool wlaczony : {true, false}) {
+        SCOPED_TRACE(wlaczony);
+        WDialogu(
+            ffvrelopcje,
+            [&] {
+                if (ffvrelopcje->CheckBox2->isChecked() != wlaczony) KliknijPrzelacznik(ffvrelopcje->CheckBox2);
+                Wykonaj(ffvrelopcje, "Button1");
+            },
+            [] { return Wykonaj(ffvrelmain, "PasekOpcje"); });
+        for (const auto& l : listy) {
+            SCOPED_TRACE(l.menu);
+            Wykonaj(ffvrelmain, l.menu);
+            ASSERT_TRUE(l.lista->isVisible());
+            int x = 0;
+            while (x < l.lista->IleKolumn() && l.lista->KolumnaId(x) != l.kolumna) ++x;
+            ASSERT_LT(x, l.lista->IleKolumn());
+            // the second row, away from the cursor's brightening
+            Celledi::TTekstOczka o;
+            l.lista->CellEdi1->OnOczko(l.lista->CellEdi1, x, 1, o);
+            EXPECT_EQ(o.DajTekst(0), "");
+            EXPECT_EQ(o.Podoczko.kolor == Opcje->Kolory[TOpcje::KOLOR_BLEDU], wlaczony);
+        }
+    }
+}
+
 // The program's event loop running zamknij; what the loop returned, or -1
 // when nothing ended it within a second.
 int PetlaProgramu(const std::function<void()>& zamknij) {

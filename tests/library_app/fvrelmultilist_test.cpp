@@ -87,7 +87,7 @@ TEST_F(Wybor, OneEntryChosenByKeysAndButtons) {
     EXPECT_TRUE(wynik);
     EXPECT_EQ(key, 0);
     EXPECT_EQ(indeks, 1);
-    EXPECT_TRUE(Ogolne->Zmieniony);
+    EXPECT_FALSE(Ogolne->Zmieniony);  // a choice changes no data until the list writes it
 
     key = 0;
     EXPECT_FALSE(WDialogu(okno, [&] {

@@ -173,6 +173,7 @@ TEST_F(Opcjedialog, ChangesOfEachKindAreStoredAndSurviveTheDataFile) {
         QTest::mouseClick(o.Shape[TOpcje::KOLOR_SUMY], Qt::RightButton);  // a table colour, any button
         o.Edit1->selectAll();
         QTest::keyClicks(o.Edit1, "21");
+        KliknijPrzelacznik(o.CheckBox2);
         KliknijPrzelacznik(o.CheckBox4);
         QTest::mouseClick(o.RadioGroup1->Przycisk(2), Qt::LeftButton);
     }));
@@ -183,6 +184,7 @@ TEST_F(Opcjedialog, ChangesOfEachKindAreStoredAndSurviveTheDataFile) {
         EXPECT_EQ(Opcje->Ksiazki[KK_TYTUL].Kolor, 0xFAFAC8u);
         EXPECT_EQ(Opcje->Kolory[TOpcje::KOLOR_SUMY], 0x302010u);
         EXPECT_EQ(Opcje->OkresWypozyczenia, 21);
+        EXPECT_EQ(Opcje->KolorujBledy, 1);
         EXPECT_EQ(Opcje->ZlozonePytania, 1);
         EXPECT_EQ(Opcje->TrybKolorow, 2);
         // the visible columns are rebuilt: the series comes second

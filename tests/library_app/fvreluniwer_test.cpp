@@ -331,7 +331,7 @@ TEST_F(Uniwer, CellTextWindowOffersOnlyAnEditedText) {
     EXPECT_EQ(lista.zapisow, 1);
     EXPECT_EQ(lista.tekst, "pierwszyxy!");
     EXPECT_EQ(okno.Memo1->toPlainText(), "pierwszyxy!");  // as the list left it
-    EXPECT_TRUE(Ogolne->Zmieniony);
+    EXPECT_FALSE(Ogolne->Zmieniony);  // the list marks a change of its records, not the window
 
     lista.edytowalna = false;
     okno.Pokaz(&lista);

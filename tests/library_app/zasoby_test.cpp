@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 
 #include <QFile>
@@ -70,9 +71,9 @@ TEST(Zasoby, EveryHelpContextOfTheBuiltWindowsHasItsOwnPage) {
     const std::string staryDom = std::getenv("HOME") ? std::getenv("HOME") : "";
     ::setenv("HOME", dom.c_str(), 1);
 
-    std::map<int, QString> konteksty;  // context -> what the asking window shows
+    std::map<int, std::set<QString>> konteksty;  // context -> what the asking windows show
     QString pytajace;
-    plat::UstawPokazPomocy([&](int k) { konteksty.emplace(k, pytajace); });
+    plat::UstawPokazPomocy([&](int k) { konteksty[k].insert(pytajace); });
     UtworzOknaProgramu();
     ffvrelmain->PokazujInfo = false;
     ffvrelmain->show();
@@ -103,9 +104,8 @@ TEST(Zasoby, EveryHelpContextOfTheBuiltWindowsHasItsOwnPage) {
     // the walk reaches the dialogs: the print and the appearance dialog ask for theirs
     EXPECT_TRUE(konteksty.count(50) && konteksty.count(70));
     const std::string folder = kZasoby + "pomoc/";
-    for (const auto& [kontekst, okno] : konteksty) {
+    for (const auto& [kontekst, okna] : konteksty) {
         SCOPED_TRACE(kontekst);
-        SCOPED_TRACE(okno.toStdString());
         const std::string strona = folder + std::to_string(kontekst) + ".html";
         QFile plik(plat::QSciezka(strona));
         if (!plik.open(QIODevice::ReadOnly)) {
@@ -115,7 +115,8 @@ TEST(Zasoby, EveryHelpContextOfTheBuiltWindowsHasItsOwnPage) {
         QTextDocument d;
         d.setHtml(QString::fromUtf8(plik.readAll()));
         EXPECT_FALSE(d.metaInformation(QTextDocument::DocumentTitle).isEmpty());
-        EXPECT_TRUE(d.toPlainText().contains(okno)) << "the page does not name its window";
+        for (const QString& okno : okna)
+            EXPECT_TRUE(d.toPlainText().contains(okno)) << okno.toStdString() << ": the page does not name its window";
     }
     EXPECT_EQ(plat::StronaPomocy(folder, 999999), folder + "index.html");
 }

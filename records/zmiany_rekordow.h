@@ -1,0 +1,70 @@
+// The program-wide notice of changed record positions. Holdings and readers
+// are referred to by their position, and so are the loans of a reader and
+// the entries of a holding's loan mirror; windows keep such positions (the
+// reader of the loan card, the holding of its history, the rows of a list).
+// An operation that removes, adds or renumbers records announces it here
+// once, after the change, and every listener closes or rebuilds itself
+// before it acts again.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+// The kinds of records a notice is about, combined with |.
+enum class TRekordy : unsigned {
+    Zadne = 0,
+    Ksiazki = 1,
+    Czytelnicy = 2,
+    Wypozyczenia = 4,  // the loans of readers and the holdings' mirrors
+    Wszystkie = Ksiazki | Czytelnicy | Wypozyczenia,
+};
+constexpr TRekordy operator|(TRekordy a, TRekordy b) {
+    return static_cast<TRekordy>(static_cast<unsigned>(a) | static_cast<unsigned>(b));
+}
+
+class TZmianaRekordow {
+public:
+    enum class TRodzaj {
+        Usuniete,  // the records at some positions are gone, the later ones moved down
+        Dodane,    // records were appended; no position moved
+        Nowe,      // every record was replaced (a new or a loaded data file)
+    };
+
+    // The records at these positions (numbered as before the change) were
+    // removed. Removing holdings removes their loans and removing readers
+    // their mirror entries: both renumber loans too.
+    static TZmianaRekordow Usuniecie(TRekordy rekordy, std::vector<size_t> pozycje, const void* zrodlo = nullptr);
+    static TZmianaRekordow Dodanie(TRekordy rekordy, const void* zrodlo = nullptr);
+    static TZmianaRekordow NoweDane();
+
+    TRodzaj Rodzaj() const { return rodzaj_; }
+    // Whether the notice concerns records of this kind.
+    bool Dotyczy(TRekordy rekordy) const {
+        return (static_cast<unsigned>(rekordy_) & static_cast<unsigned>(rekordy)) != 0;
+    }
+    // The window whose own operation made the change (it keeps its rows in
+    // step itself), nullptr for any other origin.
+    const void* Zrodlo() const { return zrodlo_; }
+    // Where the record of kind rekordy that was at p is now: -1 when it was
+    // removed or replaced. Positions of kinds the notice is not about stay.
+    int32_t NowaPozycja(TRekordy rekordy, int32_t p) const;
+
+private:
+    TZmianaRekordow(TRodzaj rodzaj, TRekordy rekordy, const void* zrodlo)
+        : rodzaj_(rodzaj), rekordy_(rekordy), zrodlo_(zrodlo) {}
+
+    TRodzaj rodzaj_;
+    TRekordy rekordy_;
+    const void* zrodlo_;
+    std::vector<size_t> usuniete_;  // ascending, no repeats
+};
+
+using TSluchaczRekordow = std::function<void(const TZmianaRekordow&)>;
+
+// Adds a listener; the number returned takes it away again.
+int SluchajZmianRekordow(TSluchaczRekordow sluchacz);
+void PrzestanSluchacZmianRekordow(int numer);
+// Tells every listener, in the order they came.
+void OglosZmianeRekordow(const TZmianaRekordow& zmiana);
