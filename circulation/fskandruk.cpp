@@ -213,6 +213,7 @@ void Tffskandruk::Przygotuj(const QString& tytul, const TListaEtykiet& etykiety)
 void Tffskandruk::Drukuj(const QString& tytul, const TListaEtykiet& etykiety) {
     Przygotuj(tytul, etykiety);
     exec();
+    plat::ZapomnijPlikUstawien(*FPrinter);
     FEtykiety = nullptr;
 }
 

@@ -116,6 +116,9 @@ void Tffvrelczytwoddziale::WypelnijOddzialy() {
 
 void Tffvrelczytwoddziale::Przelicz() {
     Oddzial = ComboBox1->currentIndex();
+    // The box goes on showing the last class chosen when the next opening
+    // starts without one.
+    if (Oddzial >= 0) ComboBox1->setPlaceholderText(ComboBox1->itemText(Oddzial));
     Wiersze.clear();
     if (Oddzial >= 0)
         Wiersze = CzytelnictwoOddzialu(Oddzial, DzienPickera(DateTimePicker1), DzienPickera(DateTimePicker2));

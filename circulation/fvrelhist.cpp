@@ -425,11 +425,14 @@ void Tffvrelhist::Rysuj(QPainter& p, int W, int H) {
 }
 
 void Tffvrelhist::SpeedButton1Click() {
+    QPrinter& programu = plat::DrukarkaProgramu();
+    const plat::TPlikPdf plik = plat::WybierzPlikPdf(this, programu);
+    if (plik == plat::TPlikPdf::Anulowany) return;
     const std::initializer_list<QWidget*> ukryte{SpeedButton1, SpeedButton3, SpeedButton2, Label1};
     for (QWidget* w : ukryte) w->hide();
     Panel1->setText(windowTitle());
     {
-        plat::TDrukarka drukarka(plat::DrukarkaProgramu());
+        plat::TDrukarka drukarka(programu);
         if (QPainter* p = drukarka.Plotno()) {
             const double skala = std::min(static_cast<double>(drukarka.Szerokosc()) / std::max(1, width()),
                                           static_cast<double>(drukarka.Wysokosc()) / std::max(1, height()));
@@ -448,6 +451,8 @@ void Tffvrelhist::SpeedButton1Click() {
         }
         drukarka.Koniec();
     }
+    // A file asked for this job is asked for again next time.
+    if (plik == plat::TPlikPdf::Wybrany) programu.setOutputFileName(QString());
     Panel1->setText(QString());
     for (QWidget* w : ukryte) w->show();
 }

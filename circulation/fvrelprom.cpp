@@ -155,8 +155,13 @@ void Tffvrelprom::CellEdi1AkcjaEdit(TCellEdi*, int x, int y, uint16_t& Key, int)
 }
 
 void Tffvrelprom::Kolor1Akcja(uint32_t kolor) {
-    ZaznaczoneKlasy([&](size_t r) { (*kopia_)[r].Kolor = kolor; });
-    OznaczZmiane();
+    // A colour the selected classes already have changes nothing.
+    bool zmiana = false;
+    ZaznaczoneKlasy([&](size_t r) {
+        zmiana = zmiana || (*kopia_)[r].Kolor != kolor;
+        (*kopia_)[r].Kolor = kolor;
+    });
+    if (zmiana) OznaczZmiane();
     CellEdi1->setFocus();
 }
 

@@ -18,7 +18,7 @@ namespace Celledi {
 namespace {
 
 constexpr int NajwiecejKolumn = 49999;
-constexpr int NajwiecejWierszy = 50000;
+constexpr int NajwiecejWierszy = 50001;
 constexpr int NajwiecejLinii = uklad::NajwiecejLiniiSiatki;
 // The base grid's own default size of new columns and rows.
 constexpr int BazowaSzerokosc = 50;

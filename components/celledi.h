@@ -127,7 +127,7 @@ public:
     // --- The grid base: counts, sizes, current cell, selection, scrolling.
     int ColCount() const { return static_cast<int>(szer_.size()); }
     int RowCount() const { return static_cast<int>(wys_.size()); }
-    // 2 to 50001; new columns (rows) get the base default size of 50 (14).
+    // 2 to 50002; new columns (rows) get the base default size of 50 (14).
     void SetColCount(int n);
     void SetRowCount(int n);
     int FixedCols() const { return fixedCols_; }
@@ -203,7 +203,8 @@ public:
     void SetDefaultJust(int j);
     void SetDefaultJustVert(int j);
     // Data columns (ColCount - 1): 1 to 49999. Data rows (RowCount - 1):
-    // 1 to 50000, so that every record of a full list has its row.
+    // 1 to 50001, so that every record of a full list has its row and a
+    // totals row still fits under them.
     int Ilx() const { return ColCount() - 1; }
     int Ily() const { return RowCount() - 1; }
     void SetIlx(int v);

@@ -17,9 +17,10 @@
 
 namespace uklad {
 
-// Limits of a block: a grid has 1 to 50001 columns and rows (the header
-// counted), and a stored face name has at most 99 bytes (31 in a 2002 block).
-constexpr int32_t NajwiecejLiniiSiatki = 50001;
+// Limits of a block: a grid has 1 to 50002 columns and rows (the header
+// counted: a full list of 50000 records with a totals row under it), and a
+// stored face name has at most 99 bytes (31 in a 2002 block).
+constexpr int32_t NajwiecejLiniiSiatki = 50002;
 constexpr int32_t NajdluzszaNazwaCzcionki = 99;
 constexpr int32_t NajdluzszaNazwaCzcionki2002 = 31;
 

@@ -206,6 +206,7 @@ QString Tffdruk::Drukuj(Celledi::TCellEdi* siatka, const QString& tytul) {
     } catch (...) {
         Niepowodzenie(false);
     }
+    plat::ZapomnijPlikUstawien(*drukarka_);
     siatka_ = nullptr;
     return Edit1->text();
 }

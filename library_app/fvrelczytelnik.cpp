@@ -14,6 +14,7 @@
 #include <QMouseEvent>
 #include <QToolButton>
 
+#include "cp1250.h"
 #include "czytelnicy.h"
 #include "dialogi.h"
 #include "etykiety.h"
@@ -329,6 +330,21 @@ bool Tffvrelczytelnik::DodajRekord(int32_t wzor) {
     return true;
 }
 
+int Tffvrelczytelnik::DodajRekordy(int32_t wzor, int ile) {
+    const size_t pierwszy = Czytelnicy ? Czytelnicy->size() : 0;
+    const int dodane = Tffvreluniwer::DodajRekordy(wzor, ile);
+    if (dodane > 0 && CzytelnikIstnieje(wzor) && Czyt(wzor).num_kart > 0) {
+        // A card number names one reader: the copies take the numbers above
+        // the highest, and a copy for which none is left has no number.
+        int64_t n = Czytelnicy->NowyNumerKarty();
+        for (size_t r = pierwszy; r < Czytelnicy->size(); ++r) {
+            const bool wolny = n > 0 && n <= std::numeric_limits<int32_t>::max();
+            (*Czytelnicy)[r].num_kart = wolny ? static_cast<int32_t>(n++) : 0;
+        }
+    }
+    return dodane;
+}
+
 bool Tffvrelczytelnik::UsunRekord(int32_t r) {
     if (!Czytelnicy || r < 0 || !Czytelnicy->Usun(static_cast<size_t>(r))) return false;
     OglosZmianeRekordow(TZmianaRekordow::Usuniecie(TRekordy::Czytelnicy, {static_cast<size_t>(r)}, this));
@@ -410,12 +426,11 @@ void Tffvrelczytelnik::CellEdi1AkcjaEdit(TCellEdi*, int x, int y, uint16_t& Key,
     switch (k) {
         case KC_NUMER_KARTY: {
             if (Button == 1 && c.num_kart <= 0) {
-                // Each selected reader gets a number of its own, one above the other.
+                // Each selected reader gets a number of its own, one above the
+                // other; when the numbers left do not reach them all, none does.
                 int64_t n = Czytelnicy->NowyNumerKarty();
-                kazdy([&](TCzytelnik& z) {
-                    z.num_kart = static_cast<int32_t>(std::min<int64_t>(n, std::numeric_limits<int32_t>::max()));
-                    ++n;
-                });
+                if (n <= 0 || n + static_cast<int64_t>(wiersze.size()) - 1 > std::numeric_limits<int32_t>::max()) return;
+                kazdy([&](TCzytelnik& z) { z.num_kart = static_cast<int32_t>(n++); });
                 return;
             }
             double v = c.num_kart;
@@ -501,9 +516,8 @@ void Tffvrelczytelnik::ZapiszWZaznaczonych(int x, const std::vector<int>& wiersz
     bool zmiana = false;
     for (int w : wiersze) {
         TCzytelnik& c = Czyt(Rekord(w));
-        const TCzytelnik przed = c;
-        zapis(c);
-        zmiana = zmiana || !(c == przed);
+        if (zmiana) zapis(c);
+        else zmiana = ZmieniaAtrybuty(c, zapis);
         CellEdi1->OdswiezCell(x, w);
     }
     if (ffvrelmikrookienko) ffvrelmikrookienko->Pokaz(this);
@@ -530,9 +544,9 @@ void Tffvrelczytelnik::CellEdi1ClipboardToOczko(TCellEdi*, int x, int y, std::st
         if (TStrItemy* s = Slownik(SlownikKolumny(k))) ustaw(k == KC_PLACOWKA ? c.plac : c.typ, ParsujListe(*s, tekst));
     } else if (k == KC_POZIOM || k == KC_ODDZIAL) {
         if (TStrItemy* s = Slownik(SlownikKolumny(k))) {
-            const unsigned short ref = tekst.empty() ? static_cast<unsigned short>(32000)
-                                                     : s->ZnajdzLubDodaj(tekst, CellEdi1->OczkoKolor());
-            ustaw(k == KC_POZIOM ? c.poziom : c.oddz, ref);
+            const unsigned short ref = s->ZnajdzLubDodaj(tekst, CellEdi1->OczkoKolor());
+            // A full dictionary takes no new entry: the reader keeps its value.
+            if (ref != kBrakWpisu || plat::Przytnij(tekst).empty()) ustaw(k == KC_POZIOM ? c.poziom : c.oddz, ref);
         }
     } else if (k == KC_DATA_ZAPISANIA || k == KC_DATA_WYPISANIA) {
         double d = 0;

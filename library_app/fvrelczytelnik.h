@@ -51,6 +51,8 @@ public:
     void PrzedOdswiezeniem() override;
     void PoOdswiezeniu() override;
     bool DodajRekord(int32_t wzor) override;
+    // Copies of a reader with a card number get new numbers of their own.
+    int DodajRekordy(int32_t wzor, int ile) override;
     bool UsunRekord(int32_t r) override;
     bool Filtruj() override;
     bool PokazKarte(int32_t r) override;

@@ -125,12 +125,14 @@ void Tffvrelksiazka::ZapiszWZaznaczonych(int k, const std::function<void(TKsiazk
     // Only a holding that came out different marks the data: the same value
     // chosen or typed again is no change.
     bool zmiana = false;
-    for (int y : ZaznaczoneWiersze()) {
-        TKsiazka& b = Ksiazka(y);
-        const TKsiazka przed = b;
+    auto zapisz = [&](TKsiazka& b) {
         zapis(b);
         DataKasacjiDzis(b, k);
-        zmiana = zmiana || !(b == przed);
+    };
+    for (int y : ZaznaczoneWiersze()) {
+        TKsiazka& b = Ksiazka(y);
+        if (zmiana) zapisz(b);
+        else zmiana = ZmieniaAtrybuty(b, zapisz);
         OdswiezWiersz(k, y);
     }
     if (ffvrelmikrookienko) ffvrelmikrookienko->Pokaz(this);

@@ -144,6 +144,12 @@ Tffvreluniwer::~Tffvreluniwer() {
 void Tffvreluniwer::CellEdi1Oczko(TCellEdi*, int, int, TTekstOczka&) {}
 
 bool Tffvreluniwer::DodajRekord(int32_t) { return true; }
+
+int Tffvreluniwer::DodajRekordy(int32_t wzor, int ile) {
+    int dodane = 0;
+    while (dodane < ile && DodajRekord(wzor)) ++dodane;
+    return dodane;
+}
 bool Tffvreluniwer::UsunRekord(int32_t) { return true; }
 bool Tffvreluniwer::Filtruj() { return true; }
 bool Tffvreluniwer::PokazKarte(int32_t) { return true; }
@@ -306,10 +312,7 @@ void Tffvreluniwer::dodaj_wiele() {
         if (ile > 0) {
             const int kursor = WierszKursora();
             const int32_t wzor = kopia && kursor >= 0 && kursor < IleWierszy() ? Rekord(kursor) : -1;
-            for (int i = 0; i < ile; ++i) {
-                if (!DodajRekord(wzor)) break;
-                WstawWiersz(kursor + 1);
-            }
+            for (int i = DodajRekordy(wzor, ile); i > 0; --i) WstawWiersz(kursor + 1);
             Odswiez(TOdswiez::Rozmiar);
         }
     }

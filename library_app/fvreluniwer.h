@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QStyle>
@@ -45,6 +46,20 @@ constexpr bool Zawiera(TOdswiez zestaw, TOdswiez flagi) {
 // The flags when the condition holds, none otherwise.
 constexpr TOdswiez OdswiezJesli(bool warunek, TOdswiez flagi) { return warunek ? flagi : TOdswiez::Nic; }
 
+// Runs an edit of a holding's or reader's attributes and tells whether it
+// changed any. The loans, which no attribute edit touches, are set aside
+// meanwhile, so that only the attributes are copied and compared.
+template <typename TRekord, typename FZapis>
+bool ZmieniaAtrybuty(TRekord& rekord, FZapis&& zapis) {
+    auto wypozyczenia = std::move(rekord.wypozyczenia);
+    rekord.wypozyczenia.clear();
+    const TRekord przed = rekord;
+    zapis(rekord);
+    const bool zmiana = !(rekord == przed);
+    rekord.wypozyczenia = std::move(wypozyczenia);
+    return zmiana;
+}
+
 class Tffvreluniwer : public QWidget, public plat::OdbiorcaKlawiszy, public TOknoZeStanem {
     Q_OBJECT
 public:
@@ -60,6 +75,9 @@ public:
     virtual void PrzedOdswiezeniem() {}
     virtual void PoOdswiezeniu() {}
     virtual bool DodajRekord(int32_t wzor);
+    // Adds up to ile records like wzor (-1: empty ones) for the add-many
+    // command; how many were added. By default one DodajRekord each.
+    virtual int DodajRekordy(int32_t wzor, int ile);
     virtual bool UsunRekord(int32_t rekord);
     virtual bool Filtruj();
     virtual bool PokazKarte(int32_t rekord);

@@ -183,7 +183,7 @@ int32_t TCzytelnicy::NowyNumerKarty() const {
     KlepsydrKursor klepsydra;
     int64_t najwiekszy = 0;
     for (const TCzytelnik& c : el_) najwiekszy = std::max<int64_t>(najwiekszy, c.num_kart);
-    return static_cast<int32_t>(std::min<int64_t>(najwiekszy + 1, std::numeric_limits<int32_t>::max()));
+    return najwiekszy < std::numeric_limits<int32_t>::max() ? static_cast<int32_t>(najwiekszy + 1) : 0;
 }
 
 bool TCzytelnicy::Dodaj(int i) {

@@ -90,7 +90,8 @@ public:
     // section was read. Then the holdings' mirrors are rebuilt.
     void Wczytaj(plat::CzytnikBajtow& s);
     void Zapisz(plat::PisarzBajtow& s, const TPublikacja* katalog = nullptr) const;
-    // The largest card number (at least 0) plus 1.
+    // The largest card number (at least 0) plus 1; 0 when the largest is
+    // already the highest number there is, so no new one is left.
     int32_t NowyNumerKarty() const;
     // Appends a default reader (i = -1) or a copy of reader i without its
     // loans; false at 50000 readers.

@@ -8,6 +8,8 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include "drukarka.h"
+
 namespace plat {
 
 namespace {
@@ -61,10 +63,18 @@ bool WybierzKolor(QWidget* rodzic, QColor& kolor) {
 }
 
 bool UstawieniaDrukarki(QWidget* rodzic, QPrinter& drukarka, const QString& tytul) {
-    if (Odpowiedzi().drukarka) return Odpowiedzi().drukarka(drukarka);
-    QPrintDialog d(&drukarka, rodzic);
-    if (!tytul.isEmpty()) d.setWindowTitle(tytul);
-    return d.exec() == QDialog::Accepted;
+    const QString plik = drukarka.outputFileName();
+    bool przyjete = false;
+    if (Odpowiedzi().drukarka) {
+        przyjete = Odpowiedzi().drukarka(drukarka);
+    } else {
+        QPrintDialog d(&drukarka, rodzic);
+        if (!tytul.isEmpty()) d.setWindowTitle(tytul);
+        przyjete = d.exec() == QDialog::Accepted;
+    }
+    // Only a file named here: one the printer was given before stays its target.
+    if (przyjete && drukarka.outputFileName() != plik) PlikZUstawien(drukarka);
+    return przyjete;
 }
 
 void UstawOdpowiedzKomunikatu(std::function<QMessageBox::StandardButton(const TKomunikat&)> odpowiedz) {

@@ -55,9 +55,42 @@ QString NazwaCeluWydruku(const QPrinter& drukarka) {
     return plik.isEmpty() ? QStringLiteral("Plik PDF") : QStringLiteral("Plik PDF: ") + QFileInfo(plik).fileName();
 }
 
+namespace {
+
+// The printer whose setup dialog named a PDF file, and that file, until the
+// printer's next job. The name is kept too: a printer made later at the
+// same address names another file, or none.
+struct TPlikUstawien {
+    const QPrinter* drukarka = nullptr;
+    QString plik;
+};
+TPlikUstawien& PlikUstawien() {
+    static TPlikUstawien p;
+    return p;
+}
+
+}  // namespace
+
+void PlikZUstawien(const QPrinter& drukarka) {
+    if (drukarka.outputFormat() == QPrinter::PdfFormat && !drukarka.outputFileName().isEmpty())
+        PlikUstawien() = {&drukarka, drukarka.outputFileName()};
+}
+
+void ZapomnijPlikUstawien(QPrinter& drukarka) {
+    TPlikUstawien& u = PlikUstawien();
+    if (u.drukarka != &drukarka) return;
+    if (u.plik == drukarka.outputFileName()) drukarka.setOutputFileName(QString());
+    u = {};
+}
+
 TPlikPdf WybierzPlikPdf(QWidget* rodzic, QPrinter& drukarka) {
-    if (drukarka.outputFormat() != QPrinter::PdfFormat || !drukarka.outputFileName().isEmpty())
-        return TPlikPdf::Niepotrzebny;
+    if (drukarka.outputFormat() != QPrinter::PdfFormat) return TPlikPdf::Niepotrzebny;
+    if (!drukarka.outputFileName().isEmpty()) {
+        TPlikUstawien& u = PlikUstawien();
+        if (u.drukarka != &drukarka || u.plik != drukarka.outputFileName()) return TPlikPdf::Niepotrzebny;
+        u = {};
+        return TPlikPdf::Wybrany;
+    }
     TWyborPliku wybor{QStringLiteral("Drukuj do pliku PDF"), QStringLiteral("Pliki PDF (*.pdf)"), QStringLiteral("pdf"),
                       QSciezka(ZnajdzFoldery().dokumenty), {}, true};
     if (!WybierzPlik(rodzic, wybor) || wybor.nazwa.isEmpty()) return TPlikPdf::Anulowany;

@@ -58,13 +58,24 @@ QPrinter& DrukarkaProgramu();
 QString NazwaCeluWydruku(const QPrinter& drukarka);
 
 // Before a job: a printer that prints to PDF and names no file asks the user
-// for one (a save dialog in the documents folder, through dialogi.h) and
-// takes it.
+// for one (a save dialog in the documents folder, through dialogi.h, which
+// asks before an existing file is replaced) and takes it. A file named in
+// the printer's setup dialog since its last job counts as chosen for this
+// job. So no file name outlives the job it was chosen for, and the next
+// printout, whichever window prints it, asks again.
 enum class TPlikPdf {
     Niepotrzebny,  // the printer has its target
-    Wybrany,       // the user chose the file now; the caller forgets it after the job
+    Wybrany,       // the user chose the file for this job; the caller forgets it after the job
     Anulowany,     // the user cancelled: no job
 };
 TPlikPdf WybierzPlikPdf(QWidget* rodzic, QPrinter& drukarka);
+
+// Called when the printer's setup dialog was confirmed: a PDF file it names
+// serves the next job only (see WybierzPlikPdf).
+void PlikZUstawien(const QPrinter& drukarka);
+// Called when a print window that offers the setup dialog closes: a PDF file
+// named there and not printed to is forgotten, so it never receives another
+// window's printout.
+void ZapomnijPlikUstawien(QPrinter& drukarka);
 
 }  // namespace plat

@@ -9,7 +9,11 @@
 #include <string>
 #include <vector>
 
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -22,6 +26,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -29,7 +34,11 @@
 #include "cp1250.h"
 #include "dane.h"
 #include "dialogi.h"
+#include "drukarka.h"
+#include "celledi.h"
 #include "etykiety.h"
+#include "fdruk.h"
+#include "fvrelhist.h"
 #include "modalne.h"
 #include "obieg.h"
 #include "plik_danych.h"
@@ -374,6 +383,124 @@ TEST_F(Etykiety, ThePdfFileIsAskedForWhenThePrinterNamesNone) {
     EXPECT_EQ(pytan, 2);
     EXPECT_EQ(KodyPdf(Plik()), (std::vector<std::vector<std::string>>{Kody(e, 0, 2)}));
     EXPECT_TRUE(drukarka_.outputFileName().isEmpty());  // asked again next time
+}
+
+// The program's one printer, printing to PDF: each printout asks for its own
+// file, whichever window prints it, and the file dialog asks before an
+// existing file is replaced. A file named in the printer's setup serves the
+// next printout only.
+TEST_F(Etykiety, EveryPrintoutToAPdfFileAsksForItsOwnFile) {
+    QPrinter& programu = plat::DrukarkaProgramu();
+    programu.setOutputFormat(QPrinter::PdfFormat);
+    programu.setOutputFileName(QString());
+    const QString etykiety = folder_.filePath(QStringLiteral("etykiety.pdf"));
+    const QString upomnienia = folder_.filePath(QStringLiteral("upomnienia.pdf"));
+    const QString wykres = folder_.filePath(QStringLiteral("wykres.pdf"));
+    // Answers the file dialog that the next loop shows with the names in
+    // turn; a name of an existing file meets the replace question, answered No.
+    QStringList pytania;
+    auto odpowiedz = [&](QStringList nazwy) {
+        WPetli([&, nazwy] {
+            auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!d) {
+                ADD_FAILURE() << "no file dialog";
+                return;
+            }
+            for (const QString& n : nazwy) {
+                d->selectFile(n);
+                WPetli([&] {
+                    if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                        pytania << m->text();
+                        QTest::mouseClick(m->button(QMessageBox::No), Qt::LeftButton);
+                    }
+                });
+                static_cast<QDialog*>(d)->accept();  // as the dialog's Save button does
+                if (!d->isVisible()) break;
+            }
+        });
+    };
+
+    // Labels to the file named in the printer's setup.
+    Tffskandruk skan;
+    const TListaEtykiet e = Lista(2);
+    skan.Przygotuj(QStringLiteral("x"), e);
+    plat::UstawWyborDrukarki([&](QPrinter& d) {
+        d.setOutputFileName(etykiety);
+        return true;
+    });
+    QTest::mouseClick(skan.Button3, Qt::LeftButton);
+    EXPECT_TRUE(WModalnym([&] { skan.Drukuj(QStringLiteral("x"), e); },
+                          [&] { Klawisz(skan.UpDown1, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r")); }));
+    EXPECT_EQ(LiczbaStronPdf(etykiety), 1);
+    QFile plik(etykiety);
+    ASSERT_TRUE(plik.open(QIODevice::ReadOnly));
+    const QByteArray bajtyEtykiet = plik.readAll();
+    plik.close();
+
+    // The grid print next (the reminder list's way) asks; the labels' file
+    // is offered back by the user and refused at the question.
+    Celledi::TCellEdi siatka;
+    siatka.SetIlx(2);
+    siatka.SetIly(2);
+    siatka.OnOczko = [](Celledi::TCellEdi*, int x, int y, Celledi::TTekstOczka& o) {
+        o.UstawTekst(0, "w" + std::to_string(y) + "k" + std::to_string(x));
+    };
+    Tffdruk druk;
+    WDialogu(&druk, [&] {
+        odpowiedz({etykiety, upomnienia});
+        Klawisz(druk.Edit1, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));  // prints and closes
+    }, [&] { return druk.Drukuj(&siatka, QStringLiteral("Upomnienia")); });
+    EXPECT_EQ(pytania.size(), 1);
+    EXPECT_EQ(LiczbaStronPdf(upomnienia), 1);
+    ASSERT_TRUE(plik.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(plik.readAll() == bajtyEtykiet);
+    plik.close();
+
+    // A chart asks as well.
+    Tffvrelhist hist;
+    const double wartosci[1] = {1};
+    const std::string podpisy[1] = {"a"}, osi[3] = {"Min", " ", "Max"};
+    EXPECT_TRUE(WModalnym([&] { hist.Pokaz("Wykres", 1, wartosci, 1, podpisy, 2, osi, true); }, [&] {
+        odpowiedz({wykres});
+        QTest::mouseClick(hist.SpeedButton1, Qt::LeftButton);
+        hist.close();
+    }));
+    EXPECT_EQ(LiczbaStronPdf(wykres), 1);
+    EXPECT_TRUE(programu.outputFileName().isEmpty());
+
+    // A file named in a print window's setup but not printed to is gone with
+    // the window: the next printout asks for its own.
+    const QString nieuzyty = folder_.filePath(QStringLiteral("nieuzyty.pdf"));
+    plat::UstawWyborDrukarki([&](QPrinter& d) {
+        d.setOutputFileName(nieuzyty);
+        return true;
+    });
+    const std::function<void()> okna[] = {
+        [&] {
+            EXPECT_TRUE(WModalnym([&] { skan.Drukuj(QStringLiteral("x"), e); }, [&] {
+                QTest::mouseClick(skan.Button3, Qt::LeftButton);
+                Klawisz(skan.UpDown1, Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b"));
+            }));
+        },
+        [&] {
+            EXPECT_TRUE(WModalnym([&] { druk.Drukuj(&siatka, QStringLiteral("Upomnienia")); }, [&] {
+                QTest::mouseClick(druk.Button3, Qt::LeftButton);
+                Klawisz(druk.Edit1, Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b"));
+            }));
+        },
+    };
+    for (size_t i = 0; i < std::size(okna); ++i) {
+        SCOPED_TRACE(i == 0 ? "labels" : "grid print");
+        okna[i]();
+        const QString wykresN = folder_.filePath(QStringLiteral("wykres%1.pdf").arg(i + 2));
+        EXPECT_TRUE(WModalnym([&] { hist.Pokaz("Wykres", 1, wartosci, 1, podpisy, 2, osi, true); }, [&] {
+            odpowiedz({wykresN});
+            QTest::mouseClick(hist.SpeedButton1, Qt::LeftButton);
+            hist.close();
+        }));
+        EXPECT_EQ(LiczbaStronPdf(wykresN), 1);
+        EXPECT_FALSE(QFile::exists(nieuzyty));
+    }
 }
 
 TEST_F(Etykiety, AFailedPrintoutIsReportedAsThePrintingError) {

@@ -27,6 +27,7 @@
 #include "obieg.h"
 #include "ogolne.h"
 #include "opcje.h"
+#include "plik_danych.h"
 #include "powloka.h"
 #include "qtekst.h"
 #include "radiogroup.h"
@@ -177,6 +178,22 @@ TEST_F(Okna, TheMenuOpensTheBookAndTheRegisterWithTheirTotalsRow) {
             Klawisz(ffvrelinwent->CellEdi1, Qt::Key_Escape);
         }));
     }
+}
+
+// A full list of 50000 holdings still ends in its totals row, and the data
+// file keeps the layout of that grid readable.
+TEST_F(Okna, AFullBookKeepsItsTotalsRow) {
+    for (int i = 0; i < 50000; ++i) Ksiazki->Dodaj(-1);
+    for (TKsiazka& b : *Ksiazki) b.cena = 1;
+    EXPECT_TRUE(WModalnym([] { Menu("KsigaInwentarzowa1"); }, [] {
+        ASSERT_EQ(ffvrelinwent->IleWierszy(), 50000);
+        ASSERT_EQ(ffvrelinwent->CellEdi1->Ily(), 50001);
+        EXPECT_EQ(Komorka(0, 50000), "R A Z E M");
+        EXPECT_EQ(Komorka(Kolumna(KK_CENA), 50000), Pl("50 000,00"));
+        Klawisz(ffvrelinwent->CellEdi1, Qt::Key_Escape);
+    }));
+    const std::string dane = ZapiszDane(false);
+    EXPECT_NO_THROW(CzytajDane(dane));
 }
 
 TEST_F(Okna, RevaluationTakesItsPercentageFromTheKeysAndChangesOnlyTheListedValues) {

@@ -36,6 +36,7 @@
 #include "fvrelprom.h"
 #include "fvrelprzeszacowanie.h"
 #include "fvrelubytkiusuwanie.h"
+#include "kolor.h"
 #include "ksiazki.h"
 #include "modalne.h"
 #include "obieg.h"
@@ -195,6 +196,23 @@ TEST_F(Kreatory, APromotionNameAndColourGoToEverySelectedClass) {
     }
     EXPECT_EQ(Czytelnicy->size(), 3u);
     EXPECT_TRUE(Ogolne->Zmieniony);
+}
+
+// A press on the colour panel marks the data; a second press on the same
+// spot gives the selected classes the colour they have: no change.
+TEST_F(Kreatory, APromotionColourChosenAgainChangesNothing) {
+    Biblioteka();
+    EXPECT_TRUE(WModalnym([] { ffvrelprom->Wykonaj(); }, [] {
+        ffvrelprom->CellEdi1->setFocus();
+        Zaznacz(0, 1);
+        const QPoint p = ffvrelprom->Kolor1->rect().center();
+        for (const bool zmienia : {true, false}) {
+            Ogolne->Zmieniony = false;
+            QTest::mouseClick(ffvrelprom->Kolor1, Qt::LeftButton, {}, p);
+            EXPECT_EQ(Ogolne->Zmieniony, zmienia);
+        }
+        ffvrelprom->close();
+    }));
 }
 
 TEST_F(Kreatory, AnAcceptedAppearanceDialogMarksThePromotionAsChanged) {

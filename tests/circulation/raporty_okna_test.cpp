@@ -589,19 +589,30 @@ TEST_F(OknaRaportow, EveryWindowHasAHelpPageThatNamesIt) {
 }
 
 // The main menu reaches the windows through the hooks circulation installs.
-TEST(MenuRaportow, TheInformationMenuOpensTheReportsSummariesAndCharts) {
-    QTemporaryDir dom;
-    ::setenv("HOME", dom.path().toUtf8().constData(), 1);
-    ::setenv("XDG_STATE_HOME", (dom.path() + "/stan").toUtf8().constData(), 1);
-    ::setenv("XDG_CONFIG_HOME", (dom.path() + "/konfig").toUtf8().constData(), 1);
-    UtworzOknaProgramu();
-    UtworzOknaObiegu();
-    ffvrelmain->PokazujInfo = false;
-    auto akcja = [](const char* nazwa) {
+class MenuRaportow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ::setenv("HOME", dom_.path().toUtf8().constData(), 1);
+        ::setenv("XDG_STATE_HOME", (dom_.path() + "/stan").toUtf8().constData(), 1);
+        ::setenv("XDG_CONFIG_HOME", (dom_.path() + "/konfig").toUtf8().constData(), 1);
+        UtworzOknaProgramu();
+        UtworzOknaObiegu();
+        ffvrelmain->PokazujInfo = false;
+    }
+    void TearDown() override {
+        UsunOknaObiegu();
+        UsunOknaProgramu();
+    }
+    static QAction* akcja(const char* nazwa) {
         QAction* a = ffvrelmain->findChild<QAction*>(nazwa);
         EXPECT_NE(a, nullptr) << nazwa;
         return a;
-    };
+    }
+
+    QTemporaryDir dom_;
+};
+
+TEST_F(MenuRaportow, TheInformationMenuOpensTheReportsSummariesAndCharts) {
     for (const char* nazwa : {"Raportoglny1", "StanEwidencjiKsigozbioru1", "WstecznyStanEwidencji1", "Ruchwbibliotece1"})
         if (QAction* a = akcja(nazwa)) a->trigger();
     EXPECT_TRUE(ffvrelraportogolny->isVisible());
@@ -629,8 +640,32 @@ TEST(MenuRaportow, TheInformationMenuOpensTheReportsSummariesAndCharts) {
             m.okno->close();
         })) << m.nazwa;
     }
-    UsunOknaObiegu();
-    UsunOknaProgramu();
+}
+
+// Opened again, the class box shows the class last chosen, but no class is
+// chosen and the grid lists nobody.
+TEST_F(MenuRaportow, TheClassBoxKeepsItsTextButNotTheClassBetweenOpenings) {
+    Nazwij(SlOddzialy, {"1a", "2b"});
+    Tffvrelczytwoddziale& okno = *ffvrelczytwoddziale;
+    QAction* a = akcja("Czytelnictwowoddziale1");
+    ASSERT_NE(a, nullptr);
+    EXPECT_TRUE(WModalnym([&] { a->trigger(); }, [&] {
+        EXPECT_EQ(okno.ComboBox1->placeholderText().toStdString(), "Oddział");
+        okno.ComboBox1->setFocus();
+        QTest::keyClick(okno.ComboBox1, Qt::Key_Down);
+        QTest::keyClick(okno.ComboBox1, Qt::Key_Down);
+        EXPECT_EQ(okno.ComboBox1->currentText(), QString("2b"));
+        EXPECT_EQ(okno.Oddzial, 1);
+        Klawisz(okno.CellEdi1, Qt::Key_Escape);
+    }));
+    for (int otwarcie = 0; otwarcie < 2; ++otwarcie)
+        EXPECT_TRUE(WModalnym([&] { a->trigger(); }, [&] {
+            EXPECT_EQ(okno.ComboBox1->currentIndex(), -1);
+            EXPECT_EQ(okno.ComboBox1->placeholderText().toStdString(), "2b") << otwarcie;
+            EXPECT_EQ(okno.Oddzial, -1);
+            EXPECT_EQ(Komorka(okno.CellEdi1, 0, 0), "-----");
+            Klawisz(okno.CellEdi1, Qt::Key_Escape);
+        }));
 }
 
 }  // namespace

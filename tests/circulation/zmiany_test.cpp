@@ -359,6 +359,9 @@ TEST_F(Zmiany, ClosingAsksTheSaveQuestionExactlyAfterARealChange) {
     std::sort(konce.begin(), konce.end());
     EXPECT_EQ(konce, "axy");  // one entry typed on, another changed in the cell-text window
     EXPECT_EQ((*Czytelnicy)[0].wypozyczenia[0].data_zwrotu, dzis_);
+    // the loans of the holding and the reader edited are all there
+    EXPECT_EQ((*Ksiazki)[0].wypozyczenia.size(), 1u);
+    ASSERT_EQ((*Czytelnicy)[1].wypozyczenia.size(), 1u);
     EXPECT_EQ((*Czytelnicy)[1].wypozyczenia[0].data_upomnienia, dzis_);
     EXPECT_DOUBLE_EQ((*Ksiazki)[0].wart, 11);
     EXPECT_EQ(Ksiazki->size(), 2u);

@@ -29,7 +29,7 @@ TEST_F(Model, DataCountsAreClampedAndNewColumnsTakeTheLastWidth) {
     grid->SetIlx(60000);
     EXPECT_EQ(grid->Ilx(), 49999);
     grid->SetIly(60000);
-    EXPECT_EQ(grid->Ily(), 50000);
+    EXPECT_EQ(grid->Ily(), 50001);  // a full list of 50000 and a totals row
     grid->SetIly(-1);
     EXPECT_EQ(grid->Ily(), 1);
 

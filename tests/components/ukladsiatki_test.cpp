@@ -140,7 +140,7 @@ TEST(UkladSiatki, CountsAndNamesAreCheckedAgainstTheLimits) {
     };
     const Przypadek przypadki[] = {
         {NazwaFontu, -1, false},   {NazwaFontu, 1000000, false}, {LiczbaKolumn, 0, false},
-        {LiczbaKolumn, -4, false}, {LiczbaKolumn, 50002, false}, {LiczbaKolumn, 50001, false},  // too few bytes
+        {LiczbaKolumn, -4, false}, {LiczbaKolumn, 50003, false}, {LiczbaKolumn, 50002, false},  // too few bytes
         {LiczbaKolumn, 5, false},  {LiczbaWierszy, 4, false},    {LiczbaWierszy, 0, false},
         {StaleKolumny, 4, false},  {StaleKolumny, -1, false},    {StaleKolumny, 3, true},
         {StaleKolumny + 4, 3, false}, {StaleKolumny + 4, 2, true},

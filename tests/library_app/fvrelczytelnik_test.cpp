@@ -2,11 +2,15 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
+#include <vector>
 
 #include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QToolButton>
 #include <QTest>
 
@@ -15,6 +19,7 @@
 #include "czytelnicy.h"
 #include "days.h"
 #include "dialogi.h"
+#include "fvrelile.h"
 #include "fvrelmain.h"
 #include "fvrelszukajczyt.h"
 #include "kolumny.h"
@@ -23,6 +28,7 @@
 #include "ogolne.h"
 #include "opcje.h"
 #include "plik_danych.h"
+#include "polecenia.h"
 #include "qtekst.h"
 #include "slowniki.h"
 #include "wypozyczalnia.h"
@@ -168,6 +174,66 @@ TEST_F(Czytelnicy_, CardNumbers) {
     EXPECT_EQ(C(2).num_kart, 5);  // not selected
 }
 
+// A click on an empty card number when the numbers above the highest do not
+// reach every selected reader gives none of them a number and marks nothing.
+TEST_F(Czytelnicy_, AClickGivesNoCardNumberWhenNoneIsLeftForTheSelection) {
+    constexpr int32_t M = std::numeric_limits<int32_t>::max();
+    struct Przypadek {
+        int32_t najwyzszy;
+        int zaznaczonych;
+        std::vector<int32_t> numery;
+    } przypadki[] = {{M, 1, {0}}, {M - 1, 2, {0, 0}}, {M - 2, 2, {M - 1, M}}, {M - 1, 1, {M}}};
+    Otworz();
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.najwyzszy);
+        C(4).num_kart = p.najwyzszy;
+        C(0).num_kart = C(1).num_kart = 0;
+        Ogolne->Zmieniony = false;
+        Zaznacz(2, 0, p.zaznaczonych - 1);
+        Klik(2, 0);
+        for (size_t r = 0; r < p.numery.size(); ++r) EXPECT_EQ(C(r).num_kart, p.numery[r]) << r;
+        EXPECT_EQ(Ogolne->Zmieniony, p.numery[0] != 0);
+    }
+}
+
+// "Dodaj wiele" with "Wypełnij jak bieżący": each copy of a reader with a
+// card number takes a number of its own above the highest, so a scanned
+// card finds its one reader; a copy of a reader without a number has none,
+// and so has a copy for which no number is left.
+TEST_F(Czytelnicy_, AddManyGivesEachCopyItsOwnCardNumber) {
+    constexpr int32_t M = std::numeric_limits<int32_t>::max();
+    struct Przypadek {
+        int32_t wzor;
+        int32_t najwyzszy;
+        std::vector<int32_t> numery;
+    } przypadki[] = {{3, 5, {6, 7, 8}}, {0, 5, {0, 0, 0}}, {3, M - 1, {M, 0, 0}}};
+    Otworz();
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.wzor);
+        SCOPED_TRACE(p.najwyzszy);
+        C(1).num_kart = p.wzor;
+        C(4).num_kart = p.najwyzszy;
+        lista_->Pokaz();
+        Zaznacz(0, 1, 1);
+        const size_t przed = Czytelnicy->size();
+        EXPECT_TRUE(WModalnym([&] { Wykonaj(lista_, "DodajWiele1"); }, [&] {
+            ffvrelile->Edit1->setText(QStringLiteral("3"));
+            ffvrelile->CheckBox1->setChecked(true);
+            ffvrelile->Button1->click();
+        }));
+        ASSERT_EQ(Czytelnicy->size(), przed + 3);
+        for (size_t i = 0; i < 3; ++i) {
+            EXPECT_EQ(C(przed + i).nazw, "Nowak1");
+            EXPECT_EQ(C(przed + i).num_kart, p.numery[i]) << i;
+        }
+        EXPECT_EQ(C(1).num_kart, p.wzor);
+    }
+    Opcje->Skaner = 1;
+    lista_->Pokaz();
+    for (QChar z : QStringLiteral("%7\r")) Znak(lista_->CellEdi1, z == '\r' ? int(Qt::Key_Return) : int(z.unicode()), QString(z));
+    EXPECT_EQ(lista_->Rekord(lista_->CellEdi1->GetKury()), 6);
+}
+
 // A spreadsheet block pasted into the list, saved and read back; pasting
 // what is already there does not mark the data.
 TEST_F(Czytelnicy_, APastedBlockIsSavedAndReadBack) {
@@ -208,6 +274,39 @@ TEST_F(Czytelnicy_, APastedBlockIsSavedAndReadBack) {
     QGuiApplication::clipboard()->setText(QStringLiteral("Kowalska\tAnna"));
     Znak(lista_->CellEdi1, Qt::Key_V, QString(), Qt::ControlModifier);
     EXPECT_FALSE(Ogolne->Zmieniony);
+}
+
+// A level or class pasted into a full dictionary cannot be added: the
+// reader keeps the value it had. A text the full dictionary holds is still
+// found, and an empty one still clears.
+TEST_F(Czytelnicy_, APasteIntoAFullDictionaryKeepsTheValue) {
+    Kolumny(TAB_CZYTELNICY, {KC_NAZWISKO, KC_POZIOM, KC_ODDZIAL});
+    struct Przypadek {
+        int x;
+        TStrItemy* slownik;
+        unsigned short TCzytelnik::*pole;
+    } przypadki[] = {{1, Poziomy, &TCzytelnik::poziom}, {2, Oddzialy, &TCzytelnik::oddz}};
+    Otworz();
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.x);
+        for (size_t i = p.slownik->size(); i < kMaksWpisow; ++i) p.slownik->Dopisz("w" + std::to_string(i), kKolorWpisu);
+        ASSERT_EQ(p.slownik->size(), kMaksWpisow);
+        const unsigned short byl = static_cast<unsigned short>(kMaksWpisow - 1);
+        C(1).*p.pole = C(2).*p.pole = byl;
+        const struct {
+            const char* tekst;
+            unsigned short wynik;
+        } wklejki[] = {{"Nowy\nInny", byl}, {"w7\n", 7}, {" \n", kBrakWpisu}};
+        for (const auto& w : wklejki) {
+            SCOPED_TRACE(w.tekst);
+            Zaznacz(p.x, 1, 1);
+            QGuiApplication::clipboard()->setText(QString::fromUtf8(w.tekst));
+            Znak(lista_->CellEdi1, Qt::Key_V, QString(), Qt::ControlModifier);
+            EXPECT_EQ(C(1).*p.pole, w.wynik);
+            EXPECT_EQ(C(2).*p.pole, byl);
+        }
+        EXPECT_EQ(p.slownik->size(), kMaksWpisow);
+    }
 }
 
 TEST_F(Czytelnicy_, TheLockKeepsTheCellsButTheOverdueCountStillReminds) {

@@ -93,7 +93,7 @@ TEST_F(Czytelnicy_, DeleteAndCopyReaders) {
 
 TEST_F(Czytelnicy_, NextCardNumber) {
     struct Przypadek { std::vector<int32_t> numery; int32_t wynik; };
-    for (const Przypadek& p : std::vector<Przypadek>{{{5, 12, 7}, 13}, {{}, 1}, {{-4, -1}, 1}, {{INT32_MAX}, INT32_MAX}}) {
+    for (const Przypadek& p : std::vector<Przypadek>{{{5, 12, 7}, 13}, {{}, 1}, {{-4, -1}, 1}, {{INT32_MAX - 1}, INT32_MAX}, {{7, INT32_MAX}, 0}}) {
         TCzytelnicy cz;
         for (int32_t n : p.numery) {
             cz.Dodaj(-1);
