@@ -1,5 +1,6 @@
 // Loading and saving a library at the limits.
 #include <cstdlib>
+#include <fstream>
 #include <string>
 
 #include <benchmark/benchmark.h>
@@ -23,6 +24,35 @@ std::string Folder() {
     return f;
 }
 
+// A field of /proc/self/status in bytes (VmRSS, VmHWM); 0 when unknown.
+double PoleStatusu(const std::string& pole) {
+    std::ifstream status("/proc/self/status");
+    std::string linia;
+    while (std::getline(status, linia))
+        if (linia.rfind(pole + ":", 0) == 0) return std::atof(linia.c_str() + pole.size() + 1) * 1024;
+    return 0;
+}
+
+// Peak memory of the loop: the highest resident size while it ran above the
+// size before it, next to the size of the file, in bytes.
+class TSzczytPamieci {
+public:
+    TSzczytPamieci() {
+        std::ofstream("/proc/self/clear_refs") << "5";  // the peak starts again from here
+        przed_ = PoleStatusu("VmRSS");
+    }
+    void Zapisz(benchmark::State& state, const std::string& plik) const {
+        state.counters["szczyt_pamieci"] = benchmark::Counter(PoleStatusu("VmHWM") - przed_, benchmark::Counter::kDefaults,
+                                                              benchmark::Counter::OneK::kIs1024);
+        std::ifstream f(plik, std::ios::binary | std::ios::ate);
+        state.counters["plik"] = benchmark::Counter(static_cast<double>(f.tellg()), benchmark::Counter::kDefaults,
+                                                    benchmark::Counter::OneK::kIs1024);
+    }
+
+private:
+    double przed_ = 0;
+};
+
 void BM_ZapiszDoPamieci(benchmark::State& state) {
     Biblioteka();
     for (auto _ : state) benchmark::DoNotOptimize(ZapiszDane(false).size());
@@ -32,13 +62,17 @@ void BM_Odczyt(benchmark::State& state) {
     Biblioteka();
     const std::string plik = Folder() + "dane.skv";
     ZapiszPlikDanych(plik, false);
+    const TSzczytPamieci szczyt;
     for (auto _ : state) benchmark::DoNotOptimize(WczytajPlikDanych(plik));
+    szczyt.Zapisz(state, plik);
 }
 
 void BM_Zapis(benchmark::State& state) {
     Biblioteka();
     const std::string plik = Folder() + "dane.skv";
+    const TSzczytPamieci szczyt;
     for (auto _ : state) benchmark::DoNotOptimize(ZapiszPlikDanych(plik, false));
+    szczyt.Zapisz(state, plik);
 }
 
 void BM_ZapisKatalogu(benchmark::State& state) {

@@ -5,6 +5,8 @@
 
 namespace plat {
 
+void CzytnikBajtow::Dociagnij(size_t) { throw BladOdczytu("odczyt poza końcem danych"); }
+
 double CzytnikBajtow::F32() {
     float f = std::bit_cast<float>(U32());
     return std::isfinite(f) ? static_cast<double>(f) : 0.0;

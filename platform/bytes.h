@@ -23,14 +23,19 @@ public:
 class CzytnikBajtow {
 public:
     explicit CzytnikBajtow(std::string_view dane) : dane_(dane) {}
+    virtual ~CzytnikBajtow() = default;
+    // A reader is never copied: one that streams a file shares nothing with
+    // a copy. PodejrzyjU8 looks ahead instead.
+    CzytnikBajtow(const CzytnikBajtow&) = delete;
+    CzytnikBajtow& operator=(const CzytnikBajtow&) = delete;
 
-    size_t Zostalo() const { return dane_.size() - poz_; }
-    size_t Pozycja() const { return poz_; }
-    bool Koniec() const { return poz_ >= dane_.size(); }
+    size_t Zostalo() const { return dane_.size() - poz_ + niewczytane_; }
+    size_t Pozycja() const { return przed_ + poz_; }
+    bool Koniec() const { return Zostalo() == 0; }
 
-    // Throws unless n bytes are left.
-    void Wymagaj(size_t n) const {
-        if (n > Zostalo()) throw BladOdczytu("odczyt poza końcem danych");
+    // Throws unless n bytes are left; afterwards they lie in one piece.
+    void Wymagaj(size_t n) {
+        if (n > dane_.size() - poz_) Dociagnij(n);
     }
     // Throws unless count elements of size bytes each can still be read;
     // check this before allocating room for them.
@@ -39,6 +44,8 @@ public:
     }
 
     uint8_t U8() { Wymagaj(1); return static_cast<uint8_t>(dane_[poz_++]); }
+    // The next byte, left to be read.
+    uint8_t PodejrzyjU8() { Wymagaj(1); return static_cast<uint8_t>(dane_[poz_]); }
     int8_t I8() { return static_cast<int8_t>(U8()); }
     uint16_t U16() { return static_cast<uint16_t>(Liczba(2)); }
     int16_t I16() { return static_cast<int16_t>(U16()); }
@@ -50,13 +57,37 @@ public:
     double F32();
     double F64();
 
+    // The next n bytes. The view stays valid until the next read from this
+    // reader: a reader that streams a file reuses its window.
     std::string_view Bajty(size_t n) {
         Wymagaj(n);
         std::string_view v = dane_.substr(poz_, n);
         poz_ += n;
         return v;
     }
-    void Pomin(size_t n) { Wymagaj(n); poz_ += n; }
+    void Pomin(size_t n) {
+        Wymagaj(n);
+        poz_ += n;
+    }
+
+protected:
+    // A reader that streams its bytes: it starts with an empty window and
+    // niewczytane bytes still to come.
+    explicit CzytnikBajtow(size_t niewczytane) : niewczytane_(niewczytane) {}
+    // Brings at least n bytes into the window, the unread ones first; the
+    // bytes in memory have no more and throw.
+    virtual void Dociagnij(size_t n);
+    // The unread rest of the window.
+    std::string_view Reszta() const { return dane_.substr(poz_); }
+    // Makes w the new window: what was read moves behind it, and wczytane
+    // of its bytes came new from the source.
+    void NoweOkno(std::string_view w, size_t wczytane) {
+        przed_ += poz_;
+        dane_ = w;
+        poz_ = 0;
+        niewczytane_ -= wczytane;
+    }
+    size_t Niewczytane() const { return niewczytane_; }
 
 private:
     uint64_t Liczba(size_t n) {
@@ -73,6 +104,9 @@ private:
 
     std::string_view dane_;
     size_t poz_ = 0;
+    // Bytes before the window, and bytes of the source not yet in it.
+    size_t przed_ = 0;
+    size_t niewczytane_ = 0;
 };
 
 class PisarzBajtow {

@@ -1,6 +1,8 @@
 #include "files.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <cstdio>
 #include <random>
 
@@ -58,6 +60,44 @@ bool CzytajCalyPlik(const std::string& sciezka, std::string& dane) {
     ::close(fd);
     dane.swap(wynik);
     return true;
+}
+
+std::unique_ptr<CzytnikPliku> CzytnikPliku::Otworz(const std::string& sciezka, size_t okno) {
+    int fd = ::open(sciezka.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return nullptr;
+    }
+    return std::unique_ptr<CzytnikPliku>(new CzytnikPliku(fd, static_cast<size_t>(st.st_size), std::max<size_t>(okno, 1)));
+}
+
+CzytnikPliku::~CzytnikPliku() { ::close(fd_); }
+
+void CzytnikPliku::Dociagnij(size_t n) {
+    const std::string_view reszta = Reszta();
+    if (n > reszta.size() + Niewczytane()) throw BladOdczytu("odczyt poza końcem danych");
+    const size_t cel = std::min(std::max(n, okno_), reszta.size() + Niewczytane());
+    if (cel > pojemnosc_) {
+        std::unique_ptr<char[]> nowy(new char[cel]);
+        if (!reszta.empty()) std::memcpy(nowy.get(), reszta.data(), reszta.size());
+        bufor_ = std::move(nowy);
+        pojemnosc_ = cel;
+    } else if (!reszta.empty()) {
+        std::memmove(bufor_.get(), reszta.data(), reszta.size());
+    }
+    size_t mam = reszta.size();
+    while (mam < cel) {
+        const ssize_t k = ::read(fd_, bufor_.get() + mam, cel - mam);
+        if (k < 0) {
+            if (errno == EINTR) continue;
+            throw BladOdczytu("błąd odczytu pliku");
+        }
+        if (k == 0) throw BladOdczytu("plik skrócił się w czasie odczytu");
+        mam += static_cast<size_t>(k);
+    }
+    NoweOkno(std::string_view(bufor_.get(), mam), mam - reszta.size());
 }
 
 bool ZapiszPlikAtomowo(const std::string& sciezka, std::string_view dane, unsigned tryb) {

@@ -1,14 +1,40 @@
 // Whole-file reading and atomic whole-file writing. File names are UTF-8.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
+
+#include "bytes.h"
 
 namespace plat {
 
 // Reads the whole file into dane. False when it cannot be opened or read;
 // dane is then left as it was.
 bool CzytajCalyPlik(const std::string& sciezka, std::string& dane);
+
+// A file read through a window of a fixed size, so that a large file is
+// never held whole in memory and the window's pages are touched once. The
+// file's size is taken when it is opened; a read error, or a file that has
+// become shorter, throws BladOdczytu like a read past the end.
+class CzytnikPliku : public CzytnikBajtow {
+public:
+    static constexpr size_t kOkno = size_t{1} << 20;
+    // nullptr when the file cannot be opened or is not a plain file.
+    static std::unique_ptr<CzytnikPliku> Otworz(const std::string& sciezka, size_t okno = kOkno);
+    ~CzytnikPliku() override;
+
+protected:
+    void Dociagnij(size_t n) override;
+
+private:
+    CzytnikPliku(int fd, size_t rozmiar, size_t okno) : CzytnikBajtow(rozmiar), fd_(fd), okno_(okno) {}
+
+    int fd_;
+    size_t okno_;
+    std::unique_ptr<char[]> bufor_;
+    size_t pojemnosc_ = 0;
+};
 
 // Writes dane as the new contents of the file: a temporary file in the same
 // folder is written, flushed to disk and renamed over the target, so a failed

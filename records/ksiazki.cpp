@@ -195,19 +195,39 @@ void TKsiazki::OdbudujWypozyczenia(size_t b) {
 }
 
 void TKsiazki::OdbudujWszystkieWypozyczenia() {
-    for (TKsiazka& k : el_) k.wypozyczenia.clear();
-    if (!Czytelnicy) return;
-    // Count first, so every mirror is allocated once.
-    std::vector<uint32_t> ile(el_.size(), 0);
+    if (!Czytelnicy) {
+        for (TKsiazka& k : el_) k.wypozyczenia.clear();
+        return;
+    }
+    // Count first, so that every mirror is allocated once at its size and
+    // filled through a cursor of its own: the loans name the holdings in no
+    // order, and the cursors keep each write to one place in memory.
+    const size_t n = el_.size();
+    std::vector<uint32_t> ile(n, 0);
     for (const TCzytelnik& c : *Czytelnicy)
         for (const TWypCzy& w : c.wypozyczenia)
-            if (w.ksiazka >= 0 && static_cast<size_t>(w.ksiazka) < el_.size()) ++ile[static_cast<size_t>(w.ksiazka)];
-    for (size_t b = 0; b < el_.size(); ++b) el_[b].wypozyczenia.reserve(ile[b]);
-    for (size_t r = 0; r < Czytelnicy->size(); ++r)
-        for (const TWypCzy& w : (*Czytelnicy)[r].wypozyczenia)
-            if (w.ksiazka >= 0 && static_cast<size_t>(w.ksiazka) < el_.size())
-                el_[static_cast<size_t>(w.ksiazka)].wypozyczenia.emplace_back(
-                    static_cast<int32_t>(r), w.data_wypozyczenia, w.data_zwrotu, w.data_upomnienia);
+            if (w.ksiazka >= 0 && static_cast<size_t>(w.ksiazka) < n) ++ile[static_cast<size_t>(w.ksiazka)];
+    std::vector<TWypKsi*> kursor(n);
+    for (size_t b = 0; b < n; ++b) {
+        std::vector<TWypKsi>& lustro = el_[b].wypozyczenia;
+        lustro.clear();
+        lustro.resize(ile[b]);
+        kursor[b] = lustro.data();
+    }
+    for (size_t r = 0; r < Czytelnicy->size(); ++r) {
+        const std::vector<TWypCzy>& wyp = (*Czytelnicy)[r].wypozyczenia;
+        for (size_t i = 0; i < wyp.size(); ++i) {
+            // The entry a few loans ahead is fetched while this one is written.
+            if (i + 8 < wyp.size()) {
+                const int32_t dalej = wyp[i + 8].ksiazka;
+                if (dalej >= 0 && static_cast<size_t>(dalej) < n) __builtin_prefetch(kursor[static_cast<size_t>(dalej)], 1);
+            }
+            const TWypCzy& w = wyp[i];
+            if (w.ksiazka >= 0 && static_cast<size_t>(w.ksiazka) < n)
+                *kursor[static_cast<size_t>(w.ksiazka)]++ =
+                    TWypKsi(static_cast<int32_t>(r), w.data_wypozyczenia, w.data_zwrotu, w.data_upomnienia);
+        }
+    }
 }
 
 int64_t TKsiazki::WolnyNumer(int ktory, int64_t n) const {

@@ -1,6 +1,7 @@
 #include "plik_danych.h"
 
 #include <array>
+#include <memory>
 #include <new>
 #include <stdexcept>
 
@@ -98,6 +99,10 @@ std::string ZapiszDane(bool katalog) {
 
 void CzytajDane(std::string_view dane, bool katalog) {
     plat::CzytnikBajtow s(dane);
+    CzytajDane(s, katalog);
+}
+
+void CzytajDane(plat::CzytnikBajtow& s, bool katalog) {
     const char litera = static_cast<char>(s.U8());
     const bool znana = katalog ? litera == kBiezacaWersja : (litera >= kNajstarszaWersja && litera <= kBiezacaWersja);
     if (!znana) throw EQuendraError(3);
@@ -134,9 +139,11 @@ void CzytajDane(std::string_view dane, bool katalog) {
 bool WczytajPlikDanych(const std::string& nazwa, bool katalog) {
     KlepsydrKursor klepsydra;
     try {
-        std::string dane;
-        if (!plat::CzytajCalyPlik(nazwa, dane)) throw plat::BladOdczytu("nie można odczytać pliku");
-        CzytajDane(dane, katalog);
+        // Streamed through a window: the file is never held whole besides
+        // the records read from it.
+        const std::unique_ptr<plat::CzytnikPliku> plik = plat::CzytnikPliku::Otworz(nazwa);
+        if (!plik) throw plat::BladOdczytu("nie można odczytać pliku");
+        CzytajDane(*plik, katalog);
         return true;
     } catch (const EQuendraError&) {
     } catch (const plat::BladOdczytu&) {

@@ -30,6 +30,8 @@ void ZapiszDane(plat::PisarzBajtow& s, bool katalog);
 // a letter outside "<" to "g" reports error 3 and throws EQuendraError; a
 // short or damaged file throws plat::BladOdczytu.
 void CzytajDane(std::string_view dane, bool katalog = false);
+// The same from a reader, which may stream a file.
+void CzytajDane(plat::CzytnikBajtow& s, bool katalog = false);
 
 // Reads a data file; a failure reports error 1 (after error 3 for a wrong
 // letter) and returns false with the data as they were.

@@ -114,8 +114,7 @@ void TStanyOkien::Wczytaj(plat::CzytnikBajtow& s, char wersja) {
             const bool nowy = opis.siatki[g] == Zawsze2005 || uklad::GeneracjaUkladu(wersja) == 2005;
             TStanSiatki stan = okno.siatki[g].value_or(TStanSiatki{});
             if (nowy) {
-                plat::CzytnikBajtow podglad = s;
-                stan.litera = podglad.U8();
+                stan.litera = s.PodejrzyjU8();
                 if (!uklad::odczytaj2005(s, stan.uklad)) throw plat::BladOdczytu("brak układu siatki");
             } else {
                 uklad::odczytajUklad(s, stan.uklad, wersja);

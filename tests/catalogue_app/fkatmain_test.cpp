@@ -9,6 +9,7 @@
 #include "fkatksiazka.h"
 #include "katalog_testowy.h"
 #include "katplik.h"
+#include "krzaki_kontrolek.h"
 #include "modalne.h"
 #include "polecenia.h"
 #include "przegladarka.h"
@@ -25,6 +26,17 @@ using Start = Przegladarka;
 TEST_F(Start, EveryCommandOfTheWindowsHasAName) {
     Uruchom();
     EXPECT_EQ(PoleceniaBezNazwy().join(QStringLiteral("\n")).toStdString(), "");
+}
+
+// No window of the viewer shows mangled Polish: built, and with a catalogue
+// open in the book list.
+TEST_F(Start, NoWindowShowsMangledPolish) {
+    Zapisz(Program() + "katalog.kat", ZrobKatalog());
+    Uruchom();
+    EXPECT_EQ(KrzakiWOknach(NapisyKontrolek).join(QLatin1Char('\n')).toStdString(), "");
+    Wykonaj(ffkatmain, "Przycisk1");
+    ASSERT_TRUE(ffkatksiazka->isVisible());
+    EXPECT_EQ(KrzakiWOknach(NapisyKontrolek).join(QLatin1Char('\n')).toStdString(), "");
 }
 
 TEST_F(Start, FirstRunWithoutConfigurationOrCatalogue) {

@@ -4,12 +4,14 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include "cp1250.h"
 #include "fdruk.h"
 #include "fvrelpytanie.h"
 #include "fvrelszukajksi.h"
 #include "fvrelupomn.h"
 #include "fvrelwypozczyt.h"
 #include "fvrelwypozksi.h"
+#include "krzaki_kontrolek.h"
 #include "lada.h"
 #include "modalne.h"
 #include "qtekst.h"
@@ -105,6 +107,20 @@ TEST_F(Karta, LendingPicksABookOnTheShelfByTypingOrScanning) {
         Znak(p->CellEdi1, Qt::Key_Escape, QStringLiteral("\x1b"));
     });
     EXPECT_EQ(Loans(1).size(), 2u);
+}
+
+// The picker's caption names the reader with the Polish letters of the
+// name, and no window shows mangled Polish while the picker is open.
+TEST_F(Karta, ThePickersCaptionNamesTheReaderInPolish) {
+    (*Czytelnicy)[1].imie = plat::Utf8DoCp1250("Łucja");
+    (*Czytelnicy)[1].nazw = plat::Utf8DoCp1250("Żółć-Ślęzak");
+    karta_->Pokaz(1);
+    Wypozycz([&](Tffvrelszukajksi* p) {
+        EXPECT_EQ(p->windowTitle().toStdString(), " Wyszukiwanie książki dla: Łucja Żółć-Ślęzak");
+        EXPECT_EQ(KrzakiWOknach(NapisyKontrolek).join(QLatin1Char('\n')).toStdString(), "");
+        Znak(p->CellEdi1, Qt::Key_Escape, QStringLiteral("\x1b"));
+    });
+    EXPECT_TRUE(Loans(1).empty());
 }
 
 TEST_F(Karta, APickerForAReaderThatDoesNotExistIsNotShown) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -76,6 +77,60 @@ TEST(FileNames, PartsAndPlainNames) {
     for (const char* dobra : {"strona.html", "a b.slo", ".ukryty"}) EXPECT_TRUE(plat::ZwyklaNazwaPliku(dobra)) << dobra;
     for (const char* zla : {"", ".", "..", "../x", "a/b", "/etc/passwd"}) EXPECT_FALSE(plat::ZwyklaNazwaPliku(zla)) << zla;
     EXPECT_FALSE(plat::ZwyklaNazwaPliku(std::string("a\0b", 3)));
+}
+
+}  // namespace
+
+namespace {
+
+// A file read through windows smaller than its values: every value that
+// straddles two windows reads whole, a piece larger than the window comes in
+// one piece, and the end is where the file ends.
+TEST_F(Files, AFileReadThroughASmallWindowReadsAsTheSameBytesInMemory) {
+    plat::PisarzBajtow w;
+    w.U8(0xAB);
+    w.U16(0x1234);
+    w.U32(0xDEADBEEF);
+    w.F64(2.5);
+    w.Bajty("0123456789abcdef");
+    w.I32(-7);
+    const std::string plik = folder_ + "okna.bin";
+    ASSERT_TRUE(plat::ZapiszPlikAtomowo(plik, w.Dane()));
+    for (size_t okno : {size_t{1}, size_t{2}, size_t{3}, size_t{5}, size_t{64}}) {
+        SCOPED_TRACE(okno);
+        const auto r = plat::CzytnikPliku::Otworz(plik, okno);
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->Zostalo(), w.Rozmiar());
+        EXPECT_EQ(r->PodejrzyjU8(), 0xAB);
+        EXPECT_EQ(r->U8(), 0xAB);
+        EXPECT_EQ(r->U16(), 0x1234);
+        EXPECT_EQ(r->U32(), 0xDEADBEEFu);
+        EXPECT_EQ(r->F64(), 2.5);
+        EXPECT_EQ(r->Pozycja(), 15u);
+        EXPECT_EQ(r->Bajty(16), "0123456789abcdef");
+        EXPECT_THROW(r->WymagajElementow(2, 4), plat::BladOdczytu);
+        EXPECT_FALSE(r->Koniec());
+        EXPECT_THROW(r->U64(), plat::BladOdczytu);  // past the end: nothing is taken
+        EXPECT_EQ(r->I32(), -7);
+        EXPECT_TRUE(r->Koniec());
+        EXPECT_THROW(r->U8(), plat::BladOdczytu);
+    }
+}
+
+TEST_F(Files, AFileThatShrinksWhileItIsReadIsAReadError) {
+    const std::string plik = folder_ + "krotszy.bin";
+    ASSERT_TRUE(plat::ZapiszPlikAtomowo(plik, std::string(100, 'x')));
+    const auto r = plat::CzytnikPliku::Otworz(plik, 10);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->Bajty(10), std::string(10, 'x'));
+    ASSERT_EQ(::truncate(plik.c_str(), 50), 0);
+    EXPECT_EQ(r->Zostalo(), 90u);
+    EXPECT_THROW(r->Bajty(90), plat::BladOdczytu);
+}
+
+TEST_F(Files, OnlyAPlainFileOpensForReading) {
+    EXPECT_FALSE(plat::CzytnikPliku::Otworz(folder_ + "brak.bin"));
+    EXPECT_FALSE(plat::CzytnikPliku::Otworz(folder_));
 }
 
 }  // namespace

@@ -182,3 +182,28 @@ TEST_F(PlikiWzorcowe, TheNewestFileIsWrittenBackByteForByte) {
 }
 
 }  // namespace
+
+namespace {
+
+// The program reads a data file through a window; values and texts that
+// straddle two windows read as they do from the whole file in memory.
+TEST_F(PlikiWzorcowe, EveryLetterReadsTheSameThroughAFileWindowOfAnySize) {
+    for (const TWzorzec& w : kWzorce) {
+        SCOPED_TRACE(w.litera);
+        const std::string nazwa = VELMORA_FIXTURES "dane/" + PlikWzorcowy(w.litera);
+        CzytajDane(Wzorzec(w.litera));
+        const std::string zPamieci = ZapiszDane(false);
+        for (size_t okno : {size_t{1}, size_t{3}, size_t{7}, size_t{64}}) {
+            UsunDane();
+            UtworzDane(true);
+            const auto plik = plat::CzytnikPliku::Otworz(nazwa, okno);
+            ASSERT_TRUE(plik);
+            CzytajDane(*plik);
+            EXPECT_EQ(ZapiszDane(false), zPamieci) << okno;
+        }
+        UsunDane();
+        UtworzDane(true);
+    }
+}
+
+}  // namespace

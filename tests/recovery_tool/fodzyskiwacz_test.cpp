@@ -18,6 +18,7 @@
 
 #include "dane.h"
 #include "folder_testowy.h"
+#include "krzaki.h"
 #include "plik_danych.h"
 #include "qdundo.h"
 #include "qtekst.h"
@@ -119,6 +120,12 @@ TEST_F(Odzyskiwacz, WindowAsDesigned) {
     EXPECT_EQ(okno_->Panel1->height(), 64);
     EXPECT_EQ(okno_->Memo1->geometry().top(), 64);
     EXPECT_EQ(okno_->Memo1->palette().color(QPalette::Base), QColor(0xFF, 0xFF, 0x80));
+}
+
+TEST_F(Odzyskiwacz, NoTextOfTheWindowIsMangledPolish) {
+    Plik("ma0.tbk", 77);
+    Pokaz();
+    EXPECT_EQ(KrzakiWOknach().join(QLatin1Char('\n')).toStdString(), "");
 }
 
 TEST_F(Odzyskiwacz, SkarvikListsTheCopiesAndNamesTheFolder) {
