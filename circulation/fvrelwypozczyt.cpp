@@ -319,7 +319,7 @@ void Tffvrelwypozczyt::KeyDown(uint16_t& Key, plat::TShiftState Shift) {
         SpeedButton1Click();
         return;
     }
-    if (Key == 'S' && (Shift & plat::ssCtrl)) {
+    if (Key == 'S' && plat::CtrlBezAlt(Shift)) {
         Key = 0;
         PopupZapiszClick();
         return;

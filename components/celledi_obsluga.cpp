@@ -36,7 +36,7 @@ void TCellEdi::KeyDown(uint16_t& Key, TShiftState Shift) {
         return;
     }
     const bool alt = Shift & ssAlt;
-    const bool ctrl = Shift & ssCtrl;
+    const bool ctrl = CtrlBezAlt(Shift);
     const bool shift = Shift & ssShift;
     if (!alt && ((shift && Key == VK_INSERT) || (ctrl && Key == 'V')) && OnClipboardToOczko &&
         (ZnakTekstuWSchowku() || schowekFile_)) {
@@ -45,7 +45,7 @@ void TCellEdi::KeyDown(uint16_t& Key, TShiftState Shift) {
         klawiszZuzyty_ = true;
         return;
     }
-    if (!alt && ctrl && (Key == VK_INSERT || Key == 'C') && OnOczkoToClipboard) {
+    if (ctrl && (Key == VK_INSERT || Key == 'C') && OnOczkoToClipboard) {
         Kopiuj();
         Key = 0;
         klawiszZuzyty_ = true;

@@ -59,7 +59,7 @@ bool Tffvrelmikrookienko::event(QEvent* e) {
 }
 
 void Tffvrelmikrookienko::KeyDown(uint16_t& Key, plat::TShiftState Shift) {
-    zCtrl_ = (Shift & plat::ssCtrl) && !(Shift & plat::ssAlt);
+    zCtrl_ = plat::CtrlBezAlt(Shift);
     if (Key != plat::VK_F2) return;
     Key = 0;
     close();

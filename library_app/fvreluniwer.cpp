@@ -284,13 +284,16 @@ void Tffvreluniwer::KodZeSkanera(char prefiks, const std::string& kod) {
 
 bool KlawiszSkanera(QWidget* okno, const plat::TKlawisz& klawisz) {
     auto* lista = dynamic_cast<Tffvreluniwer*>(okno);
-    if (!lista || !lista->SluchaSkanera()) return false;
+    const bool slucha = lista && lista->SluchaSkanera();
+    // While a scanner is attached, a code that reaches a window that does
+    // not listen is swallowed whole: its characters are command keys there.
+    if (!slucha && !(Opcje && Opcje->Skaner)) return false;
     if (klawisz.Znaki.empty())
         return SkanerAktywny && (klawisz.Kod == plat::VK_SHIFT || klawisz.Kod == plat::VK_CONTROL);
     bool wziety = false;
     for (char z : klawisz.Znaki) {
         const int limit = SkanerStart(z, "$%", 10);
-        if (SkanerZnak(limit, z)) lista->KodZeSkanera(SkanerPrefiks, SkanerKod);
+        if (SkanerZnak(limit, z) && slucha) lista->KodZeSkanera(SkanerPrefiks, SkanerKod);
         wziety = wziety || z == 0;
     }
     return wziety;
@@ -354,7 +357,7 @@ void Tffvreluniwer::SpeedButton4Click() {
 void Tffvreluniwer::SpeedButton5Click() { close(); }
 
 void Tffvreluniwer::KeyDown(uint16_t& Key, plat::TShiftState Shift) {
-    const bool ctrl = Shift & plat::ssCtrl;
+    const bool ctrl = plat::CtrlBezAlt(Shift);
     if (Key == plat::VK_INSERT && !(Shift & plat::ssShift)) {
         if (SpeedButton1->isVisible() && SpeedButton1->isEnabled()) {
             SpeedButton1Click();

@@ -192,8 +192,10 @@ private:
 // The key layer's capture for the barcode scanner, which the program
 // installs at start: the keys of a list window that listens go to the
 // scanner's capture first, and a key the capture takes reaches no window and
-// no control. While a code is being read, the Shift and Ctrl presses of the
-// scanner's typing are taken too.
+// no control. While the scanner switch is on, the keys of every other window
+// go to the capture too, and the codes it finishes there are dropped. While
+// a code is being read, the Shift and Ctrl presses of the scanner's typing
+// are taken too.
 bool KlawiszSkanera(QWidget* okno, const plat::TKlawisz& klawisz);
 
 // A flat 28 x 28 button of a list's toolbar with its glyph and hint (UTF-8),

@@ -106,10 +106,15 @@ std::string ZnakiZCtrl(int k) {
     }
 }
 
+// X's Linefeed key (what a scanner sends for a line feed) has no key of its
+// own in Qt: Qt names it by its character.
+constexpr int kKlawiszLF = 0x0A;
+
 std::string ZnakiZwykle(const QKeyEvent& e) {
     switch (e.key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter: return "\x0D";
+        case kKlawiszLF: return "\x0A";
         case Qt::Key_Backspace: return "\x08";
         case Qt::Key_Escape: return "\x1B";
         case Qt::Key_Tab: return "\x09";

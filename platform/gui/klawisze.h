@@ -96,6 +96,9 @@ struct TKlawisz {
 TKlawisz TlumaczKlawisz(const QKeyEvent& zdarzenie);
 // The shift state of modifier keys and mouse buttons.
 TShiftState StanShift(Qt::KeyboardModifiers klawisze, Qt::MouseButtons przyciski = Qt::NoButton);
+// A form key "Ctrl + letter": Ctrl held without Alt. A Polish letter typed
+// with AltGr arrives as Ctrl+Alt + its base key and must run no command.
+constexpr bool CtrlBezAlt(TShiftState shift) { return (shift & ssCtrl) && !(shift & ssAlt); }
 
 // A widget that takes keys in this shape. KeyPreview: a window that sees the
 // keys of its controls first.

@@ -15,6 +15,7 @@
 #include "modalne.h"
 #include "opcje.h"
 #include "polecenia.h"
+#include "polskie_litery.h"
 #include "przegladarka.h"
 #include "przycisk.h"
 #include "qtekst.h"
@@ -257,6 +258,39 @@ TEST_F(ListaKsiazek, TheFilterDialogAppliesClearsAndShowsItsCaptionsAsPlainText)
         [] { return ffkatksiazka->Filtruj(); });
     EXPECT_TRUE(anulowany);
     EXPECT_EQ(lista_->Filtry[0], "La");
+}
+
+// The viewer's windows that take keys, with the Polish letters typed with
+// AltGr: in the list they run no command (Ctrl+F and the like) and change
+// nothing; in the filter dialog they reach the edit box.
+TEST_F(ListaKsiazek, APolishLetterTypedWithAltGrRunsNoCommand) {
+    Otworz();
+    const std::vector<TLiteraAltGr> litery = LiteryAltGr();
+    for (const TLiteraAltGr& z : litery) {
+        bool dialog = false;
+        WPetli([&] {
+            dialog = QApplication::activeModalWidget() != nullptr;
+            if (dialog) QApplication::activeModalWidget()->close();
+        });
+        Klawisz(lista_->CellEdi1, z.klawisz, z.mod, z.tekst);
+        QApplication::processEvents();
+        EXPECT_FALSE(dialog) << z.tekst.toStdString() << " " << z.mod.toInt();
+        EXPECT_EQ(lista_->IleWierszy(), 3);
+    }
+    WDialogu(
+        ffkatfiltr,
+        [&] {
+            QLineEdit* tytul = ffkatfiltr->Wiersze[0].pole;
+            QString oczekiwany;
+            for (const TLiteraAltGr& z : litery) {
+                Klawisz(tytul, z.klawisz, z.mod, z.tekst);
+                oczekiwany += z.tekst;
+            }
+            EXPECT_EQ(tytul->text(), oczekiwany);
+            EXPECT_TRUE(ffkatfiltr->isVisible());
+            Klawisz(tytul, Qt::Key_Escape);
+        },
+        [] { return ffkatksiazka->Filtruj(); });
 }
 
 }  // namespace

@@ -168,6 +168,48 @@ TEST_F(Karta, ADateKeyWritesTheSelectionOnlyWhenItChangesTheDate) {
     EXPECT_TRUE(Ogolne->Zmieniony);
 }
 
+// The card does not listen to the scanner: while the switch is on, a whole
+// code reaching it is swallowed, however the scanner ends it, and the next
+// scan and the next hand-typed key are read as usual. Its characters are
+// date keys there ("-", "+", "d", digits).
+TEST_F(Karta, AScannedCodeNeverEditsTheCard) {
+    struct Koniec {
+        const char* nazwa;
+        std::vector<std::pair<int, const char*>> klawisze;
+        Qt::KeyboardModifiers mod;
+    };
+    // X's Linefeed key reaches Qt as the key of the character LF.
+    const Koniec konce[] = {
+        {"CR", {{Qt::Key_Return, "\r"}}, Qt::NoModifier},
+        {"keypad Enter", {{Qt::Key_Enter, "\r"}}, Qt::KeypadModifier},
+        {"LF", {{0x0A, "\n"}}, Qt::NoModifier},
+        {"CR LF", {{Qt::Key_Return, "\r"}, {0x0A, "\n"}}, Qt::NoModifier},
+    };
+    Opcje->Skaner = 1;
+    Wypozycz(0, 0, dzis_ - 30);
+    Wypozycz(0, 1, dzis_ - 30);
+    for (const Koniec& k : konce) {
+        SCOPED_TRACE(k.nazwa);
+        for (size_t i = 0; i < 2; ++i) Loans(0)[i].data_zwrotu = dzis_ - 5;
+        Ksiazki->OdbudujWszystkieWypozyczenia();
+        Ogolne->Zmieniony = false;
+        karta_->Pokaz(0);
+        karta_->CellEdi1->UstawKursor(2, 0);
+        karta_->CellEdi1->SetSelection({3, 1, 3, 2});
+        for (const char* kod : {"$123-45", "%1+d"}) {
+            Pisz(karta_->CellEdi1, kod);
+            for (const auto& [klawisz, tekst] : k.klawisze)
+                Znak(karta_->CellEdi1, klawisz, QString::fromLatin1(tekst), k.mod);
+        }
+        for (size_t i = 0; i < 2; ++i) EXPECT_EQ(Loans(0)[i].data_zwrotu, dzis_ - 5) << i;
+        EXPECT_FALSE(Ogolne->Zmieniony);
+        // The codes are over: a date key typed by hand acts.
+        Pisz(karta_->CellEdi1, "d");
+        for (size_t i = 0; i < 2; ++i) EXPECT_EQ(Loans(0)[i].data_zwrotu, dzis_) << i;
+        karta_->close();
+    }
+}
+
 // A left press on an empty date sets today and steps nothing; the next
 // press on the date steps the third that was pressed.
 TEST_F(Karta, ALeftPressOnAnEmptyDateSetsTodayAndTheNextPressSteps) {

@@ -31,6 +31,7 @@ TEST(Klawisze, KeyPressesBecomeCodesShiftStatesAndCharacters) {
         {Qt::Key_A, Qt::ControlModifier, "", 'A', ssCtrl, "\x01"},
         {Qt::Key_Return, brak, "\r", VK_RETURN, 0, "\r"},
         {Qt::Key_Enter, Qt::KeypadModifier, "\r", VK_RETURN, 0, "\r"},
+        {0x0A, brak, "\n", 0, 0, "\n"},  // X's Linefeed key, named by its character
         {Qt::Key_Backspace, brak, "\b", VK_BACK, 0, "\b"},
         {Qt::Key_Escape, brak, "\x1B", VK_ESCAPE, 0, "\x1B"},
         {Qt::Key_Delete, brak, "\x7F", VK_DELETE, 0, ""},

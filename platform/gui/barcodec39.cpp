@@ -5,6 +5,7 @@ int SkanerLicznik = 0;
 char SkanerPrefiks = 0;
 std::string SkanerKod;
 bool SkanerZaDlugi = false;
+bool SkanerPoCR = false;
 
 namespace {
 
@@ -21,6 +22,7 @@ int SkanerStart(char& klawisz, const std::string& prefiksy, int maksimum) {
         SkanerPrefiks = klawisz;
         SkanerKod.clear();
         SkanerZaDlugi = false;
+        SkanerPoCR = false;
         SkanerAktywny = true;
         klawisz = 0;
     }
@@ -28,10 +30,15 @@ int SkanerStart(char& klawisz, const std::string& prefiksy, int maksimum) {
 }
 
 bool SkanerZnak(int limit, char& klawisz) {
-    if (!SkanerAktywny) return false;
+    if (!SkanerAktywny) {
+        if (SkanerPoCR && klawisz == 10) klawisz = 0;
+        SkanerPoCR = false;
+        return false;
+    }
     bool koniec = false;
     if (klawisz == 10 || klawisz == 13) {
         SkanerAktywny = false;
+        SkanerPoCR = klawisz == 13;
         koniec = !SkanerZaDlugi;
     } else if (ZnakKodu(klawisz)) {
         // One character more than the limit holds spoils the whole code.

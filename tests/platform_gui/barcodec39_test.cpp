@@ -24,7 +24,10 @@ struct Okno {
 
 class Skaner : public ::testing::Test {
 protected:
-    void SetUp() override { SkanerAktywny = false; }
+    void SetUp() override {
+        SkanerAktywny = false;
+        SkanerPoCR = false;
+    }
 };
 
 TEST_F(Skaner, CodesAreCollectedAndSwallowed) {
@@ -44,8 +47,14 @@ TEST_F(Skaner, CodesAreCollectedAndSwallowed) {
              {"$1 2*\xB9\b\x1b" "3\r", "$123", ""},          // blank, *, a Polish letter, Backspace, Escape dropped
              {"$1$%2\r", "$12", ""},                         // prefixes inside a code are dropped
              {"A-b/+.9", "", "A-b/+.9"},                     // idle: everything passes
+             // The LF of a CR LF ending belongs to the code; another LF does not.
+             {"$1\r\nab", "$1", "ab"},
+             {"$1\n\nab", "$1", "\nab"},
+             {"$1\ra\n", "$1", "a\n"},
+             {"\n$1\r\n%2\r\n\n", "$1%2", "\n\n"},
          }) {
         SkanerAktywny = false;
+        SkanerPoCR = false;
         Okno o;
         o.Klawisze(p.klawisze);
         std::string kody;
