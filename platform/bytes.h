@@ -13,6 +13,8 @@
 #include <string>
 #include <string_view>
 
+#include "bloki.h"
+
 namespace plat {
 
 class BladOdczytu : public std::runtime_error {
@@ -109,6 +111,12 @@ private:
     size_t niewczytane_ = 0;
 };
 
+// Frees a block of PrzydzielBlok of the size it holds.
+struct ZwalniaczBloku {
+    size_t bajty = 0;
+    void operator()(char* p) const noexcept { ZwolnijBlok(p, bajty); }
+};
+
 class PisarzBajtow {
 public:
     void U8(uint8_t v) {
@@ -134,7 +142,7 @@ public:
     std::string_view Dane() const { return std::string_view(bufor_.get(), n_); }
     std::string Zabierz() {
         std::string wynik(Dane());
-        bufor_.reset();
+        bufor_ = Bufor();
         pojemnosc_ = n_ = 0;
         return wynik;
     }
@@ -149,9 +157,9 @@ private:
         if (pojemnosc_ - n_ < k) Przenies(std::max(pojemnosc_ + pojemnosc_ / 2, std::max<size_t>(n_ + k, 256)));
     }
     // A new buffer of the given size holding what was written; its bytes
-    // beyond are not touched until written.
+    // beyond are not touched until written. A large one is a block of its own.
     void Przenies(size_t pojemnosc) {
-        std::unique_ptr<char[]> nowy(new char[pojemnosc]);
+        Bufor nowy(static_cast<char*>(PrzydzielBlok(pojemnosc)), ZwalniaczBloku{pojemnosc});
         if (n_) std::memcpy(nowy.get(), bufor_.get(), n_);
         bufor_ = std::move(nowy);
         pojemnosc_ = pojemnosc;
@@ -166,7 +174,8 @@ private:
         n_ += n;
     }
 
-    std::unique_ptr<char[]> bufor_;
+    using Bufor = std::unique_ptr<char[], ZwalniaczBloku>;
+    Bufor bufor_;
     size_t pojemnosc_ = 0;
     size_t n_ = 0;
 };

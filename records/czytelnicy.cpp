@@ -168,7 +168,7 @@ void TCzytelnicy::Wczytaj(plat::CzytnikBajtow& s) {
     // The smallest reader of the oldest layout takes 41 bytes.
     s.WymagajElementow(n, 41);
     const TCzytelnik wzor;
-    std::vector<TCzytelnik> nowe(n, wzor);
+    TWektorBlokow<TCzytelnik> nowe(n, wzor);
     for (TCzytelnik& c : nowe) c.Wczytaj(s);
     el_.swap(nowe);
     if (Ksiazki) Ksiazki->OdbudujWszystkieWypozyczenia();

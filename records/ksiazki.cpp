@@ -173,7 +173,7 @@ void TKsiazki::Wczytaj(plat::CzytnikBajtow& s) {
     // The smallest holding of the oldest layout takes 49 bytes.
     s.WymagajElementow(n, 49);
     const TKsiazka wzor;
-    std::vector<TKsiazka> nowe(n, wzor);
+    TWektorBlokow<TKsiazka> nowe(n, wzor);
     for (TKsiazka& k : nowe) k.Wczytaj(s);
     el_.swap(nowe);
 }

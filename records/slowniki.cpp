@@ -98,7 +98,7 @@ void TStrItemy::Wczytaj(plat::CzytnikBajtow& s) {
     const uint32_t n = s.U32();
     if (n > kMaksWpisow) throw plat::BladOdczytu("słownik ponad miarę");
     s.WymagajElementow(n, 5);
-    std::vector<TStrItem> nowe(wpisy_.begin(), wpisy_.begin() + std::min<size_t>(n, wpisy_.size()));
+    TWektorBlokow<TStrItem> nowe(wpisy_.begin(), wpisy_.begin() + std::min<size_t>(n, wpisy_.size()));
     nowe.resize(n);
     for (TStrItem& w : nowe) w.Wczytaj(s);
     wpisy_.swap(nowe);

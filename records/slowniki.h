@@ -89,7 +89,7 @@ public:
 private:
     void Indeksuj() const;
 
-    std::vector<TStrItem> wpisy_;
+    TWektorBlokow<TStrItem> wpisy_;
     // Upper-cased text -> lowest position of an entry with that text.
     mutable std::unordered_map<std::string, unsigned short> indeks_;
     mutable bool indeksAktualny_ = true;

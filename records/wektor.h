@@ -7,10 +7,15 @@
 #include <cstdint>
 #include <vector>
 
+#include "bloki.h"
 #include "bytes.h"
 
 // A record collection: an ordered vector whose positions name the records.
-// The collections add their own operations on top.
+// The collections add their own operations on top. A large collection lives
+// in a block of its own (bloki.h).
+template <typename T>
+using TWektorBlokow = std::vector<T, plat::AlokatorBlokow<T>>;
+
 template <typename T>
 class TZbior {
 public:
@@ -25,7 +30,7 @@ public:
     bool operator==(const TZbior&) const = default;
 
 protected:
-    std::vector<T> el_;
+    TWektorBlokow<T> el_;
 };
 
 template <typename T>
@@ -72,7 +77,7 @@ public:
     {
         uint32_t n = s.U32();
         s.WymagajElementow(n, 2);
-        std::vector<T> nowe(n);
+        TWektorBlokow<T> nowe(n);
         for (auto& e : nowe) e = s.U16();
         el_.swap(nowe);
     }

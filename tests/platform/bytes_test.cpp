@@ -59,3 +59,34 @@ TEST(Bytes, NonFiniteDoublesReadAsZero) {
 }
 
 }  // namespace
+
+namespace {
+
+// A large block is one of its own, on a 2 MB boundary (where the kernel can
+// give it huge pages); small ones and large ones both hold what is written.
+TEST(Bloki, LargeBlocksAreAlignedAndEveryBlockHoldsItsBytes) {
+    for (size_t bajty : {size_t{2}, size_t{4096}, plat::kDuzyBlok - 1, plat::kDuzyBlok, size_t{5} << 20}) {
+        SCOPED_TRACE(bajty);
+        auto* p = static_cast<unsigned char*>(plat::PrzydzielBlok(bajty));
+        if (bajty >= plat::kDuzyBlok) {
+            EXPECT_EQ(reinterpret_cast<uintptr_t>(p) % (size_t{2} << 20), 0u);
+        }
+        p[0] = 1;
+        p[bajty - 1] = 2;
+        EXPECT_EQ(p[0] + p[bajty - 1], 3);
+        plat::ZwolnijBlok(p, bajty);
+    }
+}
+
+TEST(Bloki, AWriterGrowingPastALargeBlockKeepsItsBytes) {
+    plat::PisarzBajtow w;
+    for (uint32_t i = 0; i < 700000; ++i) w.U32(i);  // 2.8 MB, through several buffers
+    plat::CzytnikBajtow r(w.Dane());
+    bool zgodne = true;
+    for (uint32_t i = 0; i < 700000; ++i) zgodne = zgodne && r.U32() == i;
+    EXPECT_TRUE(zgodne);
+    EXPECT_EQ(w.Zabierz().size(), 2800000u);
+    EXPECT_EQ(w.Rozmiar(), 0u);
+}
+
+}  // namespace
