@@ -200,7 +200,10 @@ bool Tffvrelfiltr::Pokaz(int rodzaj, std::span<std::string> teksty, std::span<TF
     if (!Pola.empty()) Pola.front()->setFocus();
 
     PokazStan();
-    exec();
+    {
+        plat::TNadOknem nad(*this, &lista);
+        exec();
+    }
     if (!Anulowano) CzytajPola();
     UsunWiersze();
     lista_ = nullptr;

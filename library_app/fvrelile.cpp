@@ -68,7 +68,12 @@ void Tffvrelile::KeyPress(char&) {}
 int Tffvrelile::IleDodac(bool& kopia) {
     Anulowano = false;
     // Closing through the window manager counts as cancelling.
-    if (exec() != QDialog::Accepted || Anulowano) return 0;
+    int wynik = QDialog::Rejected;
+    {
+        plat::TNadOknem nad(*this);
+        wynik = exec();
+    }
+    if (wynik != QDialog::Accepted || Anulowano) return 0;
     kopia = CheckBox1->isChecked();
     const std::string tekst = Edit1->text().trimmed().toStdString();
     int liczba = 0;

@@ -176,6 +176,7 @@ void Tffvrelmultilist::Otworz(uint16_t& key) {
     Odswiez();
     CellEdi1->UstawKursor(0, 0);
     CellEdi2->UstawKursor(0, 0);
+    plat::TNadOknem nad(*this);
     exec();
 }
 

@@ -67,6 +67,7 @@ bool Tffvrelpytanie::Zapytaj(const QString& pytanie) {
     odpowiedz_ = true;
     if (!niePytaj_) {
         Label1->setText(pytanie);
+        plat::TNadOknem nad(*this);
         exec();
     }
     return odpowiedz_;

@@ -9,6 +9,7 @@
 
 #include "filtr.h"
 #include "fvrelfiltr.h"
+#include "okna.h"
 #include "fvreluniwer.h"
 #include "klawisze.h"
 #include "pomoc.h"
@@ -83,6 +84,7 @@ private:
 
 void PokazModalnie(QWidget& okno) {
     okno.setWindowModality(Qt::ApplicationModal);
+    plat::TNadOknem nad(okno);
     QEventLoop petla;
     TKoniecPetli koniec(okno, petla);
     okno.show();

@@ -1,5 +1,6 @@
 #include "okna.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QObject>
@@ -17,6 +18,30 @@ void WysrodkujNaEkranie(QWidget& okno) {
     QRect ramka = okno.frameGeometry();
     ramka.moveCenter(ekran->availableGeometry().center());
     okno.move(ramka.topLeft());
+}
+
+TNadOknem::TNadOknem(QWidget& modalne, QWidget* otwierajace) : modalne_(modalne) {
+    QWidget* o = otwierajace ? otwierajace->window() : QApplication::activeWindow();
+    if (!o || o == &modalne || modalne.isAncestorOf(o)) return;
+    otwierajace_ = o;
+    if (modalne.parentWidget() == o) return;
+    rodzic_ = modalne.parentWidget();
+    const QRect miejsce = modalne.geometry();
+    modalne.setParent(o, modalne.windowFlags());
+    modalne.setGeometry(miejsce);
+    przeniesione_ = true;
+}
+
+TNadOknem::~TNadOknem() {
+    if (przeniesione_ && !modalne_.isVisible()) {
+        const QRect miejsce = modalne_.geometry();
+        modalne_.setParent(rodzic_, modalne_.windowFlags());
+        modalne_.setGeometry(miejsce);
+    }
+    if (otwierajace_ && otwierajace_->isVisible()) {
+        otwierajace_->raise();
+        otwierajace_->activateWindow();
+    }
 }
 
 }  // namespace plat

@@ -8,6 +8,7 @@
 
 #include <QLabel>
 #include <QPalette>
+#include <QPointer>
 
 class QColor;
 class QIcon;
@@ -23,6 +24,24 @@ namespace plat {
 // Moves the window so that its frame stands in the middle of the available
 // area of its screen (the primary screen when it has none yet).
 void WysrodkujNaEkranie(QWidget& okno);
+
+// While it lives, a modal window stands on the window that opens it (named,
+// or else the active window): that window is its parent, and it is the
+// window in front when the modal one closes. The modal window returns to
+// its own parent afterwards. Made right before the modal loop runs.
+class TNadOknem {
+public:
+    explicit TNadOknem(QWidget& modalne, QWidget* otwierajace = nullptr);
+    ~TNadOknem();
+    TNadOknem(const TNadOknem&) = delete;
+    TNadOknem& operator=(const TNadOknem&) = delete;
+
+private:
+    QWidget& modalne_;
+    QPointer<QWidget> otwierajace_;
+    QPointer<QWidget> rodzic_;
+    bool przeniesione_ = false;
+};
 
 // Gives the widget that colour in one role of its palette.
 void UstawKolor(QWidget& w, QPalette::ColorRole rola, const QColor& kolor);

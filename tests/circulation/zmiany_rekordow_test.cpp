@@ -34,7 +34,7 @@ struct TOperacja {
 
 void PrintTo(const TOperacja& o, std::ostream* os) { *os << o.nazwa; }
 
-class Zmiany : public Lada, public ::testing::WithParamInterface<TOperacja> {
+class PozycjeRekordow : public Lada, public ::testing::WithParamInterface<TOperacja> {
 protected:
     void SetUp() override {
         Lada::SetUp();
@@ -100,7 +100,7 @@ public:
     }
 };
 
-TEST_P(Zmiany, EveryWindowClosesOrActsOnTheRecordItNamed) {
+TEST_P(PozycjeRekordow, EveryWindowClosesOrActsOnTheRecordItNamed) {
     GetParam().wykonaj();
     auto* karta = ffvrelwypozczyt;
     auto* historia = ffvrelwypozksi;
@@ -149,11 +149,11 @@ TEST_P(Zmiany, EveryWindowClosesOrActsOnTheRecordItNamed) {
 }
 
 const TOperacja kOperacje[] = {
-    {"DeletingAnEarlierReader", [] { Zmiany::Usun(ffvrelczytelnik, "Usun1", 0); }, true, true},
-    {"DeletingTheCardsReader", [] { Zmiany::Usun(ffvrelczytelnik, "Usun1", 2); }, false, true},
+    {"DeletingAnEarlierReader", [] { PozycjeRekordow::Usun(ffvrelczytelnik, "Usun1", 0); }, true, true},
+    {"DeletingTheCardsReader", [] { PozycjeRekordow::Usun(ffvrelczytelnik, "Usun1", 2); }, false, true},
     {"AddingAReader", [] { Wyzwol(ffvrelczytelnik, "Dodaj1"); }, true, true},
-    {"DeletingAnEarlierHolding", [] { Zmiany::Usun(ffvrelksiazka, "Usunksiazke1", 1); }, true, true},
-    {"DeletingTheHistorysHolding", [] { Zmiany::Usun(ffvrelksiazka, "Usunksiazke1", 2); }, true, false},
+    {"DeletingAnEarlierHolding", [] { PozycjeRekordow::Usun(ffvrelksiazka, "Usunksiazke1", 1); }, true, true},
+    {"DeletingTheHistorysHolding", [] { PozycjeRekordow::Usun(ffvrelksiazka, "Usunksiazke1", 2); }, true, false},
     {"LossRemoval",
      [] {
          ffvrelinwent->Kryteria.DataOd = static_cast<double>(plat::DzienDaty(2022, 1, 1));
@@ -177,7 +177,7 @@ const TOperacja kOperacje[] = {
     {"NewData", [] { Wyzwol(ffvrelmain, "Nowykasujwszystko1"); }, false, false},
 };
 
-INSTANTIATE_TEST_SUITE_P(Operacje, Zmiany, ::testing::ValuesIn(kOperacje),
+INSTANTIATE_TEST_SUITE_P(Operacje, PozycjeRekordow, ::testing::ValuesIn(kOperacje),
                          [](const ::testing::TestParamInfo<TOperacja>& i) { return std::string(i.param.nazwa); });
 
 }  // namespace
