@@ -11,6 +11,7 @@
 #include "liczby.h"
 #include "opcje.h"
 #include "slowniki.h"
+#include "strumien.h"
 
 namespace {
 
@@ -53,9 +54,14 @@ std::string* PoleTekstuKsiazki(TKsiazka& b, int k) {
     }
 }
 
+size_t NajdluzszyTekstKsiazki(int k) { return k == KK_OPIS ? std::string::npos : kNajdluzszyKrotkiTekst; }
+
 namespace {
 
 std::string* PoleTekstu(TKsiazka& b, int k) { return PoleTekstuKsiazki(b, k); }
+
+// A text entered into text attribute k, cut to what the data file keeps.
+std::string TekstPola(int k, std::string_view tekst) { return std::string(tekst.substr(0, NajdluzszyTekstKsiazki(k))); }
 
 template <typename T>
 bool Ustaw(T& pole, const T& wartosc) {
@@ -209,13 +215,13 @@ bool KolumnaKsiazkiJestTekstem(int k) {
 }
 
 bool WklejDoKsiazki(TKsiazka& b, int k, const std::string& tekst, uint32_t kolorWpisu) {
-    if (KolumnaKsiazkiJestTekstem(k)) return Ustaw(*PoleTekstu(b, k), tekst);
+    if (KolumnaKsiazkiJestTekstem(k)) return Ustaw(*PoleTekstu(b, k), TekstPola(k, tekst));
     switch (k) {
         case KK_NUMER_INW:
         case KK_NUMER_UBYTKU:
             if (NumeryJakLiczby() && !tekst.empty())
                 return Ustaw(*PoleTekstu(b, k), std::to_string(WiodacaLiczba(tekst)));
-            return Ustaw(*PoleTekstu(b, k), tekst);
+            return Ustaw(*PoleTekstu(b, k), TekstPola(k, tekst));
         case KK_SERIA:
         case KK_AUTOR:
         case KK_WYDAWNICTWO:
@@ -282,12 +288,12 @@ bool UstawTekstKsiazki(TKsiazka& b, int k, const std::string& tekst) {
         case KK_TOM: return Ustaw(b.tom, WiodacaWZakresie<int16_t>(tekst));
         case KK_NUMER_INW:
         case KK_NUMER_UBYTKU:
-            return Ustaw(*PoleTekstu(b, k), NumeryJakLiczby() ? std::to_string(WiodacaLiczba(tekst)) : tekst);
+            return Ustaw(*PoleTekstu(b, k), NumeryJakLiczby() ? std::to_string(WiodacaLiczba(tekst)) : TekstPola(k, tekst));
         case KK_CENA: return Ustaw(b.cena, Kwota(tekst));
         case KK_WARTOSC: return Ustaw(b.wart, Kwota(tekst));
         case KK_DATA_WPISU: return Ustaw(b.data_wpis, Data(tekst));
         case KK_DATA_KASACJI: return Ustaw(b.data_kas, Data(tekst));
-        default: return Ustaw(*PoleTekstu(b, k), tekst);
+        default: return Ustaw(*PoleTekstu(b, k), TekstPola(k, tekst));
     }
 }
 

@@ -37,6 +37,11 @@ bool KolumnaKsiazkiJestTekstem(int k);
 // nullptr for any other attribute.
 std::string* PoleTekstuKsiazki(TKsiazka& b, int k);
 
+// The most bytes the data file keeps of a text attribute (a short string;
+// the description is a long one and keeps every byte). Texts entered into
+// these attributes are cut to it.
+size_t NajdluzszyTekstKsiazki(int k);
+
 // Whether the options treat inventory and loss numbers as integers.
 bool NumeryJakLiczby();
 
