@@ -81,13 +81,14 @@ void BM_ZapisKatalogu(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(ZapiszPlikDanych(plik, true));
 }
 
-// A save followed by the silent copy, which writes the whole file once more.
+// A save followed by the silent copy, which writes the saved bytes once more.
 void BM_ZapisZKopia(benchmark::State& state) {
     Biblioteka();
     const std::string plik = Folder() + "dane.skv", kopia = Folder() + "ma0.skv";
+    plat::PisarzBajtow bajty;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(ZapiszPlikDanych(plik, false));
-        benchmark::DoNotOptimize(ZapiszPlikDanych(kopia, false, 0600));
+        benchmark::DoNotOptimize(ZapiszPlikDanych(plik, false, 0666, bajty));
+        benchmark::DoNotOptimize(plat::ZapiszPlikAtomowo(kopia, bajty.Dane(), 0600));
     }
 }
 

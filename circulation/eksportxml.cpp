@@ -3,11 +3,12 @@
 #include <functional>
 #include <set>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "czytelnicy.h"
 #include "fvrelczytelnik.h"
-#include "fvrelksiazka.h"
+#include "komorki_ksiazki.h"
 #include "ksiazki.h"
 #include "opcje.h"
 #include "toxml.h"
@@ -50,24 +51,24 @@ const TOpcje& Wbudowane() {
 // trzymaNazwa), then its position (element "indeks").
 bool Eksportuj(const std::string& plik, size_t ileRekordow, std::span<const TOpcja> tabela,
                std::span<const TOpcja> wbudowane, const char* trzymaNazwa, const char* korzen, const char* rekord,
-               void (*wypelniacz)(int k, int32_t r, Celledi::TTekstOczka& oczko),
+               std::string_view (*wypelniacz)(int k, int32_t r, std::string& bufor),
                const std::function<std::string(size_t)>& trzyma) {
     const int atrybutow = static_cast<int>(tabela.size());
     const std::vector<std::string> nazwy = Nazwy(tabela, wbudowane, {trzymaNazwa, "indeks"}, korzen, rekord);
     TToXml xml;
     if (!xml.Otworz(plik, static_cast<int32_t>(ileRekordow), nazwy, korzen, rekord, XML_WINDOWS_1250)) return false;
     int32_t w = 0, p = 0;
+    // One buffer for the texts that are made, reused from cell to cell;
+    // stored texts go to the document as they are.
+    std::string bufor;
     while (xml.Nastepny(w, p)) {
         const auto r = static_cast<size_t>(w);
-        std::string tekst;
         if (p < atrybutow) {
-            Celledi::TTekstOczka oczko;
-            wypelniacz(p, w, oczko);
-            tekst = oczko.DajTekst(0);
+            xml.Pole(wypelniacz(p, w, bufor));
         } else {
-            tekst = p == atrybutow ? trzyma(r) : std::to_string(w);
+            bufor = p == atrybutow ? trzyma(r) : std::to_string(w);
+            xml.Pole(std::string_view(bufor));
         }
-        xml.Pole(tekst);
     }
     return xml.Zapisany();
 }
@@ -76,12 +77,23 @@ bool Eksportuj(const std::string& plik, size_t ileRekordow, std::span<const TOpc
 
 bool EksportujKsiazkiXml(const std::string& plik) {
     return Eksportuj(plik, Ksiazki->size(), Opcje->Ksiazki, Wbudowane().Ksiazki, "kto_ma", "ksiazki", "ksi",
-                     &Tffvrelksiazka::WypelnijOczko,
+                     [](int k, int32_t b, std::string& bufor) -> std::string_view {
+                         TKsiazka& ksiazka = (*Ksiazki)[static_cast<size_t>(b)];
+                         if (const std::string* pole = PoleTekstuKsiazki(ksiazka, k)) return *pole;
+                         TekstKomorkiKsiazki(k, ksiazka, bufor);
+                         return bufor;
+                     },
                      [](size_t b) { return std::to_string((*Ksiazki)[b].Czytelnik()); });
 }
 
 bool EksportujCzytelnikowXml(const std::string& plik) {
     return Eksportuj(plik, Czytelnicy->size(), Opcje->Czytelnicy, Wbudowane().Czytelnicy, "co_ma", "czytelnicy",
-                     "czyt", &Tffvrelczytelnik::WypelnijOczko,
+                     "czyt",
+                     [](int k, int32_t r, std::string& bufor) -> std::string_view {
+                         Celledi::TTekstOczka oczko;
+                         Tffvrelczytelnik::WypelnijOczko(k, r, oczko);
+                         bufor = oczko.DajTekst(0);
+                         return bufor;
+                     },
                      [](size_t r) { return (*Czytelnicy)[r].WypozyczoneTekst(); });
 }

@@ -168,6 +168,8 @@ class TNapisyWykresu {
 public:
     // A text laid out: its width as the painter's font metrics measure it,
     // and its glyphs font by font with the baseline starting at (0, 0).
+    // A soft hyphen ends a line of a layout with a hyphen that the painter
+    // does not draw: a text with one goes to the painter as text.
     struct TUklad {
         struct TPrzebieg {
             QRawFont font;
@@ -175,6 +177,7 @@ public:
             QList<QPointF> pozycje;
         };
         int szerokosc = 0;
+        bool jakoTekst = false;
         std::vector<TPrzebieg> przebiegi;
     };
 
@@ -198,7 +201,8 @@ public:
         for (size_t k = 0; k < teksty_.size(); ++k) {
             TUklad& u = uklady_[k];
             u.szerokosc = m.horizontalAdvance(teksty_[k]);
-            if (teksty_[k].isEmpty()) continue;
+            u.jakoTekst = teksty_[k].contains(QChar::SoftHyphen);
+            if (teksty_[k].isEmpty() || u.jakoTekst) continue;
             QTextLayout uklad(teksty_[k], p.font(), d);
             uklad.beginLayout();
             const QTextLine linia = uklad.createLine();
@@ -410,8 +414,12 @@ void Tffvrelhist::Rysuj(QPainter& p, int W, int H) {
         auto napis = [&](int k, int c, int gorny) {
             const TNapisyWykresu::TUklad& u = n.Uklad(k);
             const int lewy = c - u.szerokosc / 2;
-            if (glify) zbior.Dodaj(u, QPointF(lewy, gorny + m.ascent()));
-            else pisz(lewy, gorny, n.Tekst(k));
+            if (glify && !u.jakoTekst) {
+                zbior.Dodaj(u, QPointF(lewy, gorny + m.ascent()));
+                return;
+            }
+            zbior.Rysuj();
+            pisz(lewy, gorny, n.Tekst(k));
         };
         for (int i = 0; i < IleEtykiet(); ++i) {
             const size_t j = static_cast<size_t>(i);

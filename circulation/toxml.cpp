@@ -80,6 +80,32 @@ const TTablica& Tablica(int32_t kodowanie, bool xml) {
     return tablice[static_cast<size_t>(2 * k + (xml ? 1 : 0))];
 }
 
+// What a byte becomes in XML text, for writing without temporaries: at most
+// seven bytes ("&#8482;"), and whether the byte stays as it is.
+struct TZamiennik {
+    char tekst[7];
+    unsigned char dlugosc;
+    bool sam;
+};
+using TZamienniki = std::array<TZamiennik, 256>;
+
+const TZamienniki& Zamienniki(int32_t kodowanie) {
+    static const std::array<TZamienniki, 3> tablice = [] {
+        std::array<TZamienniki, 3> t{};
+        for (int k = 0; k < 3; ++k) {
+            const TTablica& z = Tablica(k, true);
+            for (size_t b = 0; b < 256; ++b) {
+                TZamiennik& w = t[static_cast<size_t>(k)][b];
+                w.dlugosc = static_cast<unsigned char>(z[b].copy(w.tekst, sizeof w.tekst));
+                w.sam = z[b].size() == 1 && static_cast<unsigned char>(z[b][0]) == b;
+            }
+        }
+        return t;
+    }();
+    const int k = kodowanie >= XML_ISO_8859_2 && kodowanie <= XML_WINDOWS_1250 ? kodowanie : XML_WINDOWS_1250;
+    return tablice[static_cast<size_t>(k)];
+}
+
 const char* NazwaKodowania(int32_t k) {
     switch (k) {
         case XML_ISO_8859_2: return "iso-8859-2";
@@ -171,7 +197,10 @@ bool TToXml::Otworz(const std::string& plik, int32_t ileWierszy, const std::vect
     p += std::string("]>") + kCrLf;
     p += "<" + korzen_ + ">" + kCrLf;
     Pisz(p);
-    bufor_ = rekord_.empty() ? std::string() : "<" + rekord_ + ">" + kCrLf;
+    znaczniki_.clear();
+    for (const std::string& n : nazwy_) znaczniki_.push_back({"<" + n + ">", "</" + n + ">" + kCrLf});
+    znacznikiRekordu_ = rekord_.empty() ? TZnaczniki{}
+                                        : TZnaczniki{"<" + rekord_ + ">" + kCrLf, "</" + rekord_ + ">" + kCrLf};
     return true;
 }
 
@@ -202,21 +231,47 @@ bool TToXml::Nastepny(int32_t& wiersz, int32_t& pole) {
 
 void TToXml::Pole(std::string& tekst) {
     if (!plik_.Otwarty() || ilePol_ == 0) return;
-    // Escaped and converted in one pass (the character references of
-    // ISO-8859-2 are not escaped again).
-    const auto& t = Tablica(kodowanie_, true);
-    std::string wynik;
-    wynik.reserve(tekst.size() + 8);
-    for (char c : tekst) wynik += t[static_cast<unsigned char>(c)];
-    tekst.swap(wynik);
-    if (tekst.empty()) tekst = "?";
-    const std::string& nazwa = nazwy_[static_cast<size_t>(pole_)];
-    bufor_.append(1, '<').append(nazwa).append(1, '>').append(tekst);
-    bufor_.append("</").append(nazwa).append(1, '>').append(kCrLf);
+    // The text is taken back from the output before the row's end can flush it.
+    const TZnaczniki& znaczniki = znaczniki_[static_cast<size_t>(pole_)];
+    const size_t od = Element(tekst);
+    tekst.assign(wyjscie_, od, wyjscie_.size() - od - znaczniki.zamkniecie.size());
+    DalejPole();
+}
+
+void TToXml::Pole(std::string_view tekst) {
+    if (!plik_.Otwarty() || ilePol_ == 0) return;
+    Element(tekst);
+    DalejPole();
+}
+
+size_t TToXml::Element(std::string_view tekst) {
+    if (pole_ == 0) wyjscie_ += znacznikiRekordu_.otwarcie;
+    const TZnaczniki& znaczniki = znaczniki_[static_cast<size_t>(pole_)];
+    wyjscie_ += znaczniki.otwarcie;
+    // Escaped and converted in one pass straight into the output (the
+    // character references of ISO-8859-2 are not escaped again); runs of
+    // bytes that stay as they are go in whole.
+    const TZamienniki& t = Zamienniki(kodowanie_);
+    const size_t od = wyjscie_.size();
+    const char* ciag = tekst.data();
+    const char* const koniec = ciag + tekst.size();
+    for (const char* c = ciag; c != koniec; ++c) {
+        const TZamiennik& z = t[static_cast<unsigned char>(*c)];
+        if (z.sam) continue;
+        wyjscie_.append(ciag, static_cast<size_t>(c - ciag)).append(z.tekst, z.dlugosc);
+        ciag = c + 1;
+    }
+    wyjscie_.append(ciag, static_cast<size_t>(koniec - ciag));
+    if (wyjscie_.size() == od) wyjscie_ += '?';
+    wyjscie_ += znaczniki.zamkniecie;
+    return od;
+}
+
+void TToXml::DalejPole() {
     if (++pole_ < ilePol_) return;
-    if (!rekord_.empty()) bufor_ += "</" + rekord_ + ">" + kCrLf;
-    Pisz(bufor_);
-    bufor_ = rekord_.empty() ? std::string() : "<" + rekord_ + ">" + kCrLf;
+    wyjscie_ += znacznikiRekordu_.zamkniecie;
     pole_ = 0;
     ++wiersz_;
+    // Whole rows are gathered into larger writes.
+    if (wyjscie_.size() >= (1u << 16)) Wypisz();
 }

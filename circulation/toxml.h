@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "files.h"
@@ -34,12 +35,25 @@ public:
     // Writes the element of the current cell; the text is changed in place
     // (escaped and converted; an empty text becomes "?").
     void Pole(std::string& tekst);
+    // The same element from a text the caller keeps as it is.
+    void Pole(std::string_view tekst);
     // The whole document was written and put in place of the target.
     bool Zapisany() const { return zapisany_; }
 
 private:
     void Pisz(const std::string& tekst);
     void Wypisz();
+    // Writes the element of the current cell; the position in the output
+    // where its escaped text starts.
+    size_t Element(std::string_view tekst);
+    // Moves to the next cell, closing the row after its last one.
+    void DalejPole();
+
+    // The tags of an element, made once per document.
+    struct TZnaczniki {
+        std::string otwarcie;
+        std::string zamkniecie;
+    };
 
     plat::PlikAtomowy plik_;
     int32_t pole_ = 0;
@@ -48,9 +62,10 @@ private:
     int32_t ileWierszy_ = 0;
     int32_t kodowanie_ = XML_WINDOWS_1250;
     std::vector<std::string> nazwy_;
+    std::vector<TZnaczniki> znaczniki_;
+    TZnaczniki znacznikiRekordu_;
     std::string korzen_;
     std::string rekord_;
-    std::string bufor_;
     std::string wyjscie_;
     bool zapisany_ = false;
 };

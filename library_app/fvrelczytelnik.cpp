@@ -33,6 +33,7 @@
 #include "kolumny.h"
 #include "opcje.h"
 #include "slowniki.h"
+#include "strumien.h"
 #include "wypozyczalnia.h"
 
 using Celledi::TCellEdi;
@@ -416,7 +417,8 @@ void Tffvrelczytelnik::CellEdi1AkcjaEdit(TCellEdi*, int x, int y, uint16_t& Key,
     auto kazdy = [&](auto zapis) { ZapiszWZaznaczonych(x, wiersze, zapis); };
     if (KolumnaTekstu(k)) {
         std::string t = PoleTekstu(c, k);
-        const int maks = k == KC_OPIS || k == KC_UWAGI ? 1000 : 100;
+        // The long texts stop where the data file stops keeping them.
+        const int maks = k == KC_OPIS || k == KC_UWAGI ? static_cast<int>(kNajdluzszyKrotkiTekst) : 100;
         if (MiniEdi && MiniEdi->Tekst(t, Key, maks, k == KC_UWAGI))
             kazdy([&](TCzytelnik& z) { PoleTekstu(z, k) = t; });
         return;
@@ -534,7 +536,7 @@ void Tffvrelczytelnik::CellEdi1ClipboardToOczko(TCellEdi*, int x, int y, std::st
         zmiana = true;
     };
     if (KolumnaTekstu(k)) {
-        ustaw(PoleTekstu(c, k), tekst);
+        ustaw(PoleTekstu(c, k), std::string(KrotkiTekst(tekst)));
     } else if (k == KC_NUMER_KARTY) {
         int32_t n = 0;
         if (NumerKarty(tekst, n)) ustaw(c.num_kart, n);
@@ -616,8 +618,9 @@ bool Tffvrelczytelnik::UstawTekstZaznaczonych(const std::string& tekst) {
     if (KolumnaTekstu(k)) {
         return kazdy([&](TCzytelnik& c) {
             std::string& pole = PoleTekstu(c, k);
-            const bool inny = pole != tekst;
-            pole = tekst;
+            const std::string_view nowy = KrotkiTekst(tekst);
+            const bool inny = pole != nowy;
+            pole = nowy;
             return inny;
         });
     }

@@ -150,7 +150,9 @@ void Tffvrelksiazka::CellEdi1AkcjaEdit(TCellEdi*, int x, int y, uint16_t& Key, i
 
     if (KolumnaKsiazkiJestTekstem(k) || ((k == KK_NUMER_INW || k == KK_NUMER_UBYTKU) && !NumeryJakLiczby())) {
         std::string t = *PoleTekstuKsiazki(b, k);
-        if (MiniEdi && MiniEdi->Tekst(t, Key, r.maks, r.wiersze))
+        // Typing stops where the data file stops keeping the text.
+        const int maks = static_cast<int>(std::min<size_t>(static_cast<size_t>(r.maks), NajdluzszyTekstKsiazki(k)));
+        if (MiniEdi && MiniEdi->Tekst(t, Key, maks, r.wiersze))
             ZapiszWZaznaczonych(k, [&](TKsiazka& c) { *PoleTekstuKsiazki(c, k) = t; });
         return;
     }

@@ -1,7 +1,9 @@
 #include "fvrellosa.h"
 
+#include "blad.h"
 #include "dialogi.h"
 #include "fintro.h"
+#include "files.h"
 #include "fvreluniwer.h"
 #include "ogolne.h"
 #include "plik_danych.h"
@@ -69,7 +71,9 @@ bool Tffvrellosa::Odczytaj() {
 bool Tffvrellosa::ZapiszPlik(const std::string& nazwa, bool katalog) {
     // A cancelled save-as is not a save.
     if (nazwa.empty()) return ZapiszJako();
-    return ZapiszPlikDanych(nazwa, katalog);
+    if (katalog || !kopiaZapisu_) return ZapiszPlikDanych(nazwa, katalog);
+    zapisany_ = ZapiszPlikDanych(nazwa, false, 0666, bajtyZapisu_);
+    return zapisany_;
 }
 
 bool Tffvrellosa::ZapiszJako() {
@@ -123,4 +127,19 @@ bool Tffvrellosa::ImportujSlownik(const std::string& rdzen, TStrItemy& slownik) 
 
 bool Tffvrellosa::WczytajMigawke(const std::string&) { return false; }
 
-bool Tffvrellosa::ZapiszMigawke(const std::string& nazwa) { return ZapiszPlikDanych(nazwa, false, TrybKopii); }
+bool Tffvrellosa::ZapiszMigawke(const std::string& nazwa) {
+    if (!zapisany_) return ZapiszPlikDanych(nazwa, false, TrybKopii);
+    if (plat::ZapiszPlikAtomowo(nazwa, bajtyZapisu_.Dane(), TrybKopii)) return true;
+    EQuendraError(2);
+    return false;
+}
+
+Tffvrellosa::TKopiaZapisu::TKopiaZapisu(Tffvrellosa* losa) : losa_(losa) {
+    if (losa_) losa_->kopiaZapisu_ = true;
+}
+
+Tffvrellosa::TKopiaZapisu::~TKopiaZapisu() {
+    if (!losa_) return;
+    losa_->kopiaZapisu_ = losa_->zapisany_ = false;
+    losa_->bajtyZapisu_ = plat::PisarzBajtow();
+}

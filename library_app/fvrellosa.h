@@ -11,6 +11,7 @@
 #include <QString>
 #include <QWidget>
 
+#include "bytes.h"
 #include "qdundo.h"
 #include "slowniki.h"
 
@@ -60,6 +61,21 @@ public:
     bool WczytajMigawke(const std::string& nazwa) override;
     bool ZapiszMigawke(const std::string& nazwa) override;
 
+    // A save followed at once by its silent copy: while one lives, a data
+    // file saved keeps its bytes and the copies are written from them instead
+    // of encoding the same data a second time. Nothing may change the data
+    // while it lives; its end drops the bytes.
+    class TKopiaZapisu {
+    public:
+        explicit TKopiaZapisu(Tffvrellosa* losa);
+        ~TKopiaZapisu();
+        TKopiaZapisu(const TKopiaZapisu&) = delete;
+        TKopiaZapisu& operator=(const TKopiaZapisu&) = delete;
+
+    private:
+        Tffvrellosa* losa_;
+    };
+
     TDialog OpenDialog1;
     TDialog SaveDialog1;
     TDialog OpenDialog2;
@@ -81,6 +97,11 @@ private:
     bool UruchomDialog(TDialog& dialog, bool zapis);
     bool niePokazujInfo_ = false;
     void Pokaz(const std::string& sciezka);
+    // Set while a TKopiaZapisu lives; zapisany_ then holds the bytes of the
+    // data file saved last (none when no save has worked yet).
+    bool kopiaZapisu_ = false;
+    bool zapisany_ = false;
+    plat::PisarzBajtow bajtyZapisu_;
 };
 
 extern Tffvrellosa* ffvrellosa;

@@ -400,6 +400,7 @@ void Tffvrelmain::Odczytaj1Click() {
 }
 
 bool Tffvrelmain::Zapisz1Click() {
+    const Tffvrellosa::TKopiaZapisu kopia(ffvrellosa);
     if (!ffvrellosa || !ffvrellosa->ZapiszPlik(ffvrellosa->SaveDialog1.nazwaPliku, false)) return false;
     UstawPasek(ffvrellosa->SaveDialog1.nazwaPliku);
     if (fqdundo) fqdundo->CichyZapis();
@@ -407,6 +408,7 @@ bool Tffvrelmain::Zapisz1Click() {
 }
 
 void Tffvrelmain::Zapiszpodnownazw1Click() {
+    const Tffvrellosa::TKopiaZapisu kopia(ffvrellosa);
     if (ffvrellosa && ffvrellosa->ZapiszJako() && fqdundo) fqdundo->CichyZapis();
 }
 

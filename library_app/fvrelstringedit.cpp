@@ -20,6 +20,7 @@
 #include "pomoc.h"
 #include "qtekst.h"
 #include "statystyka.h"
+#include "strumien.h"
 #include "usuwanie_wpisu.h"
 
 Tffvrelstringedit* ffvrelstringedit = nullptr;
@@ -205,7 +206,8 @@ void Tffvrelstringedit::TekstBiezacejKomorki(std::string& tekst) {
 
 bool Tffvrelstringedit::UstawTekstZaznaczonych(const std::string& tekst) {
     const int32_t w = WpisKursora();
-    if (w < 0 || KolumnaId(CellEdi1->GetKurx()) != 0 || (*Slownik)[static_cast<size_t>(w)].Tekst == tekst) return false;
+    if (w < 0 || KolumnaId(CellEdi1->GetKurx()) != 0 || (*Slownik)[static_cast<size_t>(w)].Tekst == KrotkiTekst(tekst))
+        return false;
     Slownik->ZmienTekst(static_cast<size_t>(w), tekst);
     CellEdi1->OdswiezCell(CellEdi1->GetKurx(), CellEdi1->GetKury());
     OznaczZmiane();

@@ -123,12 +123,27 @@ bool PlikAtomowy::Otworz(const std::string& sciezka, unsigned tryb) {
     if (fd_ < 0) return false;
     sciezka_ = sciezka;
     dobrze_ = true;
+    zapisane_ = 0;
     return true;
 }
 
 bool PlikAtomowy::Pisz(std::string_view dane) {
     if (fd_ < 0) return false;
-    if (dobrze_ && !PiszWszystko(fd_, dane)) dobrze_ = false;
+    // Written in pieces, each handed to the disk at once: the disk writes
+    // while the next piece is copied, and the flush at the end finds little
+    // left to do. The hand-over is only a hint; the flush still decides.
+    constexpr size_t kKawalek = size_t{8} << 20;
+    while (dobrze_ && !dane.empty()) {
+        const std::string_view kawalek = dane.substr(0, kKawalek);
+        if (!PiszWszystko(fd_, kawalek)) {
+            dobrze_ = false;
+            break;
+        }
+        (void)::sync_file_range(fd_, static_cast<off_t>(zapisane_), static_cast<off_t>(kawalek.size()),
+                                SYNC_FILE_RANGE_WRITE);
+        zapisane_ += kawalek.size();
+        dane.remove_prefix(kawalek.size());
+    }
     return dobrze_;
 }
 

@@ -66,6 +66,7 @@ public:
 private:
     int fd_ = -1;
     bool dobrze_ = false;
+    size_t zapisane_ = 0;  // bytes written so far
     std::string sciezka_;
     std::string tymczasowa_;
 };

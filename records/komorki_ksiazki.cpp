@@ -11,6 +11,7 @@
 #include "liczby.h"
 #include "opcje.h"
 #include "slowniki.h"
+#include "strumien.h"
 
 namespace {
 
@@ -53,9 +54,14 @@ std::string* PoleTekstuKsiazki(TKsiazka& b, int k) {
     }
 }
 
+size_t NajdluzszyTekstKsiazki(int k) { return k == KK_OPIS ? std::string::npos : kNajdluzszyKrotkiTekst; }
+
 namespace {
 
 std::string* PoleTekstu(TKsiazka& b, int k) { return PoleTekstuKsiazki(b, k); }
+
+// A text entered into text attribute k, cut to what the data file keeps.
+std::string TekstPola(int k, std::string_view tekst) { return std::string(tekst.substr(0, NajdluzszyTekstKsiazki(k))); }
 
 template <typename T>
 bool Ustaw(T& pole, const T& wartosc) {
@@ -113,10 +119,10 @@ bool KolumnaKsiazkiJestLista(int k) { return k == KK_RODZAJ || k == KK_KLUCZE; }
 
 bool NumeryJakLiczby() { return !Opcje || Opcje->NumeryJakLiczby != 0; }
 
-void OpisKomorkiKsiazki(int k, const TKsiazka& b, std::string& tekst, uint32_t& kolor) {
-    if (Opcje && Opcje->TrybKolorow == TOpcje::KOLORY_REKORDU) kolor = b.kolor;
-    else if (Opcje && Opcje->TrybKolorow == TOpcje::KOLORY_KOLUMNY && k >= 0 && k < KOLUMN_KSIAZKI)
-        kolor = Opcje->Ksiazki[static_cast<size_t>(k)].Kolor;
+namespace {
+
+// The text of attribute k into tekst; true when the attribute is in error.
+bool TekstKomorki(int k, const TKsiazka& b, std::string& tekst) {
     bool bledna = false;
     tekst.clear();
     // Texts as stored; an empty one is an error, except a loss number or notes.
@@ -171,6 +177,16 @@ void OpisKomorkiKsiazki(int k, const TKsiazka& b, std::string& tekst, uint32_t& 
         case KK_IL_WYP: tekst = std::to_string(b.wypozyczenia.size()); break;
         default: break;
     }
+    return bledna;
+}
+
+}  // namespace
+
+void OpisKomorkiKsiazki(int k, const TKsiazka& b, std::string& tekst, uint32_t& kolor) {
+    if (Opcje && Opcje->TrybKolorow == TOpcje::KOLORY_REKORDU) kolor = b.kolor;
+    else if (Opcje && Opcje->TrybKolorow == TOpcje::KOLORY_KOLUMNY && k >= 0 && k < KOLUMN_KSIAZKI)
+        kolor = Opcje->Ksiazki[static_cast<size_t>(k)].Kolor;
+    const bool bledna = TekstKomorki(k, b, tekst);
     if (bledna && Opcje && Opcje->KolorujBledy) kolor = Opcje->Kolory[TOpcje::KOLOR_BLEDU];
     if (Opcje) {
         if (!b.Obecna(true)) kolor = Opcje->Kolory[TOpcje::KOLOR_ZLIKWIDOWANEJ];
@@ -180,10 +196,11 @@ void OpisKomorkiKsiazki(int k, const TKsiazka& b, std::string& tekst, uint32_t& 
 
 std::string TekstKomorkiKsiazki(int k, const TKsiazka& b) {
     std::string tekst;
-    uint32_t kolor = 0;
-    OpisKomorkiKsiazki(k, b, tekst, kolor);
+    TekstKomorki(k, b, tekst);
     return tekst;
 }
+
+void TekstKomorkiKsiazki(int k, const TKsiazka& b, std::string& tekst) { TekstKomorki(k, b, tekst); }
 
 uint32_t RozjasnionyKolor(uint32_t kolor) {
     uint32_t wynik = kolor & 0xFF000000u;
@@ -209,13 +226,13 @@ bool KolumnaKsiazkiJestTekstem(int k) {
 }
 
 bool WklejDoKsiazki(TKsiazka& b, int k, const std::string& tekst, uint32_t kolorWpisu) {
-    if (KolumnaKsiazkiJestTekstem(k)) return Ustaw(*PoleTekstu(b, k), tekst);
+    if (KolumnaKsiazkiJestTekstem(k)) return Ustaw(*PoleTekstu(b, k), TekstPola(k, tekst));
     switch (k) {
         case KK_NUMER_INW:
         case KK_NUMER_UBYTKU:
             if (NumeryJakLiczby() && !tekst.empty())
                 return Ustaw(*PoleTekstu(b, k), std::to_string(WiodacaLiczba(tekst)));
-            return Ustaw(*PoleTekstu(b, k), tekst);
+            return Ustaw(*PoleTekstu(b, k), TekstPola(k, tekst));
         case KK_SERIA:
         case KK_AUTOR:
         case KK_WYDAWNICTWO:
@@ -282,12 +299,12 @@ bool UstawTekstKsiazki(TKsiazka& b, int k, const std::string& tekst) {
         case KK_TOM: return Ustaw(b.tom, WiodacaWZakresie<int16_t>(tekst));
         case KK_NUMER_INW:
         case KK_NUMER_UBYTKU:
-            return Ustaw(*PoleTekstu(b, k), NumeryJakLiczby() ? std::to_string(WiodacaLiczba(tekst)) : tekst);
+            return Ustaw(*PoleTekstu(b, k), NumeryJakLiczby() ? std::to_string(WiodacaLiczba(tekst)) : TekstPola(k, tekst));
         case KK_CENA: return Ustaw(b.cena, Kwota(tekst));
         case KK_WARTOSC: return Ustaw(b.wart, Kwota(tekst));
         case KK_DATA_WPISU: return Ustaw(b.data_wpis, Data(tekst));
         case KK_DATA_KASACJI: return Ustaw(b.data_kas, Data(tekst));
-        default: return Ustaw(*PoleTekstu(b, k), tekst);
+        default: return Ustaw(*PoleTekstu(b, k), TekstPola(k, tekst));
     }
 }
 

@@ -21,6 +21,8 @@ class TStrItemy;
 // the written-off or lent state.
 void OpisKomorkiKsiazki(int k, const TKsiazka& b, std::string& tekst, uint32_t& kolor);
 std::string TekstKomorkiKsiazki(int k, const TKsiazka& b);
+// The text alone, into tekst (whose storage a caller may reuse).
+void TekstKomorkiKsiazki(int k, const TKsiazka& b, std::string& tekst);
 
 // The colour of the cursor row: 30 added to each of red, green and blue,
 // capped at 255.
@@ -36,6 +38,11 @@ bool KolumnaKsiazkiJestTekstem(int k);
 // The text field of a text attribute (0, 7, 8, 9, 11, 12, 17, 20, 21, 25);
 // nullptr for any other attribute.
 std::string* PoleTekstuKsiazki(TKsiazka& b, int k);
+
+// The most bytes the data file keeps of a text attribute (a short string;
+// the description is a long one and keeps every byte). Texts entered into
+// these attributes are cut to it.
+size_t NajdluzszyTekstKsiazki(int k);
 
 // Whether the options treat inventory and loss numbers as integers.
 bool NumeryJakLiczby();

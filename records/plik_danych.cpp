@@ -155,10 +155,15 @@ bool WczytajPlikDanych(const std::string& nazwa, bool katalog) {
 }
 
 bool ZapiszPlikDanych(const std::string& nazwa, bool katalog, unsigned tryb) {
+    plat::PisarzBajtow s;
+    return ZapiszPlikDanych(nazwa, katalog, tryb, s);
+}
+
+bool ZapiszPlikDanych(const std::string& nazwa, bool katalog, unsigned tryb, plat::PisarzBajtow& s) {
     KlepsydrKursor klepsydra;
     bool dobrze = false;
     try {
-        plat::PisarzBajtow s;
+        s = plat::PisarzBajtow();
         ZapiszDane(s, katalog);
         dobrze = plat::ZapiszPlikAtomowo(nazwa, s.Dane(), tryb);
     } catch (const std::bad_alloc&) {

@@ -40,6 +40,9 @@ bool WczytajPlikDanych(const std::string& nazwa, bool katalog = false);
 // false, leaving the file on disk as it was. A data file written clears the
 // modified flag. tryb is the access mode of a new file.
 bool ZapiszPlikDanych(const std::string& nazwa, bool katalog, unsigned tryb = 0666);
+// The same, encoding into s, which then holds the bytes written (a copy of
+// the same state can be written from them without encoding it again).
+bool ZapiszPlikDanych(const std::string& nazwa, bool katalog, unsigned tryb, plat::PisarzBajtow& s);
 
 // What the catalogue file publishes, from the options' catalogue tables.
 TPublikacja PublikacjaKsiazek();

@@ -59,6 +59,7 @@ unsigned short TStrItemy::Znajdz(std::string_view tekst) const {
 
 bool TStrItemy::Dopisz(std::string tekst, uint32_t kolor) {
     if (wpisy_.size() >= kMaksWpisow) return false;
+    tekst.resize(KrotkiTekst(tekst).size());
     if (indeksAktualny_) indeks_.emplace(plat::WielkieLitery(tekst), static_cast<unsigned short>(wpisy_.size()));
     TStrItem w(std::move(tekst));
     w.Kolor = kolor;
@@ -69,7 +70,7 @@ bool TStrItemy::Dopisz(std::string tekst, uint32_t kolor) {
 
 unsigned short TStrItemy::ZnajdzLubDodaj(std::string_view tekst, uint32_t kolor, bool& dodany) {
     dodany = false;
-    tekst = Przytnij(tekst);
+    tekst = Przytnij(KrotkiTekst(Przytnij(tekst)));
     if (tekst.empty()) return kBrakWpisu;
     unsigned short znaleziony = Znajdz(tekst);
     if (znaleziony != kBrakWpisu) return znaleziony;
@@ -88,6 +89,7 @@ bool TStrItemy::Usun(size_t i) {
 
 void TStrItemy::ZmienTekst(size_t i, std::string tekst) {
     if (i >= wpisy_.size()) return;
+    tekst.resize(KrotkiTekst(tekst).size());
     wpisy_[i].Tekst = std::move(tekst);
     indeksAktualny_ = false;
 }
@@ -116,7 +118,8 @@ std::string OpisListy(const TStrItemy& slownik, const TWektor<unsigned short>& l
     std::string out;
     for (size_t i = 0; i < lista.size(); ++i) {
         if (i > 0) out += ", ";
-        out += slownik.TekstLubPytajnik(lista[i]);
+        if (slownik.Poprawny(lista[i])) out += slownik[lista[i]].Tekst;
+        else out += '?';
     }
     return out;
 }

@@ -65,8 +65,10 @@ public:
     // ignored; 32000 when there is none.
     unsigned short Znajdz(std::string_view tekst) const;
     // Appends an entry; false (nothing changed) when the dictionary is full.
+    // Entry texts are cut to what the data file keeps (a short string), here
+    // and in ZnajdzLubDodaj and ZmienTekst.
     bool Dopisz(std::string tekst, uint32_t kolor);
-    // The entry of the trimmed text, appended when missing; 32000 for an
+    // The entry of the trimmed (and cut) text, appended when missing; 32000 for an
     // empty text or a full dictionary.
     unsigned short ZnajdzLubDodaj(std::string_view tekst, uint32_t kolor, bool& dodany);
     unsigned short ZnajdzLubDodaj(std::string_view tekst, uint32_t kolor = kKolorWpisu) {

@@ -15,7 +15,7 @@ void CzytajKrotkiTekst(plat::CzytnikBajtow& s, std::string& tekst) {
 }
 
 void PiszKrotkiTekst(plat::PisarzBajtow& s, const std::string& tekst) {
-    size_t n = std::min<size_t>(tekst.size(), 255);
+    size_t n = KrotkiTekst(tekst).size();
     if (n == 1 && tekst[0] == '0') n = 0;
     s.U8(static_cast<uint8_t>(n));
     s.Bajty(std::string_view(tekst.data(), n));

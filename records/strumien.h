@@ -4,13 +4,19 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "bytes.h"
 
 // Short string: one length byte, then the bytes. Reading stops the text at
 // the first zero byte among them.
+inline constexpr size_t kNajdluzszyKrotkiTekst = 255;
+// The text cut to what a short string keeps. Texts bound for a short string
+// are cut so when they are entered, so that what a list shows is what the
+// file gives back.
+inline std::string_view KrotkiTekst(std::string_view tekst) { return tekst.substr(0, kNajdluzszyKrotkiTekst); }
 void CzytajKrotkiTekst(plat::CzytnikBajtow& s, std::string& tekst);
-// Writes at most 255 bytes; the text "0" is written as the empty text.
+// Writes at most kNajdluzszyKrotkiTekst bytes; the text "0" is written as the empty text.
 void PiszKrotkiTekst(plat::PisarzBajtow& s, const std::string& tekst);
 // Long string: a signed 4-byte length, then the bytes (none for a length of
 // 0 or less).

@@ -436,7 +436,8 @@ void RysujWprost(QPainter& p, int W, int H, const TDaneWykresu& d) {
 
 // However the window gathers its drawing, a repaint gives the picture of
 // drawing each line, bar and text in turn: with few bars and with many bars
-// to one pixel column, in two fonts one after the other, and repainted.
+// to one pixel column, in two fonts one after the other, and repainted;
+// labels that end in a soft hyphen among them.
 TEST(Wykres, ARepaintGivesThePictureOfDrawingEachPartInTurn) {
     auto dane = [](int n, bool wartosci) {
         TDaneWykresu d;
@@ -444,6 +445,8 @@ TEST(Wykres, ARepaintGivesThePictureOfDrawingEachPartInTurn) {
         for (int i = 0; i < n; ++i) {
             d.wartosci.push_back(i % 7 == 3 ? 0 : (i * 37) % 101 - 10 + (i % 3) * 0.25);
             d.etykiety.push_back(plat::Utf8DoCp1250(i % 2 ? "Zając " + std::to_string(i) : "ćma" + std::to_string(i)));
+            // A soft hyphen (0xAD) ends some labels: it shows no hyphen.
+            if (i % 5 == 2) d.etykiety.back() += '\xAD';
         }
         d.etykietyWartosci = wartosci;
         return d;

@@ -126,6 +126,21 @@ TEST(ToXml, EncodingsConvertTheCodePageAndDropControlBytes) {
         EXPECT_NE(s.find(std::string("encoding=\"") + p.nazwa + "\""), std::string::npos);
         EXPECT_NE(s.find("<tyt>" + p.wynik + "</tyt>"), std::string::npos) << s;
         EXPECT_EQ(Xmllint("--valid", f / "k.xml"), 0);
+
+        // A text the caller keeps gives the same element as one changed in
+        // place, which comes back as it was written.
+        ASSERT_TRUE(Pisz(f / "dwa.xml", {{wejscie}, {wejscie}}, {"tyt"}, "k", "r", p.kodowanie));
+        TToXml xml;
+        ASSERT_TRUE(xml.Otworz(f / "widok.xml", 2, {"tyt"}, "k", "r", p.kodowanie));
+        int32_t w, q;
+        std::string zmieniany = wejscie;
+        while (xml.Nastepny(w, q)) {
+            if (w == 0) xml.Pole(std::string_view(wejscie));
+            else xml.Pole(zmieniany);
+        }
+        ASSERT_TRUE(xml.Zapisany());
+        EXPECT_EQ(Czytaj(f / "widok.xml"), Czytaj(f / "dwa.xml"));
+        EXPECT_EQ(zmieniany, p.wynik);
     }
 }
 

@@ -1,11 +1,17 @@
 #include "fvrelmain.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <vector>
 
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QPlainTextEdit>
+#include <QToolButton>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -22,6 +28,7 @@
 #include "fvrellosa.h"
 #include "fvrelmikrookienko.h"
 #include "fvrelopcje.h"
+#include "fvrelstringedit.h"
 #include "fvreluniwer.h"
 #include "kolumny.h"
 #include "kolumny_listy.h"
@@ -82,6 +89,13 @@ protected:
         const std::string folder = dom_ + "stan/velmora";
         if (!fs::exists(folder)) return 0;
         return static_cast<size_t>(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
+    }
+    // The silent copy written last (the ring here holds fewer than ten, so
+    // the highest name is the newest).
+    std::string NajnowszaKopia() const {
+        std::string najnowsza;
+        for (const auto& w : fs::directory_iterator(dom_ + "stan/velmora")) najnowsza = std::max(najnowsza, w.path().string());
+        return najnowsza;
     }
     // A data file with one holding, written by a program of its own.
     std::string ZrobPlik(const std::string& nazwa) {
@@ -314,6 +328,35 @@ TEST_F(Glowne, CtrlSWritesTheFileAndOneCopy) {
     EXPECT_EQ(Kopie(), 1u);
 }
 
+TEST_F(Glowne, TheCopyAfterASaveHoldsTheSavedBytes) {
+    Uruchom();
+    ffvrellosa->SaveDialog1.nazwaPliku = dom_ + "c.skv";
+    wybor_ = dom_ + "d.skv";
+    const struct {
+        const char* polecenie;
+        const char* plik;
+    } przypadki[] = {{"Zapisz1", "c.skv"}, {"Zapiszpodnownazw1", "d.skv"}, {"Zapisz1", "d.skv"}};
+    size_t kopie = 0;
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.polecenie);
+        Ksiazki->Dodaj(-1);  // every save holds something the one before did not
+        Wykonaj(ffvrelmain, p.polecenie);
+        EXPECT_EQ(Kopie(), ++kopie);
+        const std::string zapisany = Zawartosc(dom_ + p.plik);
+        ASSERT_FALSE(zapisany.empty());
+        EXPECT_TRUE(Zawartosc(NajnowszaKopia()) == zapisany);  // compared whole: no dump of the bytes
+        EXPECT_EQ(fs::status(NajnowszaKopia()).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+    }
+    // an edit left unsaved: the closing copy holds it, not the bytes saved last
+    Ksiazki->Dodaj(-1);
+    odpowiedz_ = QMessageBox::No;
+    EXPECT_TRUE(ffvrelmain->close());
+    EXPECT_EQ(Kopie(), kopie + 1);
+    const std::string ostatnia = Zawartosc(NajnowszaKopia());
+    EXPECT_FALSE(ostatnia == Zawartosc(dom_ + "d.skv"));
+    EXPECT_TRUE(ostatnia == ZapiszDane(false));
+}
+
 TEST_F(Glowne, F1OpensTheMainWindowsHelpTopic) {
     Uruchom();
     std::vector<int> tematy;
@@ -503,6 +546,126 @@ TEST_F(Glowne, ClosingTheMainWindowEndsTheProgram) {
             fs::remove(plik);
         }
     }
+}
+
+// A text longer than the data file keeps for its field is cut where it is
+// entered, on its code-page bytes: the list shows what is saved and read back.
+TEST_F(Glowne, AnOverLongTextIsCutWhereItIsEntered) {
+    Uruchom();
+    Ksiazki->Dodaj(-1);
+    Czytelnicy->Dodaj(-1);
+    Wydawnictwa->Dopisz("Stary", kKolorWpisu);
+    Kolumny(TAB_KSIAZKI, {KK_TYTUL, KK_WYDAWNICTWO, KK_UWAGI, KK_OPIS});
+    Kolumny(TAB_CZYTELNICY, {KC_NAZWISKO, KC_OPIS});
+    Wykonaj(ffvrelmain, "Ksiazki1");
+    KliknijPrzelacznik(ffvrelksiazka->CheckBox1);
+    Wykonaj(ffvrelmain, "Czytelnicy1");
+    KliknijPrzelacznik(ffvrelczytelnik->CheckBox1);
+
+    const QString wzor = QString::fromUtf8("Żółta łódź ");
+    auto dlugi = [&](int znakow) { return wzor.repeated(znakow / 11 + 1).left(znakow); };
+    // What a list shows in a cell after text entered there.
+    auto wklej = [](Tffvreluniwer* lista, int x, const QString& tekst) {
+        lista->CellEdi1->UstawKursor(x, 0);
+        QGuiApplication::clipboard()->setText(tekst + "\r\n");
+        Klawisz(lista->CellEdi1, Qt::Key_V, Qt::ControlModifier);
+        std::string pokazany;
+        lista->TekstBiezacejKomorki(pokazany);
+        return pokazany;
+    };
+    // Text pasted into the cell-text window, which takes it when it loses the focus.
+    auto wOkienku = [](TCellEdi* siatka, int x, const QString& tekst) {
+        siatka->UstawKursor(x, 0);
+        Klawisz(siatka, Qt::Key_F2);
+        EXPECT_TRUE(ffvrelmikrookienko->isVisible());
+        ffvrelmikrookienko->Memo1->selectAll();
+        QGuiApplication::clipboard()->setText(tekst);
+        Klawisz(ffvrelmikrookienko->Memo1, Qt::Key_V, Qt::ControlModifier);
+        QEvent dezaktywacja(QEvent::WindowDeactivate);
+        QApplication::sendEvent(ffvrelmikrookienko, &dezaktywacja);
+        const std::string pokazany = plat::ZQTekstu(ffvrelmikrookienko->Memo1->toPlainText());
+        Klawisz(ffvrelmikrookienko->Memo1, Qt::Key_F2);
+        return pokazany;
+    };
+    // Keys typed into a cell that holds all but one byte of what its field keeps.
+    auto pisz = [](Tffvreluniwer* lista, int x, std::string& pole, const QString& tekst) {
+        pole = plat::ZQTekstu(tekst.left(254));
+        lista->CellEdi1->UstawKursor(x, 0);
+        for (int i = 254; i < tekst.size(); ++i) Klawisz(lista->CellEdi1, 0, Qt::NoModifier, tekst.mid(i, 1));
+        std::string pokazany;
+        lista->TekstBiezacejKomorki(pokazany);
+        return pokazany;
+    };
+    auto wEdytorze = [&](const char* polecenie, const std::function<std::string()>& akcja) {
+        std::string pokazany;
+        EXPECT_TRUE(WModalnym([&] { Wykonaj(ffvrelmain, polecenie); }, [&] {
+            pokazany = akcja();
+            Klawisz(ffvrelstringedit->CellEdi1, Qt::Key_Escape, Qt::NoModifier, "\x1b");
+        }));
+        return pokazany;
+    };
+    const std::string slo = dom_ + "autorzy.slo";
+    const struct {
+        const char* droga;
+        int znakow;
+        size_t zostaje;
+        std::function<std::string(const QString&)> wprowadz;
+        std::function<std::string()> pole;
+    } drogi[] = {
+        {"paste: title", 10000, 255, [&](const QString& t) { return wklej(ffvrelksiazka, 0, t); },
+         [] { return (*Ksiazki)[0].tyt; }},
+        {"paste: publisher", 300, 255, [&](const QString& t) { return wklej(ffvrelksiazka, 1, t); },
+         [] { return Wydawnictwa->TekstLubPytajnik((*Ksiazki)[0].wyd); }},
+        {"cell-text window: notes", 400, 255,
+         [&](const QString& t) { return wOkienku(ffvrelksiazka->CellEdi1, 2, t); },
+         [] { return (*Ksiazki)[0].uwagi; }},
+        {"cell-text window: description, a long text", 400, 400,
+         [&](const QString& t) { return wOkienku(ffvrelksiazka->CellEdi1, 3, t); },
+         [] { return (*Ksiazki)[0].opis; }},
+        {"typing: notes", 257, 255, [&](const QString& t) { return pisz(ffvrelksiazka, 2, (*Ksiazki)[0].uwagi, t); },
+         [] { return (*Ksiazki)[0].uwagi; }},
+        {"paste: reader's surname", 300, 255, [&](const QString& t) { return wklej(ffvrelczytelnik, 0, t); },
+         [] { return (*Czytelnicy)[0].nazw; }},
+        {"cell-text window: reader's description", 400, 255,
+         [&](const QString& t) { return wOkienku(ffvrelczytelnik->CellEdi1, 1, t); },
+         [] { return (*Czytelnicy)[0].opis; }},
+        {"typing: reader's description", 257, 255,
+         [&](const QString& t) { return pisz(ffvrelczytelnik, 1, (*Czytelnicy)[0].opis, t); },
+         [] { return (*Czytelnicy)[0].opis; }},
+        {"dictionary editor: cell-text window", 300, 255,
+         [&](const QString& t) {
+             return wEdytorze("Wydawcy2", [&] {
+                 return wOkienku(ffvrelstringedit->CellEdi1, 0, t);  // "Stary" sorts first
+             });
+         },
+         [] { return (*Wydawnictwa)[0].Tekst; }},
+        {"dictionary editor: import", 300, 255,
+         [&](const QString& t) {
+             EXPECT_TRUE(plat::ZapiszPlikAtomowo(slo, "Prus\r" + plat::ZQTekstu(t) + "\r"));
+             wybor_ = slo;
+             return wEdytorze("Autorzy2", [&] {
+                 ffvrelstringedit->SpeedButton9->click();
+                 return Autorzy->empty() ? std::string() : (*Autorzy)[Autorzy->size() - 1].Tekst;
+             });
+         },
+         [] { return Autorzy->empty() ? std::string() : (*Autorzy)[Autorzy->size() - 1].Tekst; }},
+    };
+    std::vector<std::string> oczekiwane;
+    for (const auto& d : drogi) {
+        SCOPED_TRACE(d.droga);
+        const QString tekst = dlugi(d.znakow);
+        oczekiwane.push_back(plat::ZQTekstu(tekst).substr(0, d.zostaje));
+        EXPECT_EQ(d.wprowadz(tekst), oczekiwane.back());
+        EXPECT_EQ(d.pole(), oczekiwane.back());
+    }
+
+    const std::string plik = dom_ + "dlugie.skv";
+    ffvrellosa->SaveDialog1.nazwaPliku = plik;
+    Wykonaj(ffvrelmain, "Zapisz1");
+    UsunOknaProgramu();
+    UtworzOknaProgramu();
+    ASSERT_TRUE(WczytajPlikDanych(plik));
+    for (size_t i = 0; i < std::size(drogi); ++i) EXPECT_EQ(drogi[i].pole(), oczekiwane[i]) << drogi[i].droga;
 }
 
 TEST_F(Glowne, DataCheckShowsItsSummary) {

@@ -33,6 +33,26 @@ TEST_F(Files, AtomicWriteReplacesTheFileAndLeavesNoTemporary) {
     EXPECT_EQ(LiczbaPlikow(), 1u);
 }
 
+TEST_F(Files, LargeFileWrittenInPartsKeepsEveryByteInOrder) {
+    // Parts of odd sizes, the largest of several writes to the disk, so that
+    // no write ends on a round offset.
+    std::string dane(size_t{19} << 20, '\0');
+    for (size_t i = 0; i < dane.size(); ++i) dane[i] = static_cast<char>((i * 7919) >> 5);
+    const size_t czesci[] = {3, (size_t{9} << 20) + 5, dane.size() - 3 - (size_t{9} << 20) - 5};
+    const std::string plik = folder_ + "duzy";
+    plat::PlikAtomowy zapis;
+    ASSERT_TRUE(zapis.Otworz(plik));
+    size_t od = 0;
+    for (size_t n : czesci) {
+        ASSERT_TRUE(zapis.Pisz(std::string_view(dane).substr(od, n)));
+        od += n;
+    }
+    ASSERT_TRUE(zapis.Zatwierdz());
+    std::string wczytane;
+    ASSERT_TRUE(plat::CzytajCalyPlik(plik, wczytane));
+    EXPECT_TRUE(wczytane == dane);  // compared whole: no dump of the bytes
+}
+
 TEST_F(Files, FailedWriteKeepsThePreviousFile) {
     const std::string plik = folder_ + "dane.skv";
     ASSERT_TRUE(plat::ZapiszPlikAtomowo(plik, "dobre"));

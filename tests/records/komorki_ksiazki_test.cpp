@@ -99,6 +99,9 @@ TEST_F(KomorkiKsiazki, TextsAndErrorMarkingOfEveryAttribute) {
             SCOPED_TRACE(p.k);
             const Komorka a = Opis(p.k, pelna);
             EXPECT_EQ(a.tekst, p.pelnej);
+            std::string bufor = "poprzednia komorka";  // a reused buffer
+            TekstKomorkiKsiazki(p.k, pelna, bufor);
+            EXPECT_EQ(bufor, p.pelnej);
             if (p.k != KK_DOWOD_KASACJI) {
                 EXPECT_EQ(a.kolor, kZbudowany);
             }
