@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QEvent>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -209,6 +210,15 @@ void Tffvreluniwer::Odswiez(TOdswiez co) {
     if (rozmiar) UstawRozmiar();
     PoOdswiezeniu();
     if (rozmiar) CellEdi1->OdswiezAll();
+}
+
+bool Tffvreluniwer::event(QEvent* e) {
+    const bool wynik = QWidget::event(e);
+    // Other windows may have changed what the cells show (dictionary texts,
+    // loans, colours) without a word to this list; the grid asks for its
+    // visible cells anew, so the cost does not grow with the rows.
+    if (e->type() == QEvent::WindowActivate) CellEdi1->OdswiezAll();
+    return wynik;
 }
 
 void Tffvreluniwer::ZbudujListy() {

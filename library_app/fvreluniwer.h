@@ -183,6 +183,12 @@ public:
     QFrame* Shape2 = nullptr;
     TCellEdi* CellEdi1 = nullptr;
 
+protected:
+    // Activating the window brings its cells up to date with what other
+    // windows changed meanwhile: the grid repaints, with the rows, their
+    // order and the cursor kept.
+    bool event(QEvent* e) override;
+
 private:
     int WierszKursora() const;
     int stan_ = -1;

@@ -1,6 +1,8 @@
 // The dictionary windows behind the program's own lists: the holdings
 // list's filter command opens the column filter dialog, its author cell the
-// picker, and the paste-import window locks the holdings and readers lists.
+// picker, the paste-import window locks the holdings and readers lists, and
+// an entry renamed in the dictionary editor shows in an open list.
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -14,12 +16,14 @@
 
 #include <gtest/gtest.h>
 
+#include "czytelnicy.h"
 #include "fvrelczytelnik.h"
 #include "fvrelfiltr.h"
 #include "fvrelimport.h"
 #include "fvrelksiazka.h"
 #include "fvrelmain.h"
 #include "fvrelmultilist.h"
+#include "fvrelstringedit.h"
 #include "kolumny.h"
 #include "ksiazki.h"
 #include "modalne.h"
@@ -117,6 +121,76 @@ TEST_F(Listy, TheImportWindowLocksTheHoldingsAndReadersLists) {
     EXPECT_FALSE(ffvrelksiazka->Zablokowana);
     EXPECT_TRUE(ffvrelksiazka->Wyszukajksiazke1->isEnabled());
     EXPECT_TRUE(ffvrelczytelnik->SpeedButton3->isEnabled());
+}
+
+// Counts the activations a window receives.
+class Aktywacje : public QObject {
+public:
+    int ile = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::WindowActivate) ++ile;
+        return false;
+    }
+};
+
+// A dictionary entry renamed in the dictionary editor shows in an open list
+// as soon as the list is activated again: the grid asks for its cells anew,
+// with the list's rows and cursor as they were.
+TEST_F(Listy, AnOpenListPaintsARenamedDictionaryEntryWhenActivated) {
+    (*Ksiazki)[1].aut = 0;  // Lalka: Prus
+    Oddzialy->Dopisz("3a", kKolorWpisu);
+    Czytelnicy->Dodaj(-1);
+    (*Czytelnicy)[0].nazw = "Nowak";
+    (*Czytelnicy)[0].oddz = 0;
+    ffvrelczytelnik->Pokaz();
+    struct Przypadek {
+        Tffvreluniwer* lista;
+        int32_t kolumna;
+        int slownik;
+        int wiersz;  // the entry's row in the editor, sorted by text
+        const char* nowy;
+    };
+    const Przypadek przypadki[] = {
+        {ffvrelksiazka, KK_AUTOR, SlAutorzy, 1, "Prusa"},
+        {ffvrelczytelnik, KC_ODDZIAL, SlOddzialy, 0, "3aa"},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.nowy);
+        Tffvreluniwer* l = p.lista;
+        int x = 0;
+        while (x < l->IleKolumn() && l->KolumnaId(x) != p.kolumna) ++x;
+        ASSERT_LT(x, l->IleKolumn());
+        l->CellEdi1->UstawKursor(0, l->IleWierszy() - 1);
+        const std::vector<int32_t> wiersze = l->Wiersze;
+        Aktywacje aktywacje;
+        l->installEventFilter(&aktywacje);
+        std::vector<std::string> namalowane;
+        const auto oczko = l->CellEdi1->OnOczko;
+        l->CellEdi1->OnOczko = [&](Celledi::TCellEdi* s, int cx, int cy, Celledi::TTekstOczka& o) {
+            oczko(s, cx, cy, o);
+            if (cx == x) namalowane.push_back(o.DajTekst(0));
+        };
+        l->activateWindow();
+        QApplication::processEvents();
+        EXPECT_TRUE(WModalnym([&] { ffvrelstringedit->Edytuj(p.slownik); }, [&] {
+            ffvrelstringedit->CellEdi1->setFocus();
+            ffvrelstringedit->CellEdi1->UstawKursor(0, p.wiersz);
+            Klawisz(ffvrelstringedit->CellEdi1, Qt::Key_A, Qt::NoModifier, "a");
+            Klawisz(ffvrelstringedit->CellEdi1, Qt::Key_Escape, Qt::NoModifier, "\x1b");
+        }));
+        QApplication::processEvents();
+        namalowane.clear();
+        aktywacje.ile = 0;
+        l->activateWindow();
+        QApplication::processEvents();  // the activation
+        QApplication::processEvents();  // the paint it asks for
+        EXPECT_GT(aktywacje.ile, 0);
+        EXPECT_NE(std::find(namalowane.begin(), namalowane.end(), std::string(p.nowy)), namalowane.end());
+        EXPECT_EQ(l->Wiersze, wiersze);
+        EXPECT_EQ(l->CellEdi1->GetKury(), l->IleWierszy() - 1);
+        l->CellEdi1->OnOczko = oczko;
+        l->removeEventFilter(&aktywacje);
+    }
 }
 
 }  // namespace
