@@ -7,6 +7,7 @@
 #include "cp1250.h"
 #include "fdruk.h"
 #include "fvrelpytanie.h"
+#include "fvrelksiazka.h"
 #include "fvrelszukajksi.h"
 #include "fvrelupomn.h"
 #include "fvrelwypozczyt.h"
@@ -14,6 +15,7 @@
 #include "krzaki_kontrolek.h"
 #include "lada.h"
 #include "modalne.h"
+#include "opcje.h"
 #include "qtekst.h"
 
 using Celledi::TTekstOczka;
@@ -143,6 +145,45 @@ TEST_F(Karta, AReturnReplacesTheReturnDateOfTheCursorRowOnly) {
     EXPECT_EQ(Loans(0)[1].data_zwrotu, 0);
     EXPECT_EQ((*Ksiazki)[0].wypozyczenia[0].data_zwrotu, dzis_);
     EXPECT_EQ(Licznik(1), QStringLiteral("1"));
+}
+
+// A return on the card shows in the open holdings list once the list is
+// activated again: its cell is painted in its own colour, not the lent one.
+TEST_F(Karta, AnOpenHoldingsListPaintsAReturnWhenActivated) {
+    Wypozycz(0, 1, dzis_ - 30);
+    ffvrelksiazka->Pokaz();
+    int y = 0;
+    while (y < ffvrelksiazka->IleWierszy() && ffvrelksiazka->Rekord(y) != 1) ++y;
+    ASSERT_LT(y, ffvrelksiazka->IleWierszy());
+    ffvrelksiazka->CellEdi1->SetKury(y == 0 ? 1 : 0);  // the cursor row is painted lighter
+    std::vector<uint32_t> kolory;
+    const auto oczko = ffvrelksiazka->CellEdi1->OnOczko;
+    ffvrelksiazka->CellEdi1->OnOczko = [&](Celledi::TCellEdi* s, int cx, int cy, TTekstOczka& o) {
+        oczko(s, cx, cy, o);
+        if (cx == 0 && cy == y) kolory.push_back(o.Podoczko.kolor);
+    };
+    const uint32_t wypozyczona = Opcje->Kolory[TOpcje::KOLOR_WYPOZYCZONEJ];
+    auto aktywuj = [&] {
+        kolory.clear();
+        ffvrelksiazka->activateWindow();
+        QApplication::processEvents();  // the activation
+        QApplication::processEvents();  // the paint it asks for
+        EXPECT_TRUE(ffvrelksiazka->isActiveWindow());
+    };
+    aktywuj();
+    ASSERT_FALSE(kolory.empty());
+    EXPECT_EQ(kolory.back(), wypozyczona);
+    karta_->Pokaz(0);
+    karta_->activateWindow();
+    QApplication::processEvents();
+    karta_->CellEdi1->SetKury(0);
+    Wyzwol(karta_, "Button2");
+    ASSERT_EQ(Loans(0)[0].data_zwrotu, dzis_);
+    QApplication::processEvents();
+    aktywuj();
+    ASSERT_FALSE(kolory.empty());
+    EXPECT_NE(kolory.back(), wypozyczona);
+    ffvrelksiazka->CellEdi1->OnOczko = oczko;
 }
 
 // A date key changes every selected loan (and their holdings' histories);
