@@ -202,6 +202,7 @@ QString Tffdruk::Drukuj(Celledi::TCellEdi* siatka, const QString& tytul) {
             pierwszyRaz_ = false;
         }
         Strony();
+        plat::TNadOknem nad(*this, siatka);
         exec();
     } catch (...) {
         Niepowodzenie(false);

@@ -235,7 +235,10 @@ bool Tffopcje::Edytuj(Celledi::TCellEdi* siatka, TEdycjaOpcji co) {
     UpDown7->setValue(siatka->EkstraKolorZmiana());
     laduje_ = false;
 
-    exec();
+    {
+        plat::TNadOknem nad(*this, siatka);
+        exec();
+    }
 
     szerokosci_.clear();
     szerokosci_.shrink_to_fit();

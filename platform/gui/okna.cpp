@@ -22,7 +22,12 @@ void WysrodkujNaEkranie(QWidget& okno) {
 
 TNadOknem::TNadOknem(QWidget& modalne, QWidget* otwierajace) : modalne_(modalne) {
     QWidget* o = otwierajace ? otwierajace->window() : QApplication::activeWindow();
-    if (!o || o == &modalne || modalne.isAncestorOf(o)) return;
+    // A hidden window can still be the active one (a dialog just closed);
+    // standing on it would hide the modal window, and standing on a window
+    // that stands on the modal one would close a loop of parents.
+    if (!o || !o->isVisible()) return;
+    for (QWidget* w = o; w; w = w->parentWidget())
+        if (w == &modalne) return;
     otwierajace_ = o;
     if (modalne.parentWidget() == o) return;
     rodzic_ = modalne.parentWidget();

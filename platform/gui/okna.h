@@ -27,7 +27,8 @@ void WysrodkujNaEkranie(QWidget& okno);
 
 // While it lives, a modal window stands on the window that opens it (named,
 // or else the active window): that window is its parent, and it is the
-// window in front when the modal one closes. The modal window returns to
+// window in front when the modal one closes (a hidden window, or one that
+// stands on the modal one, is not stood on). The modal window returns to
 // its own parent afterwards. Made right before the modal loop runs.
 class TNadOknem {
 public:

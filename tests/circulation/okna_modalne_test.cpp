@@ -5,6 +5,8 @@
 
 #include <QCheckBox>
 
+#include "fdruk.h"
+#include "fopcje.h"
 #include "fvrelczytelnik.h"
 #include "fvrelfiltr.h"
 #include "fvrelile.h"
@@ -19,7 +21,7 @@ namespace {
 struct TDialogListy {
     const char* nazwa;
     std::function<Tffvreluniwer*()> otworz;  // shows the list
-    const char* polecenie;
+    const char* polecenie;  // none: a click on the grid's corner
     std::function<QWidget*()> dialog;
 };
 
@@ -47,7 +49,15 @@ TEST_P(Modalne, TheDialogStandsOnTheListAndTheListIsInFrontAfterwards) {
     ASSERT_EQ(QApplication::activeWindow(), lista);
 
     QWidget* dialog = GetParam().dialog();
-    EXPECT_TRUE(WModalnym([&] { Wyzwol(lista, GetParam().polecenie); }, [&] {
+    EXPECT_TRUE(WModalnym(
+        [&] {
+            if (GetParam().polecenie)
+                Wyzwol(lista, GetParam().polecenie);
+            else
+                QTest::mouseClick(lista->CellEdi1->viewport(), Qt::LeftButton, {},
+                                  lista->CellEdi1->CellRect(0, 0).center());
+        },
+        [&] {
         EXPECT_EQ(QApplication::activeModalWidget(), dialog);
         EXPECT_EQ(dialog->parentWidget(), lista);
         dialog->close();
@@ -62,6 +72,10 @@ const TDialogListy kDialogi[] = {
      [] { return static_cast<QWidget*>(ffvrelfiltr); }},
     {"HoldingsAddMany", [] { ffvrelksiazka->Pokaz(); return Otwarta(ffvrelksiazka, ffvrelksiazka->CheckBox1); },
      "Dodajwiele1", [] { return static_cast<QWidget*>(ffvrelile); }},
+    {"HoldingsPrint", [] { ffvrelksiazka->Pokaz(); return Otwarta(ffvrelksiazka); }, "SpeedButton4",
+     [] { return static_cast<QWidget*>(ffdruk); }},
+    {"HoldingsAppearance", [] { ffvrelksiazka->Pokaz(); return Otwarta(ffvrelksiazka); }, nullptr,
+     [] { return static_cast<QWidget*>(ffopcje); }},
     {"ReadersFilter", [] { ffvrelczytelnik->Pokaz(); return Otwarta(ffvrelczytelnik); }, "Szukaj",
      [] { return static_cast<QWidget*>(ffvrelfiltr); }},
     {"ReadersAddMany", [] { ffvrelczytelnik->Pokaz(); return Otwarta(ffvrelczytelnik, ffvrelczytelnik->CheckBox1); },
