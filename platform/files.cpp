@@ -29,19 +29,29 @@ bool PiszWszystko(int fd, std::string_view dane) {
     return true;
 }
 
-}  // namespace
-
-bool CzytajCalyPlik(const std::string& sciezka, std::string& dane) {
+// Opens a plain file for reading and gives its size; -1 for anything else
+// (a missing file, a folder, a device).
+int OtworzZwyklyPlik(const std::string& sciezka, size_t& rozmiar) {
     int fd = ::open(sciezka.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
+    if (fd < 0) return -1;
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
-        return false;
+        return -1;
     }
+    rozmiar = static_cast<size_t>(st.st_size);
+    return fd;
+}
+
+}  // namespace
+
+bool CzytajCalyPlik(const std::string& sciezka, std::string& dane) {
+    size_t rozmiar = 0;
+    int fd = OtworzZwyklyPlik(sciezka, rozmiar);
+    if (fd < 0) return false;
     std::string wynik;
     try {
-        wynik.reserve(static_cast<size_t>(st.st_size));
+        wynik.reserve(rozmiar);
         char bufor[65536];
         for (;;) {
             ssize_t n = ::read(fd, bufor, sizeof bufor);
@@ -63,14 +73,10 @@ bool CzytajCalyPlik(const std::string& sciezka, std::string& dane) {
 }
 
 std::unique_ptr<CzytnikPliku> CzytnikPliku::Otworz(const std::string& sciezka, size_t okno) {
-    int fd = ::open(sciezka.c_str(), O_RDONLY | O_CLOEXEC);
+    size_t rozmiar = 0;
+    int fd = OtworzZwyklyPlik(sciezka, rozmiar);
     if (fd < 0) return nullptr;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return nullptr;
-    }
-    return std::unique_ptr<CzytnikPliku>(new CzytnikPliku(fd, static_cast<size_t>(st.st_size), std::max<size_t>(okno, 1)));
+    return std::unique_ptr<CzytnikPliku>(new CzytnikPliku(fd, rozmiar, std::max<size_t>(okno, 1)));
 }
 
 CzytnikPliku::~CzytnikPliku() { ::close(fd_); }
