@@ -189,6 +189,7 @@ public:
         const int y = Wiersz(lista, r);
         EXPECT_GE(y, 0);
         lista->CellEdi1->SetKury(y == 0 ? 1 : 0);
+        QApplication::processEvents();  // what was painted before
         bool namalowana = false;
         const auto oczko = lista->CellEdi1->OnOczko;
         lista->CellEdi1->OnOczko = [&](TCellEdi* s, int cx, int cy, TTekstOczka& o) {
