@@ -28,8 +28,11 @@ constexpr int kBlokStanu = 4;
 constexpr int kKontekstPomocy = 150;
 constexpr int kNajmniejszaSzerokosc = 450;
 
+// A letter of the code page (Polish ones included) or an ASCII digit.
 bool LiteraLubCyfra(char z) {
-    return (z >= 'a' && z <= 'z') || (z >= 'A' && z <= 'Z') || (z >= '0' && z <= '9');
+    if (z >= '0' && z <= '9') return true;
+    const QString t = plat::QTekst(std::string(1, z));
+    return t.size() == 1 && t.at(0).isLetter();
 }
 
 TCellEdi* Siatka(QWidget* rodzic, const char* nazwa, const char* naglowek) {
@@ -289,7 +292,7 @@ void Tffvrelmultilist::KeyPress(char& Key) {
     if (LiteraLubCyfra(Key) && !Memo1->hasFocus()) {
         const QString tekst = Memo1->toPlainText();
         const int p = std::clamp(Memo1->textCursor().position(), 0, static_cast<int>(tekst.size()));
-        UstawWpisany(tekst.left(p) + QChar::fromLatin1(Key) + tekst.mid(p), p + 1);
+        UstawWpisany(tekst.left(p) + plat::QTekst(std::string(1, Key)) + tekst.mid(p), p + 1);
         Key = 0;
         Odswiez();
     }

@@ -7,10 +7,10 @@
 //
 // Keys: Enter adds the typed text to the chosen entries (when it may) and
 // accepts; Esc cancels; Delete or "~" (also as the starting key) clears; a
-// letter or digit typed anywhere goes into the typed line. "<<" and a left
-// click on the current not-chosen cell choose an entry, ">>" and a left
-// click on the current chosen cell drop one; dragging a chosen row by its
-// header onto another exchanges the two.
+// letter (Polish ones too) or digit typed anywhere goes into the typed
+// line. "<<" and a left click on the current not-chosen cell choose an
+// entry, ">>" and a left click on the current chosen cell drop one;
+// dragging a chosen row by its header onto another exchanges the two.
 //
 // Entries added to the dictionary during a pick stay there (with the
 // modified flag) even when the pick is cancelled.
