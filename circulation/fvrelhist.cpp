@@ -1,8 +1,13 @@
 #include "fvrelhist.h"
 
 #include <algorithm>
+#include <bitset>
+#include <cmath>
+#include <limits>
+#include <optional>
 
 #include <QClipboard>
+#include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QGuiApplication>
 #include <QHash>
@@ -160,6 +165,114 @@ void TWykres::Slupki(const std::vector<double>& wartosci, int grubosc, double po
     plotno_->setBrush(pedzel);
 }
 
+// Texts laid out from the layouts of their characters and of each pair of
+// neighbours: a text of Latin letters, digits, punctuation and spaces whose
+// every pair of neighbours keeps the glyphs of its two characters gets those
+// glyphs, each after the one before it by the distance between them in their
+// pair, and the width of the distances and the last glyph's advance. Texts
+// of other characters, of a pair joined or replaced by the shaper (a
+// ligature) or needing another font are left to the full layout.
+class TUkladyPar {
+public:
+    TUkladyPar(const QFont& font, QPaintDevice* urzadzenie)
+        : font_(font), urzadzenie_(urzadzenie), miary_(font, urzadzenie) {}
+
+    // The glyphs of t with the baseline starting at (0, 0), and the width
+    // QFontMetrics gives; false when t needs the full layout.
+    bool Uloz(const QString& t, QRawFont& font, QList<quint32>& glify, QList<QPointF>& pozycje, int& szerokosc) {
+        const qsizetype n = t.size();
+        if (n == 0) return false;
+        for (qsizetype i = 0; i < n; ++i)
+            if (!Znak(t[i].unicode())) return false;
+        glify.resize(n);
+        pozycje.resize(n);
+        const TZnak* z = Znak(t[0].unicode());
+        qreal x = z->x;
+        for (qsizetype i = 0;; ++i) {
+            glify[i] = z->glif;
+            pozycje[i] = QPointF(x, 0);
+            if (i + 1 == n) break;
+            const qreal odstep = Para(t[i].unicode(), t[i + 1].unicode());
+            if (std::isnan(odstep)) return false;
+            x += odstep;
+            z = Znak(t[i + 1].unicode());
+        }
+        szerokosc = qRound(x - pozycje[0].x() + z->przesuniecie);
+        font = fontGlifow_;
+        return true;
+    }
+
+private:
+    static constexpr char16_t kOd = 0x20, kDo = 0x250;
+    struct TZnak {
+        quint32 glif = 0;
+        qreal x = 0, przesuniecie = 0;
+    };
+
+    // The glyphs of s as the full layout places them, one run of them.
+    bool Glify(const QString& s, QGlyphRun& przebieg) {
+        QTextLayout uklad(s, font_, urzadzenie_);
+        uklad.beginLayout();
+        const QTextLine linia = uklad.createLine();
+        uklad.endLayout();
+        const QList<QGlyphRun> przebiegi = uklad.glyphRuns();
+        if (przebiegi.size() != 1 || przebiegi[0].glyphIndexes().size() != s.size()) return false;
+        przebieg = przebiegi[0];
+        const QList<QPointF> p = przebieg.positions();
+        for (const QPointF& q : p)
+            if (q.y() != linia.y() + linia.ascent()) return false;
+        return true;
+    }
+
+    static bool Prosty(char16_t c) {
+        return c >= kOd && c < kDo && !(c >= 0x7F && c < 0xA0) && c != QChar::SoftHyphen;
+    }
+
+    const TZnak* Znak(char16_t c) {
+        if (!Prosty(c)) return nullptr;
+        if (znaki_.empty()) znaki_.resize(kDo - kOd);
+        std::optional<TZnak>& z = znaki_[c - kOd];
+        if (!sprawdzony_[c - kOd]) {
+            sprawdzony_[c - kOd] = true;
+            QGlyphRun r;
+            if (Glify(QString(QChar(c)), r) && (!maFont_ || r.rawFont() == fontGlifow_)) {
+                if (!maFont_) fontGlifow_ = r.rawFont();
+                maFont_ = true;
+                z = TZnak{r.glyphIndexes()[0], r.positions()[0].x(), miary_.horizontalAdvance(QString(QChar(c)))};
+            }
+        }
+        return z ? &*z : nullptr;
+    }
+
+    // The distance from the glyph of a to that of b laid out together; NaN
+    // when the pair does not keep the glyphs of its characters.
+    qreal Para(char16_t a, char16_t b) {
+        const size_t k = static_cast<size_t>(a - kOd) * (kDo - kOd) + static_cast<size_t>(b - kOd);
+        if (pary_.empty()) pary_.assign(static_cast<size_t>(kDo - kOd) * (kDo - kOd), kNieznana);
+        qreal& o = pary_[k];
+        if (o == kNieznana) {
+            o = std::numeric_limits<qreal>::quiet_NaN();
+            QGlyphRun r;
+            const QChar para[2] = {QChar(a), QChar(b)};
+            const QString s(para, 2);
+            if (Glify(s, r) && r.rawFont() == fontGlifow_ && r.glyphIndexes()[0] == Znak(a)->glif &&
+                r.glyphIndexes()[1] == Znak(b)->glif && r.positions()[0].x() == Znak(a)->x)
+                o = r.positions()[1].x() - r.positions()[0].x();
+        }
+        return o;
+    }
+
+    static constexpr qreal kNieznana = -std::numeric_limits<qreal>::infinity();
+    QFont font_;
+    QPaintDevice* urzadzenie_;
+    QFontMetricsF miary_;
+    QRawFont fontGlifow_;
+    bool maFont_ = false;
+    std::vector<std::optional<TZnak>> znaki_;
+    std::bitset<kDo - kOd> sprawdzony_;
+    std::vector<qreal> pary_;
+};
+
 // The labels of a chart's bars and of its values, laid out once for the
 // font and the device they are drawn on: a repaint then only places their
 // glyphs, and the texts of one font go to the painter in one call, in the
@@ -193,13 +306,19 @@ public:
     // Lays the texts out for the painter's font and device unless they are
     // laid out for them already.
     void Uloz(QPainter& p) {
-        const QPaintDevice* d = p.device();
+        QPaintDevice* d = p.device();
         const int dpiX = d ? d->logicalDpiX() : 0, dpiY = d ? d->logicalDpiY() : 0;
         if (ulozone_ && font_ == p.font() && dpiX_ == dpiX && dpiY_ == dpiY) return;
         const QFontMetrics m = p.fontMetrics();
+        TUkladyPar pary(p.font(), d);
         uklady_.assign(teksty_.size(), {});
         for (size_t k = 0; k < teksty_.size(); ++k) {
             TUklad& u = uklady_[k];
+            TUklad::TPrzebieg r;
+            if (pary.Uloz(teksty_[k], r.font, r.glify, r.pozycje, u.szerokosc)) {
+                u.przebiegi.push_back(std::move(r));
+                continue;
+            }
             u.szerokosc = m.horizontalAdvance(teksty_[k]);
             u.jakoTekst = teksty_[k].contains(QChar::SoftHyphen);
             if (teksty_[k].isEmpty() || u.jakoTekst) continue;
