@@ -28,8 +28,6 @@ unsigned short* Odwolanie(TKsiazka& b, int k) {
     }
 }
 
-unsigned short Odwolanie(const TKsiazka& b, int k) { return *Odwolanie(const_cast<TKsiazka&>(b), k); }
-
 TWektor<unsigned short>* Lista(TKsiazka& b, int k) {
     if (k == KK_RODZAJ) return &b.rodz;
     if (k == KK_KLUCZE) return &b.klucz;
@@ -37,6 +35,10 @@ TWektor<unsigned short>* Lista(TKsiazka& b, int k) {
 }
 
 }  // namespace
+
+const unsigned short* OdwolanieKsiazki(const TKsiazka& b, int k) { return Odwolanie(const_cast<TKsiazka&>(b), k); }
+
+const TWektor<unsigned short>* ListaKsiazki(const TKsiazka& b, int k) { return Lista(const_cast<TKsiazka&>(b), k); }
 
 std::string* PoleTekstuKsiazki(TKsiazka& b, int k) {
     switch (k) {
@@ -138,7 +140,7 @@ bool TekstKomorki(int k, const TKsiazka& b, std::string& tekst) {
         case KK_FORMA_NABYCIA:
         case KK_POWOD_KASACJI: {
             const TStrItemy* s = Slownik(SlownikKolumnyKsiazki(k));
-            const unsigned short ref = Odwolanie(b, k);
+            const unsigned short ref = *OdwolanieKsiazki(b, k);
             if (s && s->Poprawny(ref)) tekst = (*s)[ref].Tekst;
             else bledna = k != KK_POWOD_KASACJI;
             break;
