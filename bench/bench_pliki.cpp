@@ -81,12 +81,15 @@ void BM_ZapisKatalogu(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(ZapiszPlikDanych(plik, true));
 }
 
-// A save followed by the silent copy, which writes the saved bytes once more.
+// A save followed by the silent copy, which writes the saved bytes once more,
+// as the program does it: the space of the files they replace is given back
+// after both.
 void BM_ZapisZKopia(benchmark::State& state) {
     Biblioteka();
     const std::string plik = Folder() + "dane.skv", kopia = Folder() + "ma0.skv";
     plat::PisarzBajtow bajty;
     for (auto _ : state) {
+        const plat::TOdroczoneZwalnianie zwalnianie;
         benchmark::DoNotOptimize(ZapiszPlikDanych(plik, false, 0666, bajty));
         benchmark::DoNotOptimize(plat::ZapiszPlikAtomowo(kopia, bajty.Dane(), 0600));
     }

@@ -194,6 +194,9 @@ bool Tffopcje::Edytuj(Celledi::TCellEdi* siatka, TEdycjaOpcji co) {
     zmieniono_ = false;
     laduje_ = true;
     siatka_ = siatka;
+    // A control changed and set back leaves the look as it was: that is no change.
+    const uklad::TUkladSiatki przed = siatka->DajUklad();
+    const uint32_t zaznaczeniePrzed = siatka->ZaznaczKolor();
     naKomorke_ = naKomorke;
 
     UpDown1->setValue(siatka->SzerInfo());
@@ -245,7 +248,7 @@ bool Tffopcje::Edytuj(Celledi::TCellEdi* siatka, TEdycjaOpcji co) {
     wysokosci_.clear();
     wysokosci_.shrink_to_fit();
     siatka_ = nullptr;
-    return zmieniono_;
+    return zmieniono_ && (siatka->ZaznaczKolor() != zaznaczeniePrzed || !(siatka->DajUklad() == przed));
 }
 
 void Tffopcje::UpDownClick(TStrzalki* Sender) {

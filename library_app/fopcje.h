@@ -81,7 +81,8 @@ public:
     ~Tffopcje() override;
 
     // Shows the dialog for the grid, modally, with what the flags allow.
-    // True when anything was changed.
+    // True when the grid looks different afterwards (a control changed and
+    // set back is no change).
     bool Edytuj(Celledi::TCellEdi* siatka, TEdycjaOpcji co);
 
     QLabel* Label1;

@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include "bytes.h"
+#include "files.h"
 #include "qdundo.h"
 #include "slowniki.h"
 
@@ -64,7 +65,8 @@ public:
     // A save followed at once by its silent copy: while one lives, a data
     // file saved keeps its bytes and the copies are written from them instead
     // of encoding the same data a second time. Nothing may change the data
-    // while it lives; its end drops the bytes.
+    // while it lives; its end drops the bytes. The space of the files the
+    // save and the copy replace is given back after both, in the background.
     class TKopiaZapisu {
     public:
         explicit TKopiaZapisu(Tffvrellosa* losa);
@@ -74,6 +76,7 @@ public:
 
     private:
         Tffvrellosa* losa_;
+        const plat::TOdroczoneZwalnianie zwalnianie_;
     };
 
     TDialog OpenDialog1;

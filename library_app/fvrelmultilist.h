@@ -7,10 +7,10 @@
 //
 // Keys: Enter adds the typed text to the chosen entries (when it may) and
 // accepts; Esc cancels; Delete or "~" (also as the starting key) clears; a
-// letter or digit typed anywhere goes into the typed line. "<<" and a left
-// click on the current not-chosen cell choose an entry, ">>" and a left
-// click on the current chosen cell drop one; dragging a chosen row by its
-// header onto another exchanges the two.
+// letter (Polish ones too) or digit typed anywhere goes into the typed
+// line. "<<" and a left click on the current not-chosen cell choose an
+// entry, ">>" and a left click on the current chosen cell drop one;
+// dragging a chosen row by its header onto another exchanges the two.
 //
 // Entries added to the dictionary during a pick stay there (with the
 // modified flag) even when the pick is cancelled.
@@ -38,8 +38,8 @@ public:
 
     // A list of entries: the pick starts from lista and, when accepted,
     // leaves the chosen entries there. key: the keystroke that started the
-    // cell edit ("~" clears without showing the window); consumed (set to
-    // 0). True when accepted; on false lista is as it was.
+    // cell edit ("~" clears without showing the window, a letter or digit
+    // starts the typed line); consumed (set to 0). True when accepted; on false lista is as it was.
     bool WybierzWiele(TStrItemy& slownik, TWektor<unsigned short>& lista, uint16_t& key, const QString& tytul);
     // One entry or none (32000): the same for a single reference. The index
     // is meaningful only when the result is true.

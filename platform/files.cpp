@@ -4,7 +4,11 @@
 #include <cerrno>
 #include <cstring>
 #include <cstdio>
+#include <mutex>
 #include <random>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -43,7 +47,63 @@ int OtworzZwyklyPlik(const std::string& sciezka, size_t& rozmiar) {
     return fd;
 }
 
+// The files replaced while a TOdroczoneZwalnianie lives, kept open so that
+// their space is not given back before the last one ends.
+std::mutex odroczoneMutex;
+int odroczoneZakresy = 0;
+std::vector<int> odroczone;
+
+// Opens the plain file that a rename is about to replace, so that the rename
+// does not give back its space; -1 when nothing is to be kept (no deferral
+// in force, no plain file, or one with other names that keep it anyway).
+int ZatrzymajZastepowany(const std::string& sciezka) {
+    {
+        const std::lock_guard<std::mutex> blokada(odroczoneMutex);
+        if (odroczoneZakresy == 0) return -1;
+    }
+    struct stat st {};
+    if (::lstat(sciezka.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1) return -1;
+    return ::open(sciezka.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+}
+
+// Keeps a replaced file until the deferral ends, or closes it when none is
+// in force any more.
+void OddajZastepowany(int fd) {
+    if (fd < 0) return;
+    {
+        const std::lock_guard<std::mutex> blokada(odroczoneMutex);
+        if (odroczoneZakresy > 0) {
+            odroczone.push_back(fd);
+            return;
+        }
+    }
+    ::close(fd);
+}
+
 }  // namespace
+
+TOdroczoneZwalnianie::TOdroczoneZwalnianie() {
+    const std::lock_guard<std::mutex> blokada(odroczoneMutex);
+    ++odroczoneZakresy;
+}
+
+TOdroczoneZwalnianie::~TOdroczoneZwalnianie() {
+    std::vector<int> doZamkniecia;
+    {
+        const std::lock_guard<std::mutex> blokada(odroczoneMutex);
+        if (--odroczoneZakresy > 0) return;
+        doZamkniecia.swap(odroczone);
+    }
+    if (doZamkniecia.empty()) return;
+    const auto zamknij = [](const std::vector<int>& fds) {
+        for (int fd : fds) ::close(fd);
+    };
+    try {
+        std::thread(zamknij, doZamkniecia).detach();
+    } catch (const std::system_error&) {
+        zamknij(doZamkniecia);
+    }
+}
 
 bool CzytajCalyPlik(const std::string& sciezka, std::string& dane) {
     size_t rozmiar = 0;
@@ -158,8 +218,10 @@ bool PlikAtomowy::Zatwierdz() {
     bool dobrze = dobrze_ && ::fsync(fd_) == 0;
     if (::close(fd_) != 0) dobrze = false;
     fd_ = -1;
+    const int zastepowany = dobrze ? ZatrzymajZastepowany(sciezka_) : -1;
     if (dobrze && ::rename(tymczasowa_.c_str(), sciezka_.c_str()) != 0) dobrze = false;
     if (!dobrze) {
+        if (zastepowany >= 0) ::close(zastepowany);
         ::unlink(tymczasowa_.c_str());
         return false;
     }
@@ -170,6 +232,7 @@ bool PlikAtomowy::Zatwierdz() {
         ::fsync(dir);
         ::close(dir);
     }
+    OddajZastepowany(zastepowany);
     return true;
 }
 

@@ -71,6 +71,20 @@ private:
     std::string tymczasowa_;
 };
 
+// While one lives (on any thread), a file replaced by an atomic write keeps
+// the replaced contents' disk space until the last one ends, and the space is
+// then given back by a background thread. Giving back the space of a large
+// file can take as long as writing it (a disk that is told of every freed
+// block answers slowly), and done at once it would hold up the writes that
+// follow in the same batch. Without one, the space goes back at the rename.
+class TOdroczoneZwalnianie {
+public:
+    TOdroczoneZwalnianie();
+    ~TOdroczoneZwalnianie();
+    TOdroczoneZwalnianie(const TOdroczoneZwalnianie&) = delete;
+    TOdroczoneZwalnianie& operator=(const TOdroczoneZwalnianie&) = delete;
+};
+
 bool PlikIstnieje(const std::string& sciezka);
 bool FolderIstnieje(const std::string& sciezka);
 

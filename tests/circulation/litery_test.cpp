@@ -4,11 +4,14 @@
 // the modified flag is set only where the letter edited the data.
 #include <filesystem>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
 
 #include "fvrelczytelnik.h"
 #include "fvrelfiltr.h"
@@ -84,6 +87,8 @@ TEST_F(Litery_, APolishLetterTypedWithAltGrRunsNoCommandInAnyWindow) {
         // The text the letters are typed into; none where nothing is edited.
         std::function<QString()> tekst;
         bool edycja;  // the letters edit the data (the flag may be set)
+        // Where Backspace takes a letter back out; the target when none.
+        std::function<QWidget*()> wymaz = nullptr;
     };
     auto zwykle = [](QWidget* okno, std::function<void()> pokaz) {
         return [okno, pokaz](const Pisanie& pisz) {
@@ -111,6 +116,11 @@ TEST_F(Litery_, APolishLetterTypedWithAltGrRunsNoCommandInAnyWindow) {
             ASSERT_FALSE(bezZmian->isChecked());
         };
     };
+    const auto wybor = modalne([] {
+        unsigned short indeks = 0;
+        uint16_t klawisz = 0;
+        ffvrelmultilist->WybierzJeden(*Autorzy, indeks, klawisz, QStringLiteral("Autor"));
+    });
     const Okno okna[] = {
         {"holdings", zwykle(ksiazki, odblokowane(ksiazki, [=] { ksiazki->Pokaz(); })),
          [=] { return Komorka(ksiazki, 0, 2); }, [=] { return plat::QTekst((*Ksiazki)[static_cast<size_t>(ksiazki->Rekord(2))].tyt); }, true},
@@ -126,12 +136,17 @@ TEST_F(Litery_, APolishLetterTypedWithAltGrRunsNoCommandInAnyWindow) {
          [] { return ffvrelmikrookienko->Memo1; }, [] { return ffvrelmikrookienko->Memo1->toPlainText(); }, true},
         {"dictionary editor", modalne([] { ffvrelstringedit->Edytuj(SlAutorzy); }),
          [] { return Komorka(ffvrelstringedit, 0, 0); }, [] { return plat::QTekst((*Autorzy)[0].Tekst); }, true},
-        {"dictionary picker", modalne([] {
-             unsigned short indeks = 0;
-             uint16_t klawisz = 0;
-             ffvrelmultilist->WybierzJeden(*Autorzy, indeks, klawisz, QStringLiteral("Autor"));
-         }),
+        {"dictionary picker", wybor,
          [] { return ffvrelmultilist->Memo1; }, [] { return ffvrelmultilist->Memo1->toPlainText(); }, false},
+        // Typed on a list of the picker, a letter still goes into its line:
+        // ">>" drops the one chosen entry and leaves the focus on the grid.
+        {"dictionary picker, a list focused", wybor,
+         [] {
+             if (!ffvrelmultilist->CellEdi1->hasFocus())
+                 QTest::mouseClick(ffvrelmultilist->Button2, Qt::LeftButton);
+             return ffvrelmultilist->CellEdi1;
+         },
+         [] { return ffvrelmultilist->Memo1->toPlainText(); }, false, [] { return ffvrelmultilist->Memo1; }},
         {"column filter dialog", modalne([=] {
              ksiazki->Pokaz();
              Znak(ksiazki->CellEdi1, Qt::Key_F, QString(), Qt::ControlModifier);
@@ -168,7 +183,7 @@ TEST_F(Litery_, APolishLetterTypedWithAltGrRunsNoCommandInAnyWindow) {
                 Znak(cel, z.klawisz, z.tekst, z.mod);
                 if (!o.tekst) continue;
                 EXPECT_EQ(o.tekst(), przed + z.tekst) << z.tekst.toStdString() << " " << z.mod.toInt();
-                Znak(cel, Qt::Key_Backspace, QStringLiteral("\b"));
+                Znak(o.wymaz ? o.wymaz() : cel, Qt::Key_Backspace, QStringLiteral("\b"));
                 EXPECT_EQ(o.tekst(), przed);
             }
         });
@@ -179,6 +194,28 @@ TEST_F(Litery_, APolishLetterTypedWithAltGrRunsNoCommandInAnyWindow) {
     // No date of the loan card moved.
     EXPECT_EQ((*Czytelnicy)[0].wypozyczenia[0].data_zwrotu, 0);
     EXPECT_EQ((*Czytelnicy)[0].wypozyczenia[1].data_zwrotu, 0);
+}
+
+// A letter typed on a dictionary cell of a list opens the picker with that
+// letter in its typed line, a Polish one as any other.
+TEST_F(Litery_, ALetterTypedOnADictionaryCellStartsThePickersLine) {
+    Kolumny(TAB_KSIAZKI, {KK_AUTOR});
+    ffvrelksiazka->Pokaz();
+    if (ffvrelksiazka->CheckBox1->isChecked()) KliknijPrzelacznik(ffvrelksiazka->CheckBox1);
+    std::vector<TLiteraAltGr> litery = LiteryAltGr();
+    litery.insert(litery.begin(), {Qt::Key_X, Qt::NoModifier, QStringLiteral("x")});
+    for (const TLiteraAltGr& z : litery) {
+        SCOPED_TRACE(z.tekst.toStdString() + " " + std::to_string(z.mod.toInt()));
+        QString linia;
+        EXPECT_TRUE(WModalnym([&] { Znak(Komorka(ffvrelksiazka, 0, 0), z.klawisz, z.tekst, z.mod); }, [&] {
+            linia = ffvrelmultilist->Memo1->toPlainText();
+            Znak(ffvrelmultilist->Memo1, Qt::Key_Escape, QStringLiteral("\x1b"));
+        }));
+        EXPECT_FALSE(ffvrelmultilist->isVisible());
+        EXPECT_EQ(linia, z.tekst);
+    }
+    EXPECT_FALSE(Ogolne->Zmieniony);
+    ffvrelksiazka->close();
 }
 
 }  // namespace

@@ -476,6 +476,48 @@ TEST(Wykres, ARepaintGivesThePictureOfDrawingEachPartInTurn) {
     }
 }
 
+// Labels of every pair of characters of the code page, in the window's font
+// at two sizes and in another font, give the picture of drawing their texts:
+// kerned pairs, letters the shaper joins ("fi"), Polish letters, spaces
+// leading, trailing and doubled, a soft hyphen.
+TEST(Wykres, LabelsOfEveryPairOfCharactersAreDrawnAsTheirTexts) {
+    std::vector<std::string> etykiety{plat::Utf8DoCp1250("  Żółć  gęślą  jaźń "), "offline fiord flak", "Tea\xAD",
+                                      "AVATAR To Ty? WAW", "1 000,25"};
+    for (int a = 0x20; a < 0x100; ++a) {
+        std::string s;
+        for (int b = 0x20; b < 0x100; ++b) s += {static_cast<char>(a), static_cast<char>(b)};
+        for (size_t i = 0; i + 1 < s.size(); i += 47) etykiety.push_back(s.substr(i, 48));
+    }
+    const struct {
+        const char* rodzina;
+        int rozmiar;
+    } fonty[] = {{"MS Sans Serif", 11}, {"MS Sans Serif", 15}, {"Liberation Sans", 8}};
+    constexpr size_t naWykres = 12;
+    constexpr int W = 12 * 400, H = 60;
+    for (size_t od = 0; od < etykiety.size(); od += naWykres) {
+        TDaneWykresu d;
+        d.tytul = "T";
+        d.etykiety.assign(etykiety.begin() + od, etykiety.begin() + std::min(od + naWykres, etykiety.size()));
+        d.wartosci.assign(d.etykiety.size(), 1);
+        d.etykietyWartosci = false;
+        Tffvrelhist okno;
+        ASSERT_TRUE(okno.UstawDane(d));
+        for (const auto& f : fonty) {
+            QFont font(QString::fromLatin1(f.rodzina));
+            font.setPixelSize(f.rozmiar);
+            QImage okna(W, H, QImage::Format_RGB32), wprost(W, H, QImage::Format_RGB32);
+            for (QImage* obraz : {&okna, &wprost}) {
+                obraz->fill(Qt::white);
+                QPainter p(obraz);
+                p.setFont(font);
+                if (obraz == &okna) okno.Rysuj(p, W, H);
+                else RysujWprost(p, W, H, d);
+            }
+            EXPECT_TRUE(okna == wprost) << f.rodzina << " " << f.rozmiar << ": " << d.etykiety[0];
+        }
+    }
+}
+
 // The drawing area keeps its picture between repaints and draws a new one
 // for new data, another font or another size.
 TEST(Wykres, TheDrawingAreaShowsTheChartOfItsDataFontAndSize) {

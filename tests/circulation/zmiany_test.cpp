@@ -8,10 +8,12 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QToolButton>
 
 #include "dialogi.h"
 #include "files.h"
+#include "fopcje.h"
 #include "fvrelczytelnik.h"
 #include "fvrelinwent.h"
 #include "fvrelksiazka.h"
@@ -24,6 +26,7 @@
 #include "lada.h"
 #include "polecenia.h"
 #include "qtekst.h"
+#include "radiogroup.h"
 #include "slowniki.h"
 
 namespace {
@@ -69,12 +72,28 @@ protected:
         QGuiApplication::clipboard()->setText(QString::fromUtf8(tekst));
         Klawisz(lista->CellEdi1, Qt::Key_V, Qt::ControlModifier);
     }
-    static void Kolor(Tffvreluniwer* lista, uint32_t kolor) {
+    // The colour dialog answers with kolor from now on.
+    static void OdpowiedzKoloru(uint32_t kolor) {
         plat::UstawWyborKoloru([kolor](QColor& k) {
             k = plat::QKolor(kolor);
             return true;
         });
+    }
+    static void Kolor(Tffvreluniwer* lista, uint32_t kolor) {
+        OdpowiedzKoloru(kolor);
         QTest::mouseClick(lista->Shape2, Qt::LeftButton);
+    }
+    // The grid appearance dialog of the list, opened by a click on the
+    // grid's corner; akcja runs in it, Esc closes it.
+    static void Wyglad(Tffvreluniwer* lista, const std::function<void()>& akcja) {
+        Celledi::TCellEdi* s = lista->CellEdi1;
+        EXPECT_TRUE(WModalnym([s] { QTest::mouseClick(s->viewport(), Qt::LeftButton, {}, s->CellRect(0, 0).center()); },
+                              [&] {
+                                  EXPECT_EQ(QApplication::activeModalWidget(), ffopcje);
+                                  akcja();
+                                  Klawisz(ffopcje->UpDown1, Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b"));
+                              }));
+        EXPECT_FALSE(ffopcje->isVisible());
     }
     // The cell-text window of the list's current cell: opened by F2, the
     // keys typed into it, closed by F2.
@@ -201,6 +220,22 @@ TEST_F(Zmiany, ClosingAsksTheSaveQuestionExactlyAfterARealChange) {
              Kolor(Ksiazki_(), 0x123456);
          },
          true},
+        {"holdings: the grid's look touched and set back",
+         [&] {
+             Wyglad(Ksiazki_(), [] {
+                 Klawisz(ffopcje->UpDown3, Qt::Key_PageUp);  // 110 %
+                 Klawisz(ffopcje->UpDown3, Qt::Key_PageDown);
+                 for (int j : {2, 0}) {  // on the button's circle
+                     QRadioButton* b = ffopcje->RadioGroup1->Przycisk(j);
+                     QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+                 }
+                 OdpowiedzKoloru(ffvrelksiazka->CellEdi1->OczkoKolor());
+                 QTest::mousePress(ffopcje->Shape3, Qt::LeftButton);
+             });
+         },
+         false},
+        {"holdings: the cells made wider",
+         [&] { Wyglad(Ksiazki_(), [] { Klawisz(ffopcje->UpDown3, Qt::Key_PageUp); }); }, true},
         {"holdings: the cell-text window closed with its text as it was",
          [&] {
              Kursor(Ksiazki_(), 0, 0);

@@ -71,7 +71,8 @@ protected:
 };
 
 // Per-cell mode: the percent scales every column and row from its size at
-// opening, so 100 -> 110 -> 100 gives every size back exactly.
+// opening, so 100 -> 110 -> 100 gives every size back exactly, and the grid
+// looking as before counts as no change.
 TEST_F(Fopcje, PerCellScalingGoesBackToTheOpeningSizes) {
     const std::vector<int> szer = Szerokosci();
     const std::vector<int> wys = Wysokosci();
@@ -92,7 +93,7 @@ TEST_F(Fopcje, PerCellScalingGoesBackToTheOpeningSizes) {
         EXPECT_EQ(grid_.DefaultSzerIo(), 100);
         Zamknij();
     });
-    EXPECT_TRUE(zmiana);
+    EXPECT_FALSE(zmiana);
 }
 
 // Closing without a change answers false, by each way of closing.
@@ -284,6 +285,30 @@ TEST_F(Fopcje, FontDialogKeepsWhatItDoesNotShow) {
     oczekiwana.Przekreslona = true;
     oczekiwana.Kolor = 0x0000FF;
     EXPECT_EQ(grid_.FontInfo(), oczekiwana);
+}
+
+// Every caption of the dialog and of its font dialog is shown whole.
+TEST_F(Fopcje, EveryCaptionIsWhole) {
+    auto sprawdz = [](QWidget* okno) {
+        for (QWidget* w : okno->findChildren<QWidget*>()) {
+            auto* etykieta = qobject_cast<QLabel*>(w);
+            if (!w->isVisible() || !(etykieta || qobject_cast<QAbstractButton*>(w))) continue;
+            SCOPED_TRACE(w->property("text").toString().toStdString());
+            if (etykieta && etykieta->wordWrap())
+                EXPECT_GE(w->height(), etykieta->heightForWidth(w->width()));
+            else
+                EXPECT_GE(w->width(), w->sizeHint().width());
+        }
+    };
+    Edytuj(TEdycjaOpcji::Zwykle, [&] {
+        sprawdz(dialog_.get());
+        WPetli([&] {
+            sprawdz(dialog_->FontDialog2);
+            dialog_->FontDialog2->reject();
+        });
+        QTest::mouseClick(dialog_->Button2, Qt::LeftButton);
+        Zamknij();
+    });
 }
 
 }  // namespace

@@ -74,6 +74,44 @@ TEST_F(Files, NewFileModeIsHonoured) {
     EXPECT_EQ(st.st_mode & 0777, 0600u);
 }
 
+// How many of this process's open files are the replaced contents of plik.
+size_t ZatrzymaneZastapione(const std::string& plik) {
+    size_t n = 0;
+    for (const auto& wpis : fs::directory_iterator("/proc/self/fd")) {
+        std::error_code blad;
+        if (fs::read_symlink(wpis.path(), blad) == plik + " (deleted)") ++n;
+    }
+    return n;
+}
+
+TEST_F(Files, AReplacedFileKeepsItsSpaceUntilTheLastDeferralEnds) {
+    const std::string plik = folder_ + "dane.skv", drugi = folder_ + "ma0.skv";
+    ASSERT_TRUE(plat::ZapiszPlikAtomowo(plik, "pierwsza"));
+    ASSERT_TRUE(plat::ZapiszPlikAtomowo(plik, "druga"));
+    EXPECT_EQ(ZatrzymaneZastapione(plik), 0u);  // no deferral: given back at the rename
+    ASSERT_TRUE(plat::ZapiszPlikAtomowo(drugi, "kopia"));
+    {
+        const plat::TOdroczoneZwalnianie zewnetrzne;
+        {
+            const plat::TOdroczoneZwalnianie wewnetrzne;
+            ASSERT_TRUE(plat::ZapiszPlikAtomowo(plik, "trzecia"));
+            ASSERT_TRUE(plat::ZapiszPlikAtomowo(drugi, "nowa kopia", 0600));
+            ASSERT_TRUE(plat::ZapiszPlikAtomowo(folder_ + "nowy", "nic nie zastapil"));
+        }
+        ASSERT_TRUE(plat::ZapiszPlikAtomowo(plik, "czwarta"));
+        EXPECT_EQ(ZatrzymaneZastapione(plik), 2u);
+        EXPECT_EQ(ZatrzymaneZastapione(drugi), 1u);
+        std::string dane;
+        ASSERT_TRUE(plat::CzytajCalyPlik(plik, dane));
+        EXPECT_EQ(dane, "czwarta");
+    }
+    // given back by a thread of its own: wait for it
+    for (int i = 0; i < 500 && ZatrzymaneZastapione(plik) + ZatrzymaneZastapione(drugi) > 0; ++i) ::usleep(10000);
+    EXPECT_EQ(ZatrzymaneZastapione(plik), 0u);
+    EXPECT_EQ(ZatrzymaneZastapione(drugi), 0u);
+    EXPECT_EQ(LiczbaPlikow(), 3u);
+}
+
 TEST_F(Files, ReadingAMissingFileOrAFolderFailsAndLeavesTheText) {
     std::string dane = "bez zmian";
     EXPECT_FALSE(plat::CzytajCalyPlik(folder_ + "brak", dane));
