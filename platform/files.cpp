@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstring>
 #include <cstdio>
+#include <future>
 #include <mutex>
 #include <random>
 #include <system_error>
@@ -171,6 +172,29 @@ bool ZapiszPlikAtomowo(const std::string& sciezka, std::string_view dane, unsign
     return plik.Otworz(sciezka, tryb) && plik.Pisz(dane) && plik.Zatwierdz();
 }
 
+bool ZapiszPlikAtomowo(const std::string& sciezka, std::string_view dane, unsigned tryb, PlikAtomowy& kopia) {
+    PlikAtomowy plik;
+    bool dobrze = plik.Otworz(sciezka, tryb) && plik.Pisz(dane);
+    if (dobrze) {
+        // The file is flushed on a thread of its own while this one writes
+        // the copy; with no thread to be had, one after the other.
+        std::future<bool> zatwierdzony;
+        try {
+            zatwierdzony = std::async(std::launch::async, [&plik] { return plik.Zatwierdz(); });
+        } catch (const std::system_error&) {
+        }
+        if (zatwierdzony.valid()) {
+            kopia.Pisz(dane);
+            dobrze = zatwierdzony.get();
+        } else {
+            dobrze = plik.Zatwierdz();
+            if (dobrze) kopia.Pisz(dane);
+        }
+    }
+    if (!dobrze) kopia.Porzuc();
+    return dobrze;
+}
+
 bool PlikAtomowy::Otworz(const std::string& sciezka, unsigned tryb) {
     Porzuc();
     if (sciezka.empty()) return false;
@@ -234,6 +258,15 @@ bool PlikAtomowy::Zatwierdz() {
     }
     OddajZastepowany(zastepowany);
     return true;
+}
+
+bool PlikAtomowy::Zatwierdz(const std::string& sciezka) {
+    if (FolderSciezki(sciezka) != FolderSciezki(sciezka_) || NazwaPliku(sciezka).empty()) {
+        Porzuc();
+        return false;
+    }
+    sciezka_ = sciezka;
+    return Zatwierdz();
 }
 
 void PlikAtomowy::Porzuc() {

@@ -59,9 +59,14 @@ public:
     // Flushes, closes and renames over the target; false (target untouched)
     // when anything failed.
     bool Zatwierdz();
+    // The same over another file of the same folder; false for a file of
+    // another folder, which abandons the temporary file.
+    bool Zatwierdz(const std::string& sciezka);
     // Closes and removes the temporary file.
     void Porzuc();
     bool Otwarty() const { return fd_ >= 0; }
+    // The target named when it was opened.
+    const std::string& Sciezka() const { return sciezka_; }
 
 private:
     int fd_ = -1;
@@ -70,6 +75,12 @@ private:
     std::string sciezka_;
     std::string tymczasowa_;
 };
+
+// The same, and while the file goes to the disk the same bytes go into kopia
+// (opened by the caller, who commits it later), so that the disk takes both
+// at once. The result is the file's alone: the copy's own failure shows at
+// its Zatwierdz. A file that fails abandons the copy as well.
+bool ZapiszPlikAtomowo(const std::string& sciezka, std::string_view dane, unsigned tryb, PlikAtomowy& kopia);
 
 // While one lives (on any thread), a file replaced by an atomic write keeps
 // the replaced contents' disk space until the last one ends, and the space is

@@ -159,16 +159,18 @@ bool ZapiszPlikDanych(const std::string& nazwa, bool katalog, unsigned tryb) {
     return ZapiszPlikDanych(nazwa, katalog, tryb, s);
 }
 
-bool ZapiszPlikDanych(const std::string& nazwa, bool katalog, unsigned tryb, plat::PisarzBajtow& s) {
+bool ZapiszPlikDanych(const std::string& nazwa, bool katalog, unsigned tryb, plat::PisarzBajtow& s,
+                      plat::PlikAtomowy* kopia) {
     KlepsydrKursor klepsydra;
     bool dobrze = false;
     try {
         s = plat::PisarzBajtow();
         ZapiszDane(s, katalog);
-        dobrze = plat::ZapiszPlikAtomowo(nazwa, s.Dane(), tryb);
+        dobrze = kopia ? plat::ZapiszPlikAtomowo(nazwa, s.Dane(), tryb, *kopia) : plat::ZapiszPlikAtomowo(nazwa, s.Dane(), tryb);
     } catch (const std::bad_alloc&) {
     }
     if (!dobrze) {
+        if (kopia) kopia->Porzuc();
         EQuendraError(2);
         return false;
     }

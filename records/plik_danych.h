@@ -10,6 +10,10 @@
 #include "ksiazki.h"
 #include "slowniki.h"
 
+namespace plat {
+class PlikAtomowy;
+}
+
 // The letters a data file may start with; every writer writes the newest.
 constexpr char kNajstarszaWersja = '<';
 constexpr char kBiezacaWersja = 'g';
@@ -41,8 +45,11 @@ bool WczytajPlikDanych(const std::string& nazwa, bool katalog = false);
 // modified flag. tryb is the access mode of a new file.
 bool ZapiszPlikDanych(const std::string& nazwa, bool katalog, unsigned tryb = 0666);
 // The same, encoding into s, which then holds the bytes written (a copy of
-// the same state can be written from them without encoding it again).
-bool ZapiszPlikDanych(const std::string& nazwa, bool katalog, unsigned tryb, plat::PisarzBajtow& s);
+// the same state can be written from them without encoding it again). With
+// kopia, the same bytes go into it while the file goes to the disk (see
+// plat::ZapiszPlikAtomowo); a failed save abandons it.
+bool ZapiszPlikDanych(const std::string& nazwa, bool katalog, unsigned tryb, plat::PisarzBajtow& s,
+                      plat::PlikAtomowy* kopia = nullptr);
 
 // What the catalogue file publishes, from the options' catalogue tables.
 TPublikacja PublikacjaKsiazek();
