@@ -4,7 +4,6 @@
 #include <cerrno>
 #include <cstring>
 #include <cstdio>
-#include <future>
 #include <mutex>
 #include <random>
 #include <system_error>
@@ -170,29 +169,6 @@ void CzytnikPliku::Dociagnij(size_t n) {
 bool ZapiszPlikAtomowo(const std::string& sciezka, std::string_view dane, unsigned tryb) {
     PlikAtomowy plik;
     return plik.Otworz(sciezka, tryb) && plik.Pisz(dane) && plik.Zatwierdz();
-}
-
-bool ZapiszPlikAtomowo(const std::string& sciezka, std::string_view dane, unsigned tryb, PlikAtomowy& kopia) {
-    PlikAtomowy plik;
-    bool dobrze = plik.Otworz(sciezka, tryb) && plik.Pisz(dane);
-    if (dobrze) {
-        // The file is flushed on a thread of its own while this one writes
-        // the copy; with no thread to be had, one after the other.
-        std::future<bool> zatwierdzony;
-        try {
-            zatwierdzony = std::async(std::launch::async, [&plik] { return plik.Zatwierdz(); });
-        } catch (const std::system_error&) {
-        }
-        if (zatwierdzony.valid()) {
-            kopia.Pisz(dane);
-            dobrze = zatwierdzony.get();
-        } else {
-            dobrze = plik.Zatwierdz();
-            if (dobrze) kopia.Pisz(dane);
-        }
-    }
-    if (!dobrze) kopia.Porzuc();
-    return dobrze;
 }
 
 bool PlikAtomowy::Otworz(const std::string& sciezka, unsigned tryb) {

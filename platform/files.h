@@ -76,12 +76,6 @@ private:
     std::string tymczasowa_;
 };
 
-// The same, and while the file goes to the disk the same bytes go into kopia
-// (opened by the caller, who commits it later), so that the disk takes both
-// at once. The result is the file's alone: the copy's own failure shows at
-// its Zatwierdz. A file that fails abandons the copy as well.
-bool ZapiszPlikAtomowo(const std::string& sciezka, std::string_view dane, unsigned tryb, PlikAtomowy& kopia);
-
 // While one lives (on any thread), a file replaced by an atomic write keeps
 // the replaced contents' disk space until the last one ends, and the space is
 // then given back by a background thread. Giving back the space of a large

@@ -3,6 +3,7 @@
 // (*.slo). Loading is all or nothing and saving is atomic.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -25,7 +26,12 @@ inline constexpr char kPlikKatalogu[] = "katalog.kat";
 // The whole data file of the program-wide data, or the catalogue file
 // (unpublished attributes and dictionaries withheld, no window states).
 std::string ZapiszDane(bool katalog);
-void ZapiszDane(plat::PisarzBajtow& s, bool katalog);
+// Receives the bytes of a file being encoded, piece by piece, each as soon
+// as it is final.
+using TOdbiorcaDanych = std::function<void(std::string_view kawalek)>;
+// The same into s; with odbiorca, every byte is also handed to it in order,
+// in pieces, while the rest is encoded.
+void ZapiszDane(plat::PisarzBajtow& s, bool katalog, const TOdbiorcaDanych* odbiorca = nullptr);
 // Reads a data file (or a catalogue file: letter "g" only, no window states,
 // nothing after its options)
 // into the program-wide data. On success every collection, dictionary, the
@@ -46,8 +52,9 @@ bool WczytajPlikDanych(const std::string& nazwa, bool katalog = false);
 bool ZapiszPlikDanych(const std::string& nazwa, bool katalog, unsigned tryb = 0666);
 // The same, encoding into s, which then holds the bytes written (a copy of
 // the same state can be written from them without encoding it again). With
-// kopia, the same bytes go into it while the file goes to the disk (see
-// plat::ZapiszPlikAtomowo); a failed save abandons it.
+// kopia (opened by the caller, who commits it), the same bytes go into it
+// as they go into the file; a failed save abandons it, a failed copy fails
+// only the copy's own commit.
 bool ZapiszPlikDanych(const std::string& nazwa, bool katalog, unsigned tryb, plat::PisarzBajtow& s,
                       plat::PlikAtomowy* kopia = nullptr);
 

@@ -112,53 +112,29 @@ TEST_F(Files, AReplacedFileKeepsItsSpaceUntilTheLastDeferralEnds) {
     EXPECT_EQ(LiczbaPlikow(), 3u);
 }
 
-// A file written with a copy: the copy waits for its name and commits on
-// its own; each fails alone, except that a failed file takes the copy along.
-TEST_F(Files, AFileWrittenWithACopyLeavesTheCopyToBeCommittedUnderItsName) {
-    const std::string plik = folder_ + "dane.skv";
+// A file opened under one name and committed under another of the same
+// folder; a name in another folder is refused and leaves nothing behind.
+TEST_F(Files, AFileCommitsUnderAnotherNameOfItsFolderOnly) {
     fs::create_directory(folder_ + "kopie");
-    const std::string dane(size_t{9} << 20, 'k');  // more than one piece
     {
         plat::PlikAtomowy kopia;
         ASSERT_TRUE(kopia.Otworz(folder_ + "kopie/wstepna", 0600));
-        ASSERT_TRUE(plat::ZapiszPlikAtomowo(plik, dane, 0666, kopia));
-        std::string zapisane;
-        ASSERT_TRUE(plat::CzytajCalyPlik(plik, zapisane));
-        EXPECT_TRUE(zapisane == dane);
-        EXPECT_FALSE(plat::PlikIstnieje(folder_ + "kopie/wstepna"));
+        ASSERT_TRUE(kopia.Pisz("dane"));
         ASSERT_TRUE(kopia.Zatwierdz(folder_ + "kopie/ma3.skv"));
+        std::string zapisane;
         ASSERT_TRUE(plat::CzytajCalyPlik(folder_ + "kopie/ma3.skv", zapisane));
-        EXPECT_TRUE(zapisane == dane);
+        EXPECT_EQ(zapisane, "dane");
         EXPECT_EQ(fs::status(folder_ + "kopie/ma3.skv").permissions() & fs::perms::all,
                   fs::perms::owner_read | fs::perms::owner_write);
     }
     {
-        // a name in another folder: refused, nothing left behind
         plat::PlikAtomowy kopia;
         ASSERT_TRUE(kopia.Otworz(folder_ + "kopie/wstepna", 0600));
-        ASSERT_TRUE(plat::ZapiszPlikAtomowo(plik, "druga", 0666, kopia));
+        ASSERT_TRUE(kopia.Pisz("inne"));
         EXPECT_FALSE(kopia.Zatwierdz(folder_ + "ma3.skv"));
         EXPECT_FALSE(kopia.Otwarty());
     }
-    {
-        // a copy that cannot be written does not fail the file
-        plat::PlikAtomowy kopia;
-        EXPECT_TRUE(plat::ZapiszPlikAtomowo(plik, "trzecia", 0666, kopia));
-        EXPECT_FALSE(kopia.Zatwierdz(folder_ + "kopie/ma4.skv"));
-    }
-    {
-        // a file that fails takes the copy along
-        fs::create_directory(folder_ + "katalog");
-        plat::PlikAtomowy kopia;
-        ASSERT_TRUE(kopia.Otworz(folder_ + "kopie/wstepna", 0600));
-        EXPECT_FALSE(plat::ZapiszPlikAtomowo(folder_ + "katalog", "czwarta", 0666, kopia));
-        EXPECT_FALSE(kopia.Otwarty());
-        EXPECT_FALSE(kopia.Zatwierdz(folder_ + "kopie/ma4.skv"));
-    }
-    std::string zapisane;
-    ASSERT_TRUE(plat::CzytajCalyPlik(plik, zapisane));
-    EXPECT_EQ(zapisane, "trzecia");
-    EXPECT_EQ(LiczbaPlikow(), 3u);  // the file and two folders
+    EXPECT_EQ(LiczbaPlikow(), 1u);
     EXPECT_EQ(std::distance(fs::directory_iterator(folder_ + "kopie"), fs::directory_iterator()), 1);
 }
 
