@@ -1,16 +1,20 @@
 #include "eksportxml.h"
 
+#include <array>
+#include <cstring>
 #include <functional>
 #include <set>
 #include <span>
 #include <string_view>
 #include <vector>
 
+#include "bloki.h"
 #include "czytelnicy.h"
 #include "fvrelczytelnik.h"
 #include "komorki_ksiazki.h"
 #include "ksiazki.h"
 #include "opcje.h"
+#include "slowniki.h"
 #include "toxml.h"
 
 namespace {
@@ -47,16 +51,92 @@ const TOpcje& Wbudowane() {
     return opcje;
 }
 
-// One row per record: the attributes, then what the record holds (element
-// trzymaNazwa), then its position (element "indeks").
+// The entries of the holdings' dictionaries as the document writes them,
+// made once per export: one slot of 32 bytes per entry, in the order of
+// each dictionary, holding the text itself or, when it is longer, where the
+// text lies in a block beside. A cell that names an entry then costs one
+// read from memory, which can be asked for ahead of the row (Zapowiedz).
+class TSlownikiXml {
+public:
+    explicit TSlownikiXml(int32_t kodowanie) {
+        size_t wpisow = 0;
+        for (int k = 0; k < KOLUMN_KSIAZKI; ++k)
+            if (const TStrItemy* s = Slownik(SlownikKolumnyKsiazki(k))) wpisow += s->size();
+        wpisy_.resize(wpisow);
+        std::string tekst;
+        size_t i = 0;
+        for (int k = 0; k < KOLUMN_KSIAZKI; ++k) {
+            const TStrItemy* s = Slownik(SlownikKolumnyKsiazki(k));
+            if (!s) continue;
+            slowniki_[static_cast<size_t>(k)] = {i, s->size()};
+            for (size_t j = 0; j < s->size(); ++j, ++i) {
+                // The entries' texts lie apart from one another: asked for a
+                // few entries ahead, they come while the ones before are made.
+                if (j + kNaprzod < s->size()) __builtin_prefetch((*s)[j + kNaprzod].Tekst.data());
+                tekst.clear();
+                DopiszTekstXml(tekst, (*s)[j].Tekst, kodowanie);
+                TWpis& w = wpisy_[i];
+                if (tekst.size() < sizeof w.tekst) {
+                    w.dlugosc = static_cast<uint8_t>(tekst.size());
+                    tekst.copy(w.tekst, tekst.size());
+                } else {
+                    w.dlugosc = kDlugi;
+                    const TDlugi d{static_cast<uint32_t>(dlugie_.size()), static_cast<uint32_t>(tekst.size())};
+                    std::memcpy(w.tekst, &d, sizeof d);
+                    dlugie_ += tekst;
+                }
+            }
+        }
+    }
+    // Whether ref names an entry of the dictionary of attribute k.
+    bool Poprawny(int k, unsigned short ref) const { return ref < slowniki_[static_cast<size_t>(k)].wpisow; }
+    std::string_view Tekst(int k, unsigned short ref) const {
+        const TWpis& w = Wpis(k, ref);
+        if (w.dlugosc != kDlugi) return std::string_view(w.tekst, w.dlugosc);
+        TDlugi d;
+        std::memcpy(&d, w.tekst, sizeof d);
+        return std::string_view(dlugie_).substr(d.od, d.dlugosc);
+    }
+    // Asks the memory for the entry before it is needed.
+    void Zapowiedz(int k, unsigned short ref) const {
+        if (Poprawny(k, ref)) __builtin_prefetch(&Wpis(k, ref));
+    }
+
+private:
+    static constexpr size_t kNaprzod = 8;
+    static constexpr uint8_t kDlugi = 0xFF;
+    struct TWpis {  // 32 bytes: a slot never spans two cache lines in a large block
+        uint8_t dlugosc;  // kDlugi: the text lies in dlugie_ as TDlugi says
+        char tekst[31];
+    };
+    struct TDlugi {
+        uint32_t od;
+        uint32_t dlugosc;
+    };
+    struct TSlownik {
+        size_t pierwszy = 0;  // its first entry's place in wpisy_
+        size_t wpisow = 0;
+    };
+    const TWpis& Wpis(int k, unsigned short ref) const {
+        return wpisy_[slowniki_[static_cast<size_t>(k)].pierwszy + ref];
+    }
+
+    std::array<TSlownik, KOLUMN_KSIAZKI> slowniki_{};
+    static_assert(sizeof(TWpis) == 32);
+    std::vector<TWpis, plat::AlokatorBlokow<TWpis>> wpisy_;
+    std::string dlugie_;
+};
+
+// One row per record: the attributes (written by pole), then what the record
+// holds (element trzymaNazwa), then its position (element "indeks").
+template <typename TPole>
 bool Eksportuj(const std::string& plik, size_t ileRekordow, std::span<const TOpcja> tabela,
                std::span<const TOpcja> wbudowane, const char* trzymaNazwa, const char* korzen, const char* rekord,
-               std::string_view (*wypelniacz)(int k, int32_t r, std::string& bufor),
-               const std::function<std::string(size_t)>& trzyma) {
+               int32_t kodowanie, TPole&& pole, const std::function<std::string(size_t)>& trzyma) {
     const int atrybutow = static_cast<int>(tabela.size());
     const std::vector<std::string> nazwy = Nazwy(tabela, wbudowane, {trzymaNazwa, "indeks"}, korzen, rekord);
     TToXml xml;
-    if (!xml.Otworz(plik, static_cast<int32_t>(ileRekordow), nazwy, korzen, rekord, XML_WINDOWS_1250)) return false;
+    if (!xml.Otworz(plik, static_cast<int32_t>(ileRekordow), nazwy, korzen, rekord, kodowanie)) return false;
     int32_t w = 0, p = 0;
     // One buffer for the texts that are made, reused from cell to cell;
     // stored texts go to the document as they are.
@@ -64,7 +144,7 @@ bool Eksportuj(const std::string& plik, size_t ileRekordow, std::span<const TOpc
     while (xml.Nastepny(w, p)) {
         const auto r = static_cast<size_t>(w);
         if (p < atrybutow) {
-            xml.Pole(wypelniacz(p, w, bufor));
+            pole(xml, p, w, bufor);
         } else {
             bufor = p == atrybutow ? trzyma(r) : std::to_string(w);
             xml.Pole(std::string_view(bufor));
@@ -75,25 +155,64 @@ bool Eksportuj(const std::string& plik, size_t ileRekordow, std::span<const TOpc
 
 }  // namespace
 
+namespace {
+
+// How many rows ahead the memory is asked for what a row will read.
+constexpr size_t kNaprzod = 4;
+
+// Asks the memory for the texts a holding's row will read: its own texts and
+// the dictionary entries it names, which lie far apart.
+void Zapowiedz(const TKsiazka& ksiazka, const TSlownikiXml& slowniki) {
+    for (int k = 0; k < KOLUMN_KSIAZKI; ++k) {
+        if (const std::string* tekst = PoleTekstuKsiazki(const_cast<TKsiazka&>(ksiazka), k))
+            __builtin_prefetch(tekst->data());
+        else if (const unsigned short* ref = OdwolanieKsiazki(ksiazka, k))
+            slowniki.Zapowiedz(k, *ref);
+        else if (const TWektor<unsigned short>* lista = ListaKsiazki(ksiazka, k))
+            for (unsigned short r : *lista) slowniki.Zapowiedz(k, r);
+    }
+}
+
+}  // namespace
+
 bool EksportujKsiazkiXml(const std::string& plik) {
-    return Eksportuj(plik, Ksiazki->size(), Opcje->Ksiazki, Wbudowane().Ksiazki, "kto_ma", "ksiazki", "ksi",
-                     [](int k, int32_t b, std::string& bufor) -> std::string_view {
-                         TKsiazka& ksiazka = (*Ksiazki)[static_cast<size_t>(b)];
-                         if (const std::string* pole = PoleTekstuKsiazki(ksiazka, k)) return *pole;
-                         TekstKomorkiKsiazki(k, ksiazka, bufor);
-                         return bufor;
-                     },
-                     [](size_t b) { return std::to_string((*Ksiazki)[b].Czytelnik()); });
+    const int32_t kodowanie = XML_WINDOWS_1250;
+    // The dictionary attributes' texts come from their dictionaries made
+    // ready for the document; a list joins its entries as the list window does.
+    const TSlownikiXml slowniki(kodowanie);
+    auto pole = [&slowniki](TToXml& xml, int k, int32_t b, std::string& bufor) {
+        const TKsiazka& ksiazka = (*Ksiazki)[static_cast<size_t>(b)];
+        if (k == 0 && static_cast<size_t>(b) + kNaprzod < Ksiazki->size())
+            Zapowiedz((*Ksiazki)[static_cast<size_t>(b) + kNaprzod], slowniki);
+        if (const std::string* tekst = PoleTekstuKsiazki(const_cast<TKsiazka&>(ksiazka), k))
+            return xml.Pole(std::string_view(*tekst));
+        if (!Slownik(SlownikKolumnyKsiazki(k))) {
+            TekstKomorkiKsiazki(k, ksiazka, bufor);
+            return xml.Pole(std::string_view(bufor));
+        }
+        if (const unsigned short* ref = OdwolanieKsiazki(ksiazka, k))
+            return xml.PoleGotowe(slowniki.Poprawny(k, *ref) ? slowniki.Tekst(k, *ref) : std::string_view());
+        bufor.clear();
+        const TWektor<unsigned short>& lista = *ListaKsiazki(ksiazka, k);
+        for (size_t i = 0; i < lista.size(); ++i) {
+            if (i > 0) bufor += ", ";
+            if (slowniki.Poprawny(k, lista[i])) bufor += slowniki.Tekst(k, lista[i]);
+            else bufor += '?';
+        }
+        xml.PoleGotowe(bufor);
+    };
+    return Eksportuj(plik, Ksiazki->size(), Opcje->Ksiazki, Wbudowane().Ksiazki, "kto_ma", "ksiazki", "ksi", kodowanie,
+                     pole, [](size_t b) { return std::to_string((*Ksiazki)[b].Czytelnik()); });
 }
 
 bool EksportujCzytelnikowXml(const std::string& plik) {
     return Eksportuj(plik, Czytelnicy->size(), Opcje->Czytelnicy, Wbudowane().Czytelnicy, "co_ma", "czytelnicy",
-                     "czyt",
-                     [](int k, int32_t r, std::string& bufor) -> std::string_view {
+                     "czyt", XML_WINDOWS_1250,
+                     [](TToXml& xml, int k, int32_t r, std::string& bufor) {
                          Celledi::TTekstOczka oczko;
                          Tffvrelczytelnik::WypelnijOczko(k, r, oczko);
                          bufor = oczko.DajTekst(0);
-                         return bufor;
+                         xml.Pole(std::string_view(bufor));
                      },
                      [](size_t r) { return (*Czytelnicy)[r].WypozyczoneTekst(); });
 }

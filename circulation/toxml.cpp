@@ -8,6 +8,11 @@ namespace {
 
 const char* const kCrLf = "\r\n";
 
+// The output is handed to the file in pieces of about this size: large
+// enough to cost few calls, small enough to stay in the cache and to let the
+// disk start writing early.
+constexpr size_t kPorcja = size_t{1} << 20;
+
 // The characters of ISO-8859-2 from 0xA0 to 0xFF.
 constexpr std::array<char16_t, 96> kIso88592 = {
     0x00A0, 0x0104, 0x02D8, 0x0141, 0x00A4, 0x013D, 0x015A, 0x00A7, 0x00A8, 0x0160, 0x015E, 0x0164, 0x0179, 0x00AD,
@@ -106,6 +111,21 @@ const TZamienniki& Zamienniki(int32_t kodowanie) {
     return tablice[static_cast<size_t>(k)];
 }
 
+// Escaped and converted in one pass straight into cel (the character
+// references of ISO-8859-2 are not escaped again); runs of bytes that stay
+// as they are go in whole.
+void Dopisz(std::string& cel, std::string_view tekst, const TZamienniki& t) {
+    const char* ciag = tekst.data();
+    const char* const koniec = ciag + tekst.size();
+    for (const char* c = ciag; c != koniec; ++c) {
+        const TZamiennik& z = t[static_cast<unsigned char>(*c)];
+        if (z.sam) continue;
+        cel.append(ciag, static_cast<size_t>(c - ciag)).append(z.tekst, z.dlugosc);
+        ciag = c + 1;
+    }
+    cel.append(ciag, static_cast<size_t>(koniec - ciag));
+}
+
 const char* NazwaKodowania(int32_t k) {
     switch (k) {
         case XML_ISO_8859_2: return "iso-8859-2";
@@ -123,6 +143,10 @@ size_t PrzekodujPolskieZnaki(std::string& tekst, int32_t kodowanie) {
     for (char c : tekst) wynik += t[static_cast<unsigned char>(c)];
     tekst.swap(wynik);
     return tekst.size();
+}
+
+void DopiszTekstXml(std::string& cel, std::string_view tekst, int32_t kodowanie) {
+    Dopisz(cel, tekst, Zamienniki(kodowanie));
 }
 
 size_t KodujZnakiXml(std::string& tekst) {
@@ -180,6 +204,8 @@ bool TToXml::Otworz(const std::string& plik, int32_t ileWierszy, const std::vect
     pole_ = 0;
     wiersz_ = 0;
     wyjscie_.clear();
+    // Room for a piece and the row that passes its end, made once.
+    wyjscie_.reserve(kPorcja + kPorcja / 4);
     if (!plik_.Otworz(plik)) return false;
 
     std::string p = std::string("<?xml version=\"1.0\" encoding=\"") + NazwaKodowania(kodowanie_) +
@@ -207,7 +233,7 @@ bool TToXml::Otworz(const std::string& plik, int32_t ileWierszy, const std::vect
 void TToXml::Pisz(const std::string& tekst) {
     // Whole rows are gathered into larger writes.
     wyjscie_ += tekst;
-    if (wyjscie_.size() >= (1u << 16)) Wypisz();
+    if (wyjscie_.size() >= kPorcja) Wypisz();
 }
 
 void TToXml::Wypisz() {
@@ -244,24 +270,19 @@ void TToXml::Pole(std::string_view tekst) {
     DalejPole();
 }
 
-size_t TToXml::Element(std::string_view tekst) {
+void TToXml::PoleGotowe(std::string_view gotowy) {
+    if (!plik_.Otwarty() || ilePol_ == 0) return;
+    Element(gotowy, true);
+    DalejPole();
+}
+
+size_t TToXml::Element(std::string_view tekst, bool gotowy) {
     if (pole_ == 0) wyjscie_ += znacznikiRekordu_.otwarcie;
     const TZnaczniki& znaczniki = znaczniki_[static_cast<size_t>(pole_)];
     wyjscie_ += znaczniki.otwarcie;
-    // Escaped and converted in one pass straight into the output (the
-    // character references of ISO-8859-2 are not escaped again); runs of
-    // bytes that stay as they are go in whole.
-    const TZamienniki& t = Zamienniki(kodowanie_);
     const size_t od = wyjscie_.size();
-    const char* ciag = tekst.data();
-    const char* const koniec = ciag + tekst.size();
-    for (const char* c = ciag; c != koniec; ++c) {
-        const TZamiennik& z = t[static_cast<unsigned char>(*c)];
-        if (z.sam) continue;
-        wyjscie_.append(ciag, static_cast<size_t>(c - ciag)).append(z.tekst, z.dlugosc);
-        ciag = c + 1;
-    }
-    wyjscie_.append(ciag, static_cast<size_t>(koniec - ciag));
+    if (gotowy) wyjscie_ += tekst;
+    else Dopisz(wyjscie_, tekst, Zamienniki(kodowanie_));
     if (wyjscie_.size() == od) wyjscie_ += '?';
     wyjscie_ += znaczniki.zamkniecie;
     return od;
@@ -273,5 +294,5 @@ void TToXml::DalejPole() {
     pole_ = 0;
     ++wiersz_;
     // Whole rows are gathered into larger writes.
-    if (wyjscie_.size() >= (1u << 16)) Wypisz();
+    if (wyjscie_.size() >= kPorcja) Wypisz();
 }

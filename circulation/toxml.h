@@ -37,6 +37,9 @@ public:
     void Pole(std::string& tekst);
     // The same element from a text the caller keeps as it is.
     void Pole(std::string_view tekst);
+    // The same element from a text already escaped and converted for this
+    // document's encoding by DopiszTekstXml (an empty one still becomes "?").
+    void PoleGotowe(std::string_view gotowy);
     // The whole document was written and put in place of the target.
     bool Zapisany() const { return zapisany_; }
 
@@ -45,7 +48,7 @@ private:
     void Wypisz();
     // Writes the element of the current cell; the position in the output
     // where its escaped text starts.
-    size_t Element(std::string_view tekst);
+    size_t Element(std::string_view tekst, bool gotowy = false);
     // Moves to the next cell, closing the row after its last one.
     void DalejPole();
 
@@ -77,6 +80,10 @@ private:
 // the five bytes that are no character of the code page are dropped. Returns
 // the new length.
 size_t PrzekodujPolskieZnaki(std::string& tekst, int32_t kodowanie);
+// Appends a code page 1250 text to cel as the writer puts it between an
+// element's tags in the given encoding: converted, "&", "<" and ">" escaped
+// and the dropped bytes left out (no "?" for an empty result).
+void DopiszTekstXml(std::string& cel, std::string_view tekst, int32_t kodowanie);
 // "&", "<" and ">" as entities, each character once. Returns the new length.
 size_t KodujZnakiXml(std::string& tekst);
 // Every occurrence of stary replaced by nowy, left to right, without

@@ -28,10 +28,13 @@ constexpr int kBlokStanu = 4;
 constexpr int kKontekstPomocy = 150;
 constexpr int kNajmniejszaSzerokosc = 450;
 
+// One character of the code page.
+QString Znak(char z) { return plat::QTekst(std::string(1, z)); }
+
 // A letter of the code page (Polish ones included) or an ASCII digit.
 bool LiteraLubCyfra(char z) {
     if (z >= '0' && z <= '9') return true;
-    const QString t = plat::QTekst(std::string(1, z));
+    const QString t = Znak(z);
     return t.size() == 1 && t.at(0).isLetter();
 }
 
@@ -173,8 +176,9 @@ void Tffvrelmultilist::Otworz(uint16_t& key) {
         wybor_.Wyczysc();
         return;
     }
+    // The key is a character of the code page (a letter typed on a cell).
     const char z = static_cast<char>(key);
-    UstawWpisany(key < 128 && LiteraLubCyfra(z) ? QString(QChar::fromLatin1(z)) : QString(), 1);
+    UstawWpisany(key < 256 && LiteraLubCyfra(z) ? Znak(z) : QString(), 1);
     key = 0;
     Odswiez();
     CellEdi1->UstawKursor(0, 0);
@@ -292,7 +296,7 @@ void Tffvrelmultilist::KeyPress(char& Key) {
     if (LiteraLubCyfra(Key) && !Memo1->hasFocus()) {
         const QString tekst = Memo1->toPlainText();
         const int p = std::clamp(Memo1->textCursor().position(), 0, static_cast<int>(tekst.size()));
-        UstawWpisany(tekst.left(p) + plat::QTekst(std::string(1, Key)) + tekst.mid(p), p + 1);
+        UstawWpisany(tekst.left(p) + Znak(Key) + tekst.mid(p), p + 1);
         Key = 0;
         Odswiez();
     }

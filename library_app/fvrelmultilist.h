@@ -38,8 +38,8 @@ public:
 
     // A list of entries: the pick starts from lista and, when accepted,
     // leaves the chosen entries there. key: the keystroke that started the
-    // cell edit ("~" clears without showing the window); consumed (set to
-    // 0). True when accepted; on false lista is as it was.
+    // cell edit ("~" clears without showing the window, a letter or digit
+    // starts the typed line); consumed (set to 0). True when accepted; on false lista is as it was.
     bool WybierzWiele(TStrItemy& slownik, TWektor<unsigned short>& lista, uint16_t& key, const QString& tytul);
     // One entry or none (32000): the same for a single reference. The index
     // is meaningful only when the result is true.

@@ -33,6 +33,11 @@ uint32_t RozjasnionyKolor(uint32_t kolor);
 int SlownikKolumnyKsiazki(int k);
 bool KolumnaKsiazkiJestLista(int k);
 
+// The reference of a single-reference dictionary attribute (1, 2, 4, 16, 18,
+// 22) and the list of a list attribute (3, 10); nullptr for any other.
+const unsigned short* OdwolanieKsiazki(const TKsiazka& b, int k);
+const TWektor<unsigned short>* ListaKsiazki(const TKsiazka& b, int k);
+
 // The plain text attributes (0, 7, 9, 11, 12, 17, 21, 25).
 bool KolumnaKsiazkiJestTekstem(int k);
 // The text field of a text attribute (0, 7, 8, 9, 11, 12, 17, 20, 21, 25);

@@ -4,6 +4,7 @@
 // the modified flag is set only where the letter edited the data.
 #include <filesystem>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include <QLabel>
@@ -193,6 +194,28 @@ TEST_F(Litery_, APolishLetterTypedWithAltGrRunsNoCommandInAnyWindow) {
     // No date of the loan card moved.
     EXPECT_EQ((*Czytelnicy)[0].wypozyczenia[0].data_zwrotu, 0);
     EXPECT_EQ((*Czytelnicy)[0].wypozyczenia[1].data_zwrotu, 0);
+}
+
+// A letter typed on a dictionary cell of a list opens the picker with that
+// letter in its typed line, a Polish one as any other.
+TEST_F(Litery_, ALetterTypedOnADictionaryCellStartsThePickersLine) {
+    Kolumny(TAB_KSIAZKI, {KK_AUTOR});
+    ffvrelksiazka->Pokaz();
+    if (ffvrelksiazka->CheckBox1->isChecked()) KliknijPrzelacznik(ffvrelksiazka->CheckBox1);
+    std::vector<TLiteraAltGr> litery = LiteryAltGr();
+    litery.insert(litery.begin(), {Qt::Key_X, Qt::NoModifier, QStringLiteral("x")});
+    for (const TLiteraAltGr& z : litery) {
+        SCOPED_TRACE(z.tekst.toStdString() + " " + std::to_string(z.mod.toInt()));
+        QString linia;
+        EXPECT_TRUE(WModalnym([&] { Znak(Komorka(ffvrelksiazka, 0, 0), z.klawisz, z.tekst, z.mod); }, [&] {
+            linia = ffvrelmultilist->Memo1->toPlainText();
+            Znak(ffvrelmultilist->Memo1, Qt::Key_Escape, QStringLiteral("\x1b"));
+        }));
+        EXPECT_FALSE(ffvrelmultilist->isVisible());
+        EXPECT_EQ(linia, z.tekst);
+    }
+    EXPECT_FALSE(Ogolne->Zmieniony);
+    ffvrelksiazka->close();
 }
 
 }  // namespace

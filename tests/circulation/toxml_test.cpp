@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include "cp1250.h"
 #include "eksportxml.h"
 #include "files.h"
+#include "komorki_ksiazki.h"
 #include "toxml.h"
 
 namespace {
@@ -144,6 +146,27 @@ TEST(ToXml, EncodingsConvertTheCodePageAndDropControlBytes) {
     }
 }
 
+// A document far larger than the pieces the writer hands to the file, with
+// a cell larger than a piece: every byte arrives, in order.
+TEST(ToXml, ALargeDocumentArrivesWhole) {
+    std::vector<std::vector<std::string>> wiersze;
+    std::string oczekiwany;
+    for (int i = 0; i < 40000; ++i) {
+        std::string a = std::to_string(i) + std::string(static_cast<size_t>(i % 97), 'x') + "&";
+        if (i == 20000) a = std::string(3u << 20, 'y');
+        wiersze.push_back({a, ""});
+        oczekiwany += "<r>\r\n<a>" + a.substr(0, a.size() - (i == 20000 ? 0 : 1)) + (i == 20000 ? "" : "&amp;") +
+                      "</a>\r\n<b>?</b>\r\n</r>\r\n";
+    }
+    Folder f;
+    ASSERT_TRUE(Pisz(f / "duzy.xml", wiersze, {"a", "b"}, "d", "r", XML_UTF8));
+    const std::string s = Czytaj(f / "duzy.xml");
+    const std::string poczatek = "<d>\r\n";
+    const size_t p = s.find(poczatek);
+    ASSERT_NE(p, std::string::npos);
+    EXPECT_TRUE(s.substr(p + poczatek.size()) == oczekiwany + "</d>");
+}
+
 TEST(ToXml, PolishElementNamesFollowTheEncoding) {
     Folder f;
     ASSERT_TRUE(Pisz(f / "n.xml", {{"x"}}, {Pl("wartość")}, "k", "", XML_UTF8));
@@ -274,4 +297,70 @@ TEST_F(EksportXml, AnExportThatCannotBeWrittenReportsFailure) {
     Folder f;
     EXPECT_FALSE(EksportujKsiazkiXml(f / "brak/ksiazki.xml"));
     EXPECT_FALSE(EksportujCzytelnikowXml(f / "brak/czytelnicy.xml"));
+}
+
+// The holdings export against the same rows written cell by cell from the
+// list's texts: dictionary entries that change when escaped or converted, at
+// and around the length a short entry keeps, empty after escaping, long;
+// references and list items that name no entry; prices and dates at the
+// edges of their formatting.
+TEST_F(EksportXml, TheHoldingsExportWritesEachCellAsTheListShowsIt) {
+    const std::string wpisy[] = {
+        Pl("Żeromski & <Syn>"), "\x01", std::string(30, 'a'), std::string(31, 'b'), std::string(26, 'c') + "&",
+        std::string(27, 'd') + "&", std::string(29, 'e') + "\x81", std::string(60, '&'), Pl("Łódź\x7F ") + "\x9F",
+    };
+    for (int id : {SlSerie, SlAutorzy, SlRodzaje, SlWydawnictwa, SlKlucze, SlOdpowiedzialni, SlFormyNabycia,
+                   SlPowodyKasacji}) {
+        TStrItemy& s = *Slownik(id);
+        while (s.size() > 0) s.Usun(0);
+        for (const std::string& w : wpisy) s.Dopisz(w, kKolorWpisu);
+    }
+    const auto ile = static_cast<unsigned short>(std::size(wpisy));
+    const unsigned short odwolania[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, ile, kBrakWpisu};
+    const double kwoty[] = {0, -1, 0.004, 0.005, 0.015, 1.005, 2.675, 999.995, 1234.5, 1e6, 123456789.125,
+                            1e15, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()};
+    const double daty[] = {0, 1, -1, 0.5, -0.5, D(2024, 2, 29), D(1, 1, 1), D(9999, 12, 31), D(10000, 1, 1),
+                           -700001, 3000001, std::numeric_limits<double>::quiet_NaN()};
+    const size_t n = 30;
+    Dodaj(n, 1);
+    for (size_t i = 0; i < n; ++i) {
+        TKsiazka& b = (*Ksiazki)[i];
+        auto ref = [&](size_t j) { return odwolania[(i + j) % std::size(odwolania)]; };
+        b.seria_wyd = ref(0);
+        b.aut = ref(1);
+        b.wyd = ref(2);
+        b.odpow = ref(3);
+        b.form_nab = ref(4);
+        b.pow_kas = ref(5);
+        b.rodz = i % 4 == 0 ? L({}) : L({ref(6), ref(7), ref(8)});
+        b.klucz = i % 3 == 0 ? L({ref(9)}) : L({ref(10), ref(0)});
+        b.tyt = Pl("Tytuł & <") + std::to_string(i);
+        b.cena = kwoty[i % std::size(kwoty)];
+        b.wart = -kwoty[(i + 5) % std::size(kwoty)];
+        b.data_wpis = daty[i % std::size(daty)];
+        b.data_kas = daty[(i + 7) % std::size(daty)];
+        b.rok_wyd = static_cast<uint16_t>(i * 100);
+        b.tom = static_cast<int16_t>(i) - 2;
+        b.denom = static_cast<uint8_t>(i % 2);
+    }
+    Wypozycz(0, 3, D(2024, 3, 1));
+    Ksiazki->OdbudujWszystkieWypozyczenia();
+
+    std::vector<std::string> nazwy;
+    for (const TOpcja& o : Opcje->Ksiazki) nazwy.push_back(o.Klucz);
+    nazwy.insert(nazwy.end(), {"kto_ma", "indeks"});
+    std::vector<std::vector<std::string>> wiersze;
+    for (size_t i = 0; i < n; ++i) {
+        const TKsiazka& b = (*Ksiazki)[i];
+        std::vector<std::string> w;
+        for (int k = 0; k < KOLUMN_KSIAZKI; ++k) w.push_back(TekstKomorkiKsiazki(k, b));
+        w.push_back(std::to_string(b.Czytelnik()));
+        w.push_back(std::to_string(i));
+        wiersze.push_back(std::move(w));
+    }
+    Folder f;
+    ASSERT_TRUE(Pisz(f / "oczekiwany.xml", wiersze, nazwy, "ksiazki", "ksi", XML_WINDOWS_1250));
+    ASSERT_TRUE(EksportujKsiazkiXml(f / kPlikKsiazekXml));
+    EXPECT_EQ(Czytaj(f / kPlikKsiazekXml), Czytaj(f / "oczekiwany.xml"));
+    EXPECT_EQ(Xmllint("--valid", f / kPlikKsiazekXml), 0);
 }

@@ -1,6 +1,11 @@
 // Windows that keep record positions, against the operations that remove,
 // add or replace records in another window: after each operation every
 // window is either closed or shows, and acts on, the record it named.
+// The modal windows (book picker, reminder list, inventory book, promotion)
+// cannot be open while another window runs an operation: each has been
+// used once before it, keeps the rows it showed, and is opened again after
+// it. The operations started from inside them (loss removal in the
+// inventory window, the leavers of the promotion) are rows of their own.
 
 #include <functional>
 #include <set>
@@ -19,7 +24,6 @@
 #include "fvrelile.h"
 #include "fvrelinwent.h"
 #include "fvrelksiazka.h"
-#include "fvrellosa.h"
 #include "fvrelnowyrok.h"
 #include "fvrelprom.h"
 #include "fvrelpytanie.h"
@@ -51,7 +55,7 @@ protected:
     void SetUp() override {
         Lada::SetUp();
         dom = dom_;
-        Zasoby(6, 4);
+        Zasoby(7, 4);
         Kolumny(TAB_CZYTELNICY, {KC_NAZWISKO, KC_IL_WYP});
         Kolumny(TAB_KSIAZKI, {KK_TYTUL});
         Kolumny(TAB_SZUKAJ_CZYTELNIKA, {KC_NAZWISKO});
@@ -74,6 +78,7 @@ protected:
         Wypozycz(3, 2, D(2024, 1, 5), D(2024, 1, 20));
         Wypozycz(1, 1, dzis_ - 5);
         Wypozycz(2, 4, dzis_ - Opcje->OkresWypozyczenia - 1);  // overdue
+        Wypozycz(1, 6, dzis_ - Opcje->OkresWypozyczenia - 3);  // overdue
         // Another data file: the same library without reader 0 and holding 0.
         {
             const std::string dane = ZapiszDane(false);
@@ -100,10 +105,10 @@ protected:
         // The modal windows have been used once and keep the rows they showed.
         EXPECT_TRUE(WModalnym([] { Wyzwol(ffvrelwypozczyt, "Button1"); },
                               [] { Znak(ffvrelszukajksi->CellEdi1, Qt::Key_Escape, QStringLiteral("\x1b")); }));
-        EXPECT_TRUE(WModalnym([] { Wyzwol(ffvrelwypozczyt, "Button3"); }, [] { Wyzwol(ffvrelupomn, "Zamknij"); }));
+        EXPECT_TRUE(WModalnym([] { Ponaglij(); }, [] { Wyzwol(ffvrelupomn, "Zamknij"); }));
         EXPECT_TRUE(WModalnym([] { Wyzwol(ffvrelmain, "KsigaInwentarzowa1"); }, [] { ffvrelinwent->close(); }));
         ASSERT_GT(ffvrelszukajksi->IleWierszy(), 0);
-        ASSERT_GT(ffvrelupomn->IleWierszy(), 0);
+        ASSERT_EQ(ffvrelupomn->IleWierszy(), 2);
         ASSERT_GT(ffvrelinwent->IleWierszy(), 0);
         ASSERT_FALSE(Ogolne->Zmieniony);
     }
@@ -154,6 +159,13 @@ public:
             ffvrelile->Button1->click();
         }));
     }
+    // "Ponaglij" on every row of the readers list.
+    static void Ponaglij() {
+        auto* lista = ffvrelczytelnik;
+        lista->CellEdi1->SetKury(0);
+        lista->CellEdi1->SetSelection({1, 1, 1, lista->IleWierszy()});
+        Wyzwol(lista, "Ponaglij");
+    }
     // Every file dialog answered with a file of the test's folder: nazwa,
     // or new names one after another when nazwa is empty.
     static void OdpowiedzPliku(const std::string& nazwa) {
@@ -189,6 +201,7 @@ public:
         const int y = Wiersz(lista, r);
         EXPECT_GE(y, 0);
         lista->CellEdi1->SetKury(y == 0 ? 1 : 0);
+        QApplication::processEvents();  // what was painted before
         bool namalowana = false;
         const auto oczko = lista->CellEdi1->OnOczko;
         lista->CellEdi1->OnOczko = [&](TCellEdi* s, int cx, int cy, TTekstOczka& o) {
@@ -234,8 +247,8 @@ void KartaCzytelnika() {
 }
 
 // The book picker, run by "Wypożyczenie" on the card (the card of the
-// first reader when Nowak2's card closed): a row for every holding, once,
-// and the holding of the row typed for (t5) is the one lent.
+// first reader when Nowak2's card closed): a row for every holding, once;
+// the row typed for (t5) shows that holding's history and lends it.
 void WyborKsiazki() {
     auto* karta = ffvrelwypozczyt;
     if (!karta->isVisible()) {
@@ -250,6 +263,9 @@ void WyborKsiazki() {
         PozycjeRekordow::Pisz(p->CellEdi1, "t5");
         EXPECT_EQ(p->IleWierszy(), 1);
         EXPECT_EQ(PozycjeRekordow::Tekst(p, 1, 0), "105");
+        Wyzwol(p, "Info");  // that holding's history
+        EXPECT_EQ(ffvrelwypozksi->Ksiazka, PozycjeRekordow::Ksiazka("t5"));
+        EXPECT_EQ(ffvrelwypozksi->Panel1->text(), QStringLiteral("t5"));
         PozycjeRekordow::Pisz(p->CellEdi1, "\r");
     }));
     const auto& w = (*Czytelnicy)[r].wypozyczenia;
@@ -258,29 +274,43 @@ void WyborKsiazki() {
     EXPECT_EQ((*Ksiazki)[static_cast<size_t>(w.back().ksiazka)].num_inw, "105");
 }
 
-// The reminder list, run by "Upomnienie" on Nowak2's card: its rows name
-// Nowak2's overdue loan of t4, and recording the reminders dates that loan
-// and no other.
+// The reminder list, run by "Ponaglij" on every row of the open readers
+// list (by "Upomnienie" on Nowak2's card when the list has closed): it lists
+// the overdue loans of those readers (Nowak1's t6 and Nowak2's t4), and
+// recording the reminders dates these loans and no other.
 void Upomnienie() {
-    const int32_t nowak2 = PozycjeRekordow::Czytelnik("Nowak2");
-    if (nowak2 < 0) return;  // no Nowak2: nothing to remind
-    auto* karta = ffvrelwypozczyt;
-    if (karta->Czytelnik != nowak2 || !karta->isVisible()) karta->Pokaz(nowak2);
-    karta->CellEdi1->SetKury(0);
-    EXPECT_TRUE(WModalnym([&] { Wyzwol(karta, "Button3"); }, [] {
+    auto* lista = ffvrelczytelnik;
+    const bool zListy = lista->isVisible();
+    std::multiset<std::pair<std::string, std::string>> zalegle;
+    for (const auto& [nazwisko, tytul] : {std::pair<std::string, std::string>{"Nowak1", "t6"}, {"Nowak2", "t4"}})
+        if (PozycjeRekordow::Czytelnik(nazwisko) >= 0 && PozycjeRekordow::Ksiazka(tytul) >= 0 &&
+            (zListy || nazwisko == "Nowak2"))
+            zalegle.insert({nazwisko, tytul});
+    const std::function<void()> ponaglij = [&] {
+        if (zListy) {
+            PozycjeRekordow::Ponaglij();
+            return;
+        }
+        auto* karta = ffvrelwypozczyt;
+        karta->Pokaz(PozycjeRekordow::Czytelnik("Nowak2"));
+        karta->CellEdi1->SetKury(0);
+        Wyzwol(karta, "Button3");
+    };
+    if (zalegle.empty()) return;  // nothing overdue is left
+    EXPECT_TRUE(WModalnym(ponaglij, [&] {
         auto* u = ffvrelupomn;
-        ASSERT_EQ(u->IleWierszy(), 1);
-        EXPECT_EQ(PozycjeRekordow::Tekst(u, 1, 0), "Nowak2");
-        EXPECT_EQ(PozycjeRekordow::Tekst(u, 2, 0), "t4");
+        std::multiset<std::pair<std::string, std::string>> wiersze;
+        for (int y = 0; y < u->IleWierszy(); ++y)
+            wiersze.insert({PozycjeRekordow::Tekst(u, 1, y), PozycjeRekordow::Tekst(u, 2, y)});
+        EXPECT_EQ(wiersze, zalegle);
         WPetli([] { Klawisz(ffdruk->Edit1, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r")); });
         Wyzwol(u, "Odnotuj");
         Wyzwol(u, "Zamknij");
     }));
-    for (size_t r = 0; r < Czytelnicy->size(); ++r)
-        for (const TWypCzy& w : (*Czytelnicy)[r].wypozyczenia) {
-            const bool upomniana = static_cast<int32_t>(r) == nowak2 && KsiazkaIstnieje(w.ksiazka) &&
-                                   (*Ksiazki)[static_cast<size_t>(w.ksiazka)].tyt == "t4";
-            EXPECT_EQ(w.data_upomnienia > 0, upomniana) << (*Czytelnicy)[r].nazw << " " << w.ksiazka;
+    for (const TCzytelnik& c : *Czytelnicy)
+        for (const TWypCzy& w : c.wypozyczenia) {
+            const std::string tytul = KsiazkaIstnieje(w.ksiazka) ? (*Ksiazki)[static_cast<size_t>(w.ksiazka)].tyt : "";
+            EXPECT_EQ(w.data_upomnienia > 0, zalegle.count({c.nazw, tytul}) > 0) << c.nazw << " " << tytul;
         }
 }
 
@@ -403,7 +433,7 @@ const TOperacja kOperacje[] = {
              EXPECT_EQ(ffvrelinwent->IleWierszy(), 0);
              ffvrelinwent->close();
          }));
-         EXPECT_EQ(Ksiazki->size(), 5u);
+         EXPECT_EQ(Ksiazki->size(), 6u);
      },
      true, true},
     {"LeaversOfThePromotion",
