@@ -6,13 +6,14 @@
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <optional>
+#include <string_view>
 
 #include <QClipboard>
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QGuiApplication>
-#include <QHash>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
@@ -30,6 +31,7 @@
 #include "okna.h"
 #include "pomoc.h"
 #include "prostokatokna.h"
+#include "cp1250.h"
 #include "qtekst.h"
 
 Tffvrelhist* ffvrelhist = nullptr;
@@ -42,6 +44,15 @@ constexpr int kStanOkna = 20;  // the chart window's block among the window stat
 // pixel as the first time left it: no smoothing, and the source painted over.
 bool PowtorkaBezZmian(const QPainter& p) {
     return !(p.renderHints() & QPainter::Antialiasing) && p.compositionMode() == QPainter::CompositionMode_SourceOver;
+}
+
+// Whether the raster draws the painter's glyphs from pictures it keeps:
+// glyphs smaller than 64 pixels.
+bool GlifyJakoObrazy(const QPainter& p) {
+    constexpr qreal granica = 64;
+    const QTransform t = p.deviceTransform();
+    return t.type() < QTransform::TxProject &&
+           (p.fontInfo().pixelSize() + 1) * std::sqrt(std::abs(t.determinant())) < granica;
 }
 
 }  // namespace
@@ -175,9 +186,9 @@ void TWykres::Slupki(const std::vector<double>& wartosci, int grubosc, double po
 class TSladyGlifow {
 public:
     struct TSlad {
-        int x = 0, y = 0, wierszy = 0;
-        size_t maski = 0;    // the first row's mask in Maski(); bit k is pixel x + k
+        int16_t x = 0, y = 0, wierszy = 0;
         bool zawsze = true;  // not known: the glyph is always drawn
+        uint32_t maski = 0;  // the first row's mask in Maski(); bit k is pixel x + k
     };
 
     explicit TSladyGlifow(const QRawFont& font) : font_(font) {}
@@ -240,12 +251,14 @@ public:
             q.setPen(pioro_);
             q.drawGlyphRun(QPointF(), przebieg);
             q.end();
-            for (int y = 0; y < o.height(); ++y) {
+            const int szerokosc = o.width(), wysokosc = o.height();
+            for (int y = 0; y < wysokosc; ++y) {
                 const QRgb* w = reinterpret_cast<const QRgb*>(o.constScanLine(y));
-                uint8_t* z = &zmiany[static_cast<size_t>(y) * static_cast<size_t>(o.width())];
-                for (int x = 0; x < o.width(); ++x) z[x] |= w[x] != tlo;
+                uint8_t* z = &zmiany[static_cast<size_t>(y) * static_cast<size_t>(szerokosc)];
+                for (int x = 0; x < szerokosc; ++x) z[x] |= w[x] != tlo;
             }
         }
+        std::map<std::vector<uint64_t>, uint32_t> wspolne;
         for (int j = 0; j < n; ++j) {
             const int x0 = (j % kKolumn) * szer, y0 = (j / kKolumn) * wys;
             auto zmieniony = [&](int x, int y) {
@@ -263,18 +276,23 @@ public:
                     }
             TSlad& s = slady_[static_cast<size_t>(j)];
             if (xDo < 0) {
-                s = {0, 0, 0, maski_.size(), false};
+                s.zawsze = false;
                 continue;
             }
             if (xOd == 0 || yOd == 0 || xDo == szer - 1 || yDo == wys - 1 || xDo - xOd >= 64) continue;
             // Cell pixel (x, y) is pixel (x + lewo, y + gora) from the glyph's position.
-            s = {xOd + lewo, yOd + gora, yDo - yOd + 1, maski_.size(), false};
+            std::vector<uint64_t> m;
             for (int y = yOd; y <= yDo; ++y) {
-                uint64_t m = 0;
+                uint64_t w = 0;
                 for (int x = xOd; x <= xDo; ++x)
-                    if (zmieniony(x, y)) m |= uint64_t{1} << (x - xOd);
-                maski_.push_back(m);
+                    if (zmieniony(x, y)) w |= uint64_t{1} << (x - xOd);
+                m.push_back(w);
             }
+            // Neighbouring places often give a glyph the same ink: its rows are kept once.
+            const auto [it, nowe] = wspolne.try_emplace(std::move(m), static_cast<uint32_t>(maski_.size()));
+            if (nowe) maski_.insert(maski_.end(), it->first.begin(), it->first.end());
+            s = {static_cast<int16_t>(xOd + lewo), static_cast<int16_t>(yOd + gora),
+                 static_cast<int16_t>(yDo - yOd + 1), false, it->second};
         }
     }
 
@@ -380,9 +398,11 @@ struct TGlifPary {
 // neighbours: a text of Latin letters, digits, punctuation and spaces whose
 // every pair of neighbours keeps the glyphs of its two characters gets those
 // glyphs, each after the one before it by the distance between them in their
-// pair, and the width of the distances and the last glyph's advance. Texts
-// of other characters, of a pair joined or replaced by the shaper (a
-// ligature) or needing another font are left to the full layout.
+// pair, and the width of the distances and the last glyph's advance. This
+// is the full layout where the shaper moves glyphs by pairs of neighbours
+// (kerning) and joins at most two of them (a ligature). Texts of other
+// characters, of a pair joined or replaced by the shaper or needing another
+// font are left to the full layout.
 class TUkladyPar {
 public:
     TUkladyPar(const QFont& font, QPaintDevice* urzadzenie)
@@ -392,7 +412,7 @@ public:
 
     // Appends the glyphs of t to glify and gives the width QFontMetrics
     // gives; false (glify as they were) when t needs the full layout.
-    bool Uloz(const QString& t, std::vector<TGlifPary>& glify, int& szerokosc) {
+    bool Uloz(QStringView t, std::vector<TGlifPary>& glify, int& szerokosc) {
         const qsizetype n = t.size();
         if (n == 0) return false;
         const size_t od = glify.size();
@@ -517,20 +537,24 @@ public:
 
     TNapisyWykresu(const std::vector<std::string>& etykiety, const std::vector<double>& wartosci,
                    bool etykietyWartosci) {
-        indeksy_.reserve(static_cast<qsizetype>(etykiety.size()));
+        size_t znakow = 0;
+        for (const std::string& e : etykiety) znakow += e.size();
+        znaki_.reserve(znakow);
         Etykiety.reserve(etykiety.size());
         Wartosci.reserve(etykiety.size());
+        std::unordered_map<std::string_view, int> indeksy;
+        indeksy.reserve(etykiety.size());
         // Values repeat: each is written once.
         std::unordered_map<double, int> wartosciTekstow;
         for (size_t i = 0; i < etykiety.size(); ++i) {
-            Etykiety.push_back(Indeks(plat::QTekst(etykiety[i])));
+            Etykiety.push_back(Indeks(indeksy, etykiety[i]));
             const bool wartosc = etykietyWartosci && i < wartosci.size() && wartosci[i] > 0;
             if (!wartosc) {
                 Wartosci.push_back(-1);
                 continue;
             }
             const auto [it, nowa] = wartosciTekstow.try_emplace(wartosci[i], 0);
-            if (nowa) it->second = Indeks(plat::QTekst(TekstWartosci(wartosci[i])));
+            if (nowa) it->second = Dopisz(TekstWartosci(wartosci[i]));
             Wartosci.push_back(it->second);
         }
     }
@@ -545,18 +569,20 @@ public:
         TUkladyPar pary(p.font(), d);
         uklady_.assign(teksty_.size(), {});
         glifyPar_.clear();
+        glifyPar_.reserve(znaki_.size());
         for (size_t k = 0; k < teksty_.size(); ++k) {
             TUklad& u = uklady_[k];
             const size_t od = glifyPar_.size();
-            if (pary.Uloz(teksty_[k], glifyPar_, u.szerokosc)) {
+            if (pary.Uloz(Widok(k), glifyPar_, u.szerokosc)) {
                 u.od = od;
                 u.ile = static_cast<int>(glifyPar_.size() - od);
                 continue;
             }
-            u.szerokosc = m.horizontalAdvance(teksty_[k]);
-            u.jakoTekst = teksty_[k].contains(QChar::SoftHyphen);
-            if (teksty_[k].isEmpty() || u.jakoTekst) continue;
-            QTextLayout uklad(teksty_[k], p.font(), d);
+            const QString tekst = Tekst(static_cast<int>(k));
+            u.szerokosc = m.horizontalAdvance(tekst);
+            u.jakoTekst = tekst.contains(QChar::SoftHyphen);
+            if (tekst.isEmpty() || u.jakoTekst) continue;
+            QTextLayout uklad(tekst, p.font(), d);
             uklad.beginLayout();
             const QTextLine linia = uklad.createLine();
             uklad.endLayout();
@@ -586,7 +612,7 @@ public:
         ulozone_ = true;
     }
 
-    const QString& Tekst(int k) const { return teksty_[static_cast<size_t>(k)]; }
+    QString Tekst(int k) const { return Widok(static_cast<size_t>(k)).toString(); }
     // Valid after Uloz.
     const TUklad& Uklad(int k) const { return uklady_[static_cast<size_t>(k)]; }
     // The glyphs of all labels together.
@@ -601,17 +627,32 @@ public:
     std::vector<int> Etykiety, Wartosci;
 
 private:
-    int Indeks(const QString& tekst) {
-        const auto it = indeksy_.constFind(tekst);
-        if (it != indeksy_.constEnd()) return it.value();
-        const int k = static_cast<int>(teksty_.size());
-        indeksy_.insert(tekst, k);
-        teksty_.push_back(tekst);
-        return k;
+    QStringView Widok(size_t k) const {
+        return QStringView(znaki_.data() + teksty_[k].first, static_cast<qsizetype>(teksty_[k].second));
     }
 
-    std::vector<QString> teksty_;
-    QHash<QString, int> indeksy_;
+    // The index of a label's text, equal texts once.
+    int Indeks(std::unordered_map<std::string_view, int>& indeksy, const std::string& tekst) {
+        const auto [it, nowy] = indeksy.try_emplace(tekst, 0);
+        if (nowy) it->second = Dopisz(tekst);
+        return it->second;
+    }
+
+    // Keeps a new text (code page 1250); its index.
+    int Dopisz(std::string_view tekst) {
+        static const std::array<char16_t, 256> kZnaki = [] {
+            std::array<char16_t, 256> z{};
+            for (int b = 0; b < 256; ++b) z[static_cast<size_t>(b)] = plat::ZnakCp1250(static_cast<unsigned char>(b));
+            return z;
+        }();
+        teksty_.push_back({znaki_.size(), tekst.size()});
+        for (unsigned char b : tekst) znaki_.push_back(kZnaki[b]);
+        return static_cast<int>(teksty_.size() - 1);
+    }
+
+    // The texts one after another, and where each one lies.
+    std::u16string znaki_;
+    std::vector<std::pair<size_t, size_t>> teksty_;
     std::vector<TUklad> uklady_;
     std::vector<TGlifPary> glifyPar_;
     std::unique_ptr<TSladyGlifow> slady_;
@@ -812,10 +853,13 @@ void Tffvrelhist::Rysuj(QPainter& p, int W, int H) {
     auto pisz = [&](int lewy, int gorny, const QString& t) { p.drawText(lewy, gorny + m.ascent(), t); };
     {
         // On a raster the laid-out glyphs give the pixels that drawing each
-        // text gives; other devices (a printer) get the texts themselves.
+        // text gives while the raster keeps glyphs as pictures (up to a
+        // size); larger glyphs and other devices (a printer) get the texts
+        // themselves.
         const QFont& f = p.font();
         const bool glify = p.paintEngine() && p.paintEngine()->type() == QPaintEngine::Raster &&
-                           p.pen().style() != Qt::NoPen && !f.underline() && !f.overline() && !f.strikeOut();
+                           p.pen().style() != Qt::NoPen && !f.underline() && !f.overline() && !f.strikeOut() &&
+                           GlifyJakoObrazy(p);
         TNapisyWykresu& n = *napisy_;
         n.Uloz(p);
         // Most labels of a crowded chart fall on labels drawn before them:

@@ -8,8 +8,10 @@ namespace {
 
 const char* const kCrLf = "\r\n";
 
-// The output is handed to the file in pieces of this size.
-constexpr size_t kPorcja = size_t{1} << 16;
+// The output is handed to the file in pieces of about this size: large
+// enough to cost few calls, small enough to stay in the cache and to let the
+// disk start writing early.
+constexpr size_t kPorcja = size_t{1} << 20;
 
 // The characters of ISO-8859-2 from 0xA0 to 0xFF.
 constexpr std::array<char16_t, 96> kIso88592 = {
@@ -202,6 +204,8 @@ bool TToXml::Otworz(const std::string& plik, int32_t ileWierszy, const std::vect
     pole_ = 0;
     wiersz_ = 0;
     wyjscie_.clear();
+    // Room for a piece and the row that passes its end, made once.
+    wyjscie_.reserve(kPorcja + kPorcja / 4);
     if (!plik_.Otworz(plik)) return false;
 
     std::string p = std::string("<?xml version=\"1.0\" encoding=\"") + NazwaKodowania(kodowanie_) +

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <limits>
 #include <numeric>
 
@@ -123,6 +124,58 @@ bool NumeryJakLiczby() { return !Opcje || Opcje->NumeryJakLiczby != 0; }
 
 namespace {
 
+// Appends n (below 10^18) in decimal, padded with zeros to at least cyfr digits.
+void DopiszCyfry(std::string& tekst, uint64_t n, int cyfr = 1) {
+    char bufor[20];
+    char* p = bufor + sizeof bufor;
+    do {
+        *--p = static_cast<char>('0' + n % 10);
+        n /= 10;
+    } while (n != 0 || bufor + sizeof bufor - p < cyfr);
+    tekst.append(p, static_cast<size_t>(bufor + sizeof bufor - p));
+}
+
+// TPisanaLiczba(v).TekstRzeczywisty(2) for a positive v, made without the
+// general formatting: below 10^10 the rounded value is a whole number of
+// hundredths far from any halfway point, so its digits are those of that
+// number, grouped by thousands.
+void TekstKwoty(double v, std::string& tekst) {
+    if (!(v < 1e10)) {
+        tekst = TPisanaLiczba(v).TekstRzeczywisty(2);
+        return;
+    }
+    const auto setne = static_cast<uint64_t>(std::llround(ZaokraglijDo(v, 2) * 100));
+    tekst.clear();
+    if (setne == 0) return;
+    const uint64_t calosc = setne / 100;
+    // The groups of three digits from the left, the first one without zeros.
+    uint64_t grupa = 1;
+    while (calosc / grupa >= 1000) grupa *= 1000;
+    DopiszCyfry(tekst, calosc / grupa);
+    for (grupa /= 1000; grupa > 0; grupa /= 1000) {
+        tekst += ' ';
+        DopiszCyfry(tekst, calosc / grupa % 1000, 3);
+    }
+    tekst += ',';
+    DopiszCyfry(tekst, setne % 100, 2);
+}
+
+// plat::TekstDaty(d) made without the general formatting for the years of
+// four digits.
+void TekstDaty(double d, std::string& tekst) {
+    const plat::Data data = plat::DataDnia(d);
+    if (data.rok < 0 || data.rok > 9999) {
+        tekst = plat::TekstDaty(d);
+        return;
+    }
+    tekst.clear();
+    DopiszCyfry(tekst, static_cast<uint64_t>(data.rok), 4);
+    tekst += '-';
+    DopiszCyfry(tekst, static_cast<uint64_t>(data.miesiac), 2);
+    tekst += '-';
+    DopiszCyfry(tekst, static_cast<uint64_t>(data.dzien), 2);
+}
+
 // The text of attribute k into tekst; true when the attribute is in error.
 bool TekstKomorki(int k, const TKsiazka& b, std::string& tekst) {
     bool bledna = false;
@@ -163,7 +216,7 @@ bool TekstKomorki(int k, const TKsiazka& b, std::string& tekst) {
         case KK_CENA:
         case KK_WARTOSC: {
             const double v = k == KK_CENA ? b.cena : b.wart;
-            if (v > 0) tekst = TPisanaLiczba(v).TekstRzeczywisty(2);
+            if (v > 0) TekstKwoty(v, tekst);
             bledna = !(v > 0);
             break;
         }
@@ -173,7 +226,7 @@ bool TekstKomorki(int k, const TKsiazka& b, std::string& tekst) {
         case KK_DATA_WPISU:
         case KK_DATA_KASACJI: {
             const double d = k == KK_DATA_WPISU ? b.data_wpis : b.data_kas;
-            if (d != 0) tekst = plat::TekstDaty(d);
+            if (d != 0) TekstDaty(d, tekst);
             break;
         }
         case KK_IL_WYP: tekst = std::to_string(b.wypozyczenia.size()); break;

@@ -1,9 +1,13 @@
 #include "komorki_ksiazki.h"
 
+#include <limits>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "biblioteka.h"
 #include "cp1250.h"
+#include "liczby.h"
 
 namespace {
 
@@ -111,6 +115,44 @@ TEST_F(KomorkiKsiazki, TextsAndErrorMarkingOfEveryAttribute) {
             }
             EXPECT_EQ(b.kolor, znaczenie && p.pustaZnaczona ? blad : kZbudowany);
         }
+    }
+}
+
+// Prices and dates have their own formatting here: the same texts as the
+// general number and date formatting, at the edges of rounding, grouping and
+// the calendar, and over sweeps of ordinary values.
+TEST_F(KomorkiKsiazki, PricesAndDatesReadAsTheGeneralFormattingWritesThem) {
+    std::vector<double> kwoty = {0, -0.01, -5, 0.001, 0.004, 0.005, 0.0049999, 0.015, 0.125, 1.005, 2.675, 9.995,
+                                 99.995, 999.995, 1000, 1234.5, 999999.994, 999999.995, 1e6, 1234567.891,
+                                 9999999999.99, 9999999999.995, 1e10, 123456789012.5, 1e20, 1e300, -1e300,
+                                 std::numeric_limits<double>::denorm_min(), std::numeric_limits<double>::max(),
+                                 std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                                 -std::numeric_limits<double>::infinity()};
+    for (int grosze = 0; grosze < 200000; grosze += 7) {
+        kwoty.push_back(grosze / 100.0);
+        kwoty.push_back(grosze / 100.0 + 0.005);
+        kwoty.push_back(grosze * 1234.5678);
+    }
+    TKsiazka b;
+    for (const double v : kwoty) {
+        b.cena = v;
+        b.wart = v;
+        const std::string oczekiwany = v > 0 ? TPisanaLiczba(v).TekstRzeczywisty(2) : "";
+        ASSERT_EQ(TekstKomorkiKsiazki(KK_CENA, b), oczekiwany) << v;
+        ASSERT_EQ(TekstKomorkiKsiazki(KK_WARTOSC, b), oczekiwany) << v;
+    }
+
+    std::vector<double> daty = {0, 1, -1, 0.5, -0.5, 1e-300, D(2024, 2, 29), D(1900, 2, 28), D(2000, 2, 29),
+                                D(1, 1, 1), D(0, 12, 31), D(9999, 12, 31), D(10000, 1, 1), -700000, -700001,
+                                3000000, 3000001, 1e300, -1e300, std::numeric_limits<double>::quiet_NaN(),
+                                std::numeric_limits<double>::infinity()};
+    for (double d = -800000; d < 3100000; d += 997.25) daty.push_back(d);
+    for (const double d : daty) {
+        b.data_wpis = d;
+        b.data_kas = d;
+        const std::string oczekiwany = d != 0 ? plat::TekstDaty(d) : "";
+        ASSERT_EQ(TekstKomorkiKsiazki(KK_DATA_WPISU, b), oczekiwany) << d;
+        ASSERT_EQ(TekstKomorkiKsiazki(KK_DATA_KASACJI, b), oczekiwany) << d;
     }
 }
 
