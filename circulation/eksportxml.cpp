@@ -63,7 +63,7 @@ public:
         for (int k = 0; k < KOLUMN_KSIAZKI; ++k)
             if (const TStrItemy* s = Slownik(SlownikKolumnyKsiazki(k))) wpisow += s->size();
         wpisy_.resize(wpisow);
-        std::string tekst;
+        std::string bufor;
         size_t i = 0;
         for (int k = 0; k < KOLUMN_KSIAZKI; ++k) {
             const TStrItemy* s = Slownik(SlownikKolumnyKsiazki(k));
@@ -73,8 +73,10 @@ public:
                 // The entries' texts lie apart from one another: asked for a
                 // few entries ahead, they come while the ones before are made.
                 if (j + kNaprzod < s->size()) __builtin_prefetch((*s)[j + kNaprzod].Tekst.data());
-                tekst.clear();
-                DopiszTekstXml(tekst, (*s)[j].Tekst, kodowanie);
+                const std::string& wpis = (*s)[j].Tekst;
+                if (bufor.size() < wpis.size() * kNajdluzszyZnakXml) bufor.resize(wpis.size() * kNajdluzszyZnakXml);
+                const std::string_view tekst(bufor.data(),
+                                             static_cast<size_t>(KodujTekstXml(bufor.data(), wpis, kodowanie) - bufor.data()));
                 TWpis& w = wpisy_[i];
                 if (tekst.size() < sizeof w.tekst) {
                     w.dlugosc = static_cast<uint8_t>(tekst.size());
@@ -160,9 +162,10 @@ namespace {
 // How many rows ahead the memory is asked for what a row will read.
 constexpr size_t kNaprzod = 4;
 
-// Asks the memory for the texts a holding's row will read: its own texts and
-// the dictionary entries it names, which lie far apart.
+// Asks the memory for what a holding's row will read: its own texts, the
+// dictionary entries it names and its loans, which lie far apart.
 void Zapowiedz(const TKsiazka& ksiazka, const TSlownikiXml& slowniki) {
+    __builtin_prefetch(ksiazka.wypozyczenia.data());
     for (int k = 0; k < KOLUMN_KSIAZKI; ++k) {
         if (const std::string* tekst = PoleTekstuKsiazki(const_cast<TKsiazka&>(ksiazka), k))
             __builtin_prefetch(tekst->data());

@@ -167,6 +167,34 @@ TEST(ToXml, ALargeDocumentArrivesWhole) {
     EXPECT_TRUE(s.substr(p + poczatek.size()) == oczekiwany + "</d>");
 }
 
+// Texts go into the document in runs: a byte that changes is found at every
+// place of texts of every length around a run's, in each encoding, and
+// written as escaping and then converting the text on its own would.
+TEST(ToXml, ABytesChangeIsFoundWhereverItStands) {
+    for (const int kodowanie : {XML_ISO_8859_2, XML_UTF8, XML_WINDOWS_1250}) {
+        SCOPED_TRACE(kodowanie);
+        std::vector<std::vector<std::string>> wiersze;
+        std::string oczekiwany;
+        for (const char zmieniany : {'&', '<', '>', '\x01', '\x81', '\x80', '\xA3', '\xB9'}) {
+            for (size_t dlugosc = 1; dlugosc <= 25; ++dlugosc) {
+                for (size_t i = 0; i < dlugosc; ++i) {
+                    std::string t(dlugosc, 'a');
+                    t[i] = zmieniany;
+                    t[dlugosc - 1 - i] = zmieniany;
+                    wiersze.push_back({t});
+                    KodujZnakiXml(t);
+                    PrzekodujPolskieZnaki(t, kodowanie);
+                    oczekiwany += "<a>" + (t.empty() ? "?" : t) + "</a>\r\n";
+                }
+            }
+        }
+        Folder f;
+        ASSERT_TRUE(Pisz(f / "k.xml", wiersze, {"a"}, "d", "", kodowanie));
+        const std::string s = Czytaj(f / "k.xml");
+        EXPECT_TRUE(s.ends_with("<d>\r\n" + oczekiwany + "</d>"));
+    }
+}
+
 TEST(ToXml, PolishElementNamesFollowTheEncoding) {
     Folder f;
     ASSERT_TRUE(Pisz(f / "n.xml", {{"x"}}, {Pl("wartość")}, "k", "", XML_UTF8));
