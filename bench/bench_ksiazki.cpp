@@ -136,6 +136,9 @@ BENCHMARK(BM_Wklejenie)->Unit(benchmark::kMillisecond);
 // file at the limits, the list opened and painted.
 void BM_StartDoListy(benchmark::State& state) {
     const std::string& plik = PlikNaGranicy();
+    // The windows of the benchmarks before go first: a main window closing
+    // after the new one was made would take the new program data with it.
+    UsunOknaProgramu();
     for (auto _ : state) {
         UtworzOknaProgramu();
         ffvrellosa->WczytajPlik(plik);

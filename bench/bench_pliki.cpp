@@ -82,16 +82,19 @@ void BM_ZapisKatalogu(benchmark::State& state) {
 }
 
 // A save followed by the silent copy, which writes the saved bytes once more,
-// as the program does it: the space of the files they replace is given back
-// after both.
+// as the program does it: the copy is written while the save goes to the
+// disk, and the space of the files they replace is given back after both.
 void BM_ZapisZKopia(benchmark::State& state) {
     Biblioteka();
-    const std::string plik = Folder() + "dane.skv", kopia = Folder() + "ma0.skv";
+    const std::string plik = Folder() + "dane.skv", folderKopii = Folder() + "kopie/";
+    plat::UtworzFolder(folderKopii);
     plat::PisarzBajtow bajty;
     for (auto _ : state) {
         const plat::TOdroczoneZwalnianie zwalnianie;
-        benchmark::DoNotOptimize(ZapiszPlikDanych(plik, false, 0666, bajty));
-        benchmark::DoNotOptimize(plat::ZapiszPlikAtomowo(kopia, bajty.Dane(), 0600));
+        plat::PlikAtomowy kopia;
+        kopia.Otworz(folderKopii + "ma0.skv", 0600);
+        benchmark::DoNotOptimize(ZapiszPlikDanych(plik, false, 0666, bajty, &kopia));
+        benchmark::DoNotOptimize(kopia.Zatwierdz());
     }
 }
 

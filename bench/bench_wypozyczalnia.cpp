@@ -2,7 +2,8 @@
 // the readers list (goal under 100 ms), one keystroke in the reader search
 // (under 100 ms), opening the card of a reader with 1000 loans (under
 // 50 ms), lending one book with its mirror and the card's refresh (under
-// 16 ms) and building the reminder list of every reader (under 200 ms).
+// 16 ms), building the reminder list of every reader (under 200 ms) and
+// opening the loan history of a holding lent 1000 times.
 #include <memory>
 #include <numeric>
 
@@ -15,6 +16,7 @@
 #include "fvrelszukajczyt.h"
 #include "fvrelupomn.h"
 #include "fvrelwypozczyt.h"
+#include "fvrelwypozksi.h"
 #include "generator.h"
 #include "miniedi.h"
 #include "wypozyczenia.h"
@@ -104,5 +106,23 @@ void BM_ListaUpomnienWszystkich(benchmark::State& state) {
     state.counters["wpisow"] = static_cast<double>(Upomnienia->size());
 }
 BENCHMARK(BM_ListaUpomnienWszystkich)->Unit(benchmark::kMillisecond);
+
+// The other side of the loans: the history of the last holding, lent to
+// 1000 readers, built from its mirror.
+void BM_OtwarcieHistorii1000Wypozyczen(benchmark::State& state) {
+    Biblioteka();
+    const int32_t b = static_cast<int32_t>(Ksiazki->size()) - 1;
+    const double dzis = plat::Dzisiaj();
+    for (size_t i = (*Ksiazki)[static_cast<size_t>(b)].wypozyczenia.size(); i < 1000; ++i)
+        (*Czytelnicy)[i * 37 % Czytelnicy->size()].wypozyczenia.emplace_back(b, dzis - 30, dzis - 5, 0);
+    Ksiazki->OdbudujWypozyczenia(static_cast<size_t>(b));
+    Tffvrelwypozksi historia;
+    for (auto _ : state) {
+        historia.Pokaz(b);
+        benchmark::DoNotOptimize(historia.IleWierszy());
+    }
+    state.counters["wierszy"] = historia.IleWierszy();
+}
+BENCHMARK(BM_OtwarcieHistorii1000Wypozyczen)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -46,6 +46,15 @@ bool PowtorkaBezZmian(const QPainter& p) {
     return !(p.renderHints() & QPainter::Antialiasing) && p.compositionMode() == QPainter::CompositionMode_SourceOver;
 }
 
+// Whether the raster draws the painter's glyphs from pictures it keeps:
+// glyphs smaller than 64 pixels.
+bool GlifyJakoObrazy(const QPainter& p) {
+    constexpr qreal granica = 64;
+    const QTransform t = p.deviceTransform();
+    return t.type() < QTransform::TxProject &&
+           (p.fontInfo().pixelSize() + 1) * std::sqrt(std::abs(t.determinant())) < granica;
+}
+
 }  // namespace
 
 // The drawing area of the chart window.
@@ -842,10 +851,13 @@ void Tffvrelhist::Rysuj(QPainter& p, int W, int H) {
     auto pisz = [&](int lewy, int gorny, const QString& t) { p.drawText(lewy, gorny + m.ascent(), t); };
     {
         // On a raster the laid-out glyphs give the pixels that drawing each
-        // text gives; other devices (a printer) get the texts themselves.
+        // text gives while the raster keeps glyphs as pictures (up to a
+        // size); larger glyphs and other devices (a printer) get the texts
+        // themselves.
         const QFont& f = p.font();
         const bool glify = p.paintEngine() && p.paintEngine()->type() == QPaintEngine::Raster &&
-                           p.pen().style() != Qt::NoPen && !f.underline() && !f.overline() && !f.strikeOut();
+                           p.pen().style() != Qt::NoPen && !f.underline() && !f.overline() && !f.strikeOut() &&
+                           GlifyJakoObrazy(p);
         TNapisyWykresu& n = *napisy_;
         n.Uloz(p);
         // Most labels of a crowded chart fall on labels drawn before them:

@@ -7,6 +7,7 @@
 #include "fvreluniwer.h"
 #include "ogolne.h"
 #include "plik_danych.h"
+#include "qdundo.h"
 #include "qtekst.h"
 
 Tffvrellosa* ffvrellosa = nullptr;
@@ -72,8 +73,18 @@ bool Tffvrellosa::ZapiszPlik(const std::string& nazwa, bool katalog) {
     // A cancelled save-as is not a save.
     if (nazwa.empty()) return ZapiszJako();
     if (katalog || !kopiaZapisu_) return ZapiszPlikDanych(nazwa, katalog);
-    zapisany_ = ZapiszPlikDanych(nazwa, false, 0666, bajtyZapisu_);
+    PrzygotujKopie();
+    zapisany_ = ZapiszPlikDanych(nazwa, false, 0666, bajtyZapisu_, kopia_.Otwarty() ? &kopia_ : nullptr);
     return zapisany_;
+}
+
+void Tffvrellosa::PrzygotujKopie() {
+    kopia_.Porzuc();
+    // Only when the ring's next request writes a copy, through this form,
+    // into a folder that is there; else the copy is written when it is asked for.
+    if (!fqdundo || fqdundo->Cel() != this || !fqdundo->Wlaczony() || fqdundo->LicznikInterwalu() != fqdundo->Interwal())
+        return;
+    if (plat::FolderIstnieje(fqdundo->Folder())) kopia_.Otworz(fqdundo->NazwaKopii(0), TrybKopii);
 }
 
 bool Tffvrellosa::ZapiszJako() {
@@ -129,7 +140,8 @@ bool Tffvrellosa::WczytajMigawke(const std::string&) { return false; }
 
 bool Tffvrellosa::ZapiszMigawke(const std::string& nazwa) {
     if (!zapisany_) return ZapiszPlikDanych(nazwa, false, TrybKopii);
-    if (plat::ZapiszPlikAtomowo(nazwa, bajtyZapisu_.Dane(), TrybKopii)) return true;
+    const bool gotowa = kopia_.Otwarty() && plat::FolderSciezki(kopia_.Sciezka()) == plat::FolderSciezki(nazwa);
+    if (gotowa ? kopia_.Zatwierdz(nazwa) : plat::ZapiszPlikAtomowo(nazwa, bajtyZapisu_.Dane(), TrybKopii)) return true;
     EQuendraError(2);
     return false;
 }
@@ -142,4 +154,5 @@ Tffvrellosa::TKopiaZapisu::~TKopiaZapisu() {
     if (!losa_) return;
     losa_->kopiaZapisu_ = losa_->zapisany_ = false;
     losa_->bajtyZapisu_ = plat::PisarzBajtow();
+    losa_->kopia_.Porzuc();
 }

@@ -105,6 +105,10 @@ private:
     bool kopiaZapisu_ = false;
     bool zapisany_ = false;
     plat::PisarzBajtow bajtyZapisu_;
+    // The copy that the backup ring is about to ask for, written while the
+    // save goes to the disk; open only while it waits for its name.
+    plat::PlikAtomowy kopia_;
+    void PrzygotujKopie();
 };
 
 extern Tffvrellosa* ffvrellosa;

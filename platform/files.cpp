@@ -236,6 +236,15 @@ bool PlikAtomowy::Zatwierdz() {
     return true;
 }
 
+bool PlikAtomowy::Zatwierdz(const std::string& sciezka) {
+    if (FolderSciezki(sciezka) != FolderSciezki(sciezka_) || NazwaPliku(sciezka).empty()) {
+        Porzuc();
+        return false;
+    }
+    sciezka_ = sciezka;
+    return Zatwierdz();
+}
+
 void PlikAtomowy::Porzuc() {
     if (fd_ < 0) return;
     ::close(fd_);

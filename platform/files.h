@@ -59,9 +59,14 @@ public:
     // Flushes, closes and renames over the target; false (target untouched)
     // when anything failed.
     bool Zatwierdz();
+    // The same over another file of the same folder; false for a file of
+    // another folder, which abandons the temporary file.
+    bool Zatwierdz(const std::string& sciezka);
     // Closes and removes the temporary file.
     void Porzuc();
     bool Otwarty() const { return fd_ >= 0; }
+    // The target named when it was opened.
+    const std::string& Sciezka() const { return sciezka_; }
 
 private:
     int fd_ = -1;

@@ -1,6 +1,7 @@
 #include "plik_danych.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <new>
 #include <stdexcept>
@@ -74,7 +75,43 @@ bool SlownikWstrzymany(const TOpisSlownika& slownik) {
     return static_cast<size_t>(slownik.kolumnaKatalogu) < tabela.size() && tabela[static_cast<size_t>(slownik.kolumnaKatalogu)].Pozycja == 0;
 }
 
-void ZapiszDane(plat::PisarzBajtow& s, bool katalog) {
+namespace {
+
+// Hands the bytes encoded so far on in pieces of a few megabytes, so that
+// they go to the disk while the rest is encoded.
+class TPrzekaz {
+public:
+    TPrzekaz(const plat::PisarzBajtow& s, const TOdbiorcaDanych* odbiorca) : s_(s), odbiorca_(odbiorca) {}
+    void Sprawdz() {
+        if (odbiorca_ && s_.Rozmiar() - oddane_ >= kPorcja) Oddaj();
+    }
+    void Oddaj() {
+        if (!odbiorca_ || s_.Rozmiar() == oddane_) return;
+        (*odbiorca_)(s_.Dane().substr(oddane_));
+        oddane_ = s_.Rozmiar();
+    }
+
+private:
+    static constexpr size_t kPorcja = size_t{4} << 20;
+    const plat::PisarzBajtow& s_;
+    const TOdbiorcaDanych* odbiorca_;
+    size_t oddane_ = 0;
+};
+
+// A collection's section as the collection writes it, a 4-byte count and
+// then the records, handed on between records.
+template <class Zbior>
+void ZapiszZbior(const Zbior& zbior, plat::PisarzBajtow& s, const TPublikacja* katalog, TPrzekaz& przekaz) {
+    s.U32(static_cast<uint32_t>(zbior.size()));
+    for (const auto& rekord : zbior) {
+        rekord.Zapisz(s, katalog);
+        przekaz.Sprawdz();
+    }
+}
+
+}  // namespace
+
+void ZapiszDane(plat::PisarzBajtow& s, bool katalog, const TOdbiorcaDanych* odbiorca) {
     if (!katalog) ZbierzStanyOkien();
     // Room for everything at once (the buffer's pages are touched only as
     // they are written), so the bytes are never moved while writing.
@@ -82,13 +119,15 @@ void ZapiszDane(plat::PisarzBajtow& s, bool katalog) {
     for (const TCzytelnik& c : *Czytelnicy) wypozyczen += c.wypozyczenia.size();
     for (const TOpisSlownika& o : kSlowniki) wpisow += Slownik(o.id)->size();
     s.Zarezerwuj(28 * wypozyczen + 700 * (Ksiazki->size() + Czytelnicy->size()) + 260 * wpisow + (1 << 20));
+    TPrzekaz przekaz(s, odbiorca);
     s.U8(static_cast<uint8_t>(kBiezacaWersja));
     const TPublikacja ksiazki = PublikacjaKsiazek(), czytelnicy = PublikacjaCzytelnikow();
-    Ksiazki->Zapisz(s, katalog ? &ksiazki : nullptr);
-    Czytelnicy->Zapisz(s, katalog ? &czytelnicy : nullptr);
+    ZapiszZbior(*Ksiazki, s, katalog ? &ksiazki : nullptr, przekaz);
+    ZapiszZbior(*Czytelnicy, s, katalog ? &czytelnicy : nullptr, przekaz);
     for (const TOpisSlownika& o : kSlowniki) Slownik(o.id)->Zapisz(s, katalog && SlownikWstrzymany(o));
     Opcje->Zapisz(s, katalog);
     if (!katalog) StanyOkien->Zapisz(s, Ogolne ? Ogolne->Wersja : kBiezacaWersja);
+    przekaz.Oddaj();
 }
 
 std::string ZapiszDane(bool katalog) {
@@ -159,16 +198,26 @@ bool ZapiszPlikDanych(const std::string& nazwa, bool katalog, unsigned tryb) {
     return ZapiszPlikDanych(nazwa, katalog, tryb, s);
 }
 
-bool ZapiszPlikDanych(const std::string& nazwa, bool katalog, unsigned tryb, plat::PisarzBajtow& s) {
+bool ZapiszPlikDanych(const std::string& nazwa, bool katalog, unsigned tryb, plat::PisarzBajtow& s,
+                      plat::PlikAtomowy* kopia) {
     KlepsydrKursor klepsydra;
     bool dobrze = false;
     try {
         s = plat::PisarzBajtow();
-        ZapiszDane(s, katalog);
-        dobrze = plat::ZapiszPlikAtomowo(nazwa, s.Dane(), tryb);
+        // The file (and the copy) take the bytes as they are encoded.
+        plat::PlikAtomowy plik;
+        if (plik.Otworz(nazwa, tryb)) {
+            const TOdbiorcaDanych odbiorca = [&](std::string_view kawalek) {
+                plik.Pisz(kawalek);
+                if (kopia) kopia->Pisz(kawalek);
+            };
+            ZapiszDane(s, katalog, &odbiorca);
+            dobrze = plik.Zatwierdz();
+        }
     } catch (const std::bad_alloc&) {
     }
     if (!dobrze) {
+        if (kopia) kopia->Porzuc();
         EQuendraError(2);
         return false;
     }

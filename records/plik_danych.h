@@ -3,12 +3,17 @@
 // (*.slo). Loading is all or nothing and saving is atomic.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
 #include "bytes.h"
 #include "ksiazki.h"
 #include "slowniki.h"
+
+namespace plat {
+class PlikAtomowy;
+}
 
 // The letters a data file may start with; every writer writes the newest.
 constexpr char kNajstarszaWersja = '<';
@@ -21,7 +26,12 @@ inline constexpr char kPlikKatalogu[] = "katalog.kat";
 // The whole data file of the program-wide data, or the catalogue file
 // (unpublished attributes and dictionaries withheld, no window states).
 std::string ZapiszDane(bool katalog);
-void ZapiszDane(plat::PisarzBajtow& s, bool katalog);
+// Receives the bytes of a file being encoded, piece by piece, each as soon
+// as it is final.
+using TOdbiorcaDanych = std::function<void(std::string_view kawalek)>;
+// The same into s; with odbiorca, every byte is also handed to it in order,
+// in pieces, while the rest is encoded.
+void ZapiszDane(plat::PisarzBajtow& s, bool katalog, const TOdbiorcaDanych* odbiorca = nullptr);
 // Reads a data file (or a catalogue file: letter "g" only, no window states,
 // nothing after its options)
 // into the program-wide data. On success every collection, dictionary, the
@@ -41,8 +51,12 @@ bool WczytajPlikDanych(const std::string& nazwa, bool katalog = false);
 // modified flag. tryb is the access mode of a new file.
 bool ZapiszPlikDanych(const std::string& nazwa, bool katalog, unsigned tryb = 0666);
 // The same, encoding into s, which then holds the bytes written (a copy of
-// the same state can be written from them without encoding it again).
-bool ZapiszPlikDanych(const std::string& nazwa, bool katalog, unsigned tryb, plat::PisarzBajtow& s);
+// the same state can be written from them without encoding it again). With
+// kopia (opened by the caller, who commits it), the same bytes go into it
+// as they go into the file; a failed save abandons it, a failed copy fails
+// only the copy's own commit.
+bool ZapiszPlikDanych(const std::string& nazwa, bool katalog, unsigned tryb, plat::PisarzBajtow& s,
+                      plat::PlikAtomowy* kopia = nullptr);
 
 // What the catalogue file publishes, from the options' catalogue tables.
 TPublikacja PublikacjaKsiazek();

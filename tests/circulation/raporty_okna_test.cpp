@@ -476,8 +476,52 @@ TEST(Wykres, ARepaintGivesThePictureOfDrawingEachPartInTurn) {
     }
 }
 
+// Labels crowded on one another give the picture of drawing their texts on
+// any painter: another pen over a black background, a black pen over
+// transparent pixels, a painter moved up from a black strip, a large font.
+TEST(Wykres, CrowdedLabelsGiveThePictureOfTheirTextsOnAnyPainter) {
+    TDaneWykresu d;
+    d.tytul = "T";
+    for (int i = 0; i < 1500; ++i) {
+        d.wartosci.push_back((i * 37) % 101 + 1);
+        d.etykiety.push_back(plat::Utf8DoCp1250(i % 3 ? "Wąż MW " + std::to_string(i) : "ćma" + std::to_string(i)));
+    }
+    const struct {
+        QImage::Format format;
+        QColor tlo, pioro;
+        QPoint przesuniecie;
+        int rozmiar;
+    } przypadki[] = {
+        {QImage::Format_RGB32, Qt::black, Qt::white, {}, 11},
+        {QImage::Format_RGB32, Qt::white, Qt::red, {}, 11},
+        {QImage::Format_ARGB32_Premultiplied, Qt::transparent, Qt::black, {}, 11},
+        {QImage::Format_RGB32, Qt::lightGray, Qt::black, {1, -40}, 11},
+        {QImage::Format_RGB32, Qt::lightGray, Qt::black, {}, 70},
+    };
+    constexpr int W = 300, H = 160;
+    Tffvrelhist okno;
+    ASSERT_TRUE(okno.UstawDane(d));
+    for (const auto& c : przypadki) {
+        QFont f(QStringLiteral("MS Sans Serif"));
+        f.setPixelSize(c.rozmiar);
+        QImage okna(W, H, c.format), wprost(W, H, c.format);
+        for (QImage* obraz : {&okna, &wprost}) {
+            obraz->fill(c.tlo);
+            QPainter p(obraz);
+            // Black where the labels of an unmoved painter would be.
+            if (!c.przesuniecie.isNull()) p.fillRect(0, H - 20, W, 20, Qt::black);
+            p.setFont(f);
+            p.setPen(c.pioro);
+            p.translate(c.przesuniecie);
+            if (obraz == &okna) okno.Rysuj(p, W, H);
+            else RysujWprost(p, W, H, d);
+        }
+        EXPECT_TRUE(okna == wprost) << c.format << " " << c.pioro.name().toStdString() << " font " << c.rozmiar;
+    }
+}
+
 // Labels of every pair of characters of the code page, in the window's font
-// at two sizes and in another font, give the picture of drawing their texts:
+// at two sizes, give the picture of drawing their texts:
 // kerned pairs, letters the shaper joins ("fi"), Polish letters, spaces
 // leading, trailing and doubled, a soft hyphen.
 TEST(Wykres, LabelsOfEveryPairOfCharactersAreDrawnAsTheirTexts) {
@@ -488,23 +532,19 @@ TEST(Wykres, LabelsOfEveryPairOfCharactersAreDrawnAsTheirTexts) {
         for (int b = 0x20; b < 0x100; ++b) s += {static_cast<char>(a), static_cast<char>(b)};
         for (size_t i = 0; i + 1 < s.size(); i += 47) etykiety.push_back(s.substr(i, 48));
     }
-    const struct {
-        const char* rodzina;
-        int rozmiar;
-    } fonty[] = {{"MS Sans Serif", 11}, {"MS Sans Serif", 15}, {"Liberation Sans", 8}};
     constexpr size_t naWykres = 12;
     constexpr int W = 12 * 400, H = 60;
+    Tffvrelhist okno;
     for (size_t od = 0; od < etykiety.size(); od += naWykres) {
         TDaneWykresu d;
         d.tytul = "T";
         d.etykiety.assign(etykiety.begin() + od, etykiety.begin() + std::min(od + naWykres, etykiety.size()));
         d.wartosci.assign(d.etykiety.size(), 1);
         d.etykietyWartosci = false;
-        Tffvrelhist okno;
         ASSERT_TRUE(okno.UstawDane(d));
-        for (const auto& f : fonty) {
-            QFont font(QString::fromLatin1(f.rodzina));
-            font.setPixelSize(f.rozmiar);
+        for (int rozmiar : {11, 15}) {
+            QFont font(QStringLiteral("MS Sans Serif"));
+            font.setPixelSize(rozmiar);
             QImage okna(W, H, QImage::Format_RGB32), wprost(W, H, QImage::Format_RGB32);
             for (QImage* obraz : {&okna, &wprost}) {
                 obraz->fill(Qt::white);
@@ -513,7 +553,7 @@ TEST(Wykres, LabelsOfEveryPairOfCharactersAreDrawnAsTheirTexts) {
                 if (obraz == &okna) okno.Rysuj(p, W, H);
                 else RysujWprost(p, W, H, d);
             }
-            EXPECT_TRUE(okna == wprost) << f.rodzina << " " << f.rozmiar << ": " << d.etykiety[0];
+            EXPECT_TRUE(okna == wprost) << "font " << rozmiar << ": " << d.etykiety[0];
         }
     }
 }

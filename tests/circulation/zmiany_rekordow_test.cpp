@@ -247,8 +247,8 @@ void KartaCzytelnika() {
 }
 
 // The book picker, run by "Wypożyczenie" on the card (the card of the
-// first reader when Nowak2's card closed): a row for every holding, once,
-// and the holding of the row typed for (t5) is the one lent.
+// first reader when Nowak2's card closed): a row for every holding, once;
+// the row typed for (t5) shows that holding's history and lends it.
 void WyborKsiazki() {
     auto* karta = ffvrelwypozczyt;
     if (!karta->isVisible()) {
@@ -263,6 +263,9 @@ void WyborKsiazki() {
         PozycjeRekordow::Pisz(p->CellEdi1, "t5");
         EXPECT_EQ(p->IleWierszy(), 1);
         EXPECT_EQ(PozycjeRekordow::Tekst(p, 1, 0), "105");
+        Wyzwol(p, "Info");  // that holding's history
+        EXPECT_EQ(ffvrelwypozksi->Ksiazka, PozycjeRekordow::Ksiazka("t5"));
+        EXPECT_EQ(ffvrelwypozksi->Panel1->text(), QStringLiteral("t5"));
         PozycjeRekordow::Pisz(p->CellEdi1, "\r");
     }));
     const auto& w = (*Czytelnicy)[r].wypozyczenia;

@@ -112,6 +112,32 @@ TEST_F(Files, AReplacedFileKeepsItsSpaceUntilTheLastDeferralEnds) {
     EXPECT_EQ(LiczbaPlikow(), 3u);
 }
 
+// A file opened under one name and committed under another of the same
+// folder; a name in another folder is refused and leaves nothing behind.
+TEST_F(Files, AFileCommitsUnderAnotherNameOfItsFolderOnly) {
+    fs::create_directory(folder_ + "kopie");
+    {
+        plat::PlikAtomowy kopia;
+        ASSERT_TRUE(kopia.Otworz(folder_ + "kopie/wstepna", 0600));
+        ASSERT_TRUE(kopia.Pisz("dane"));
+        ASSERT_TRUE(kopia.Zatwierdz(folder_ + "kopie/ma3.skv"));
+        std::string zapisane;
+        ASSERT_TRUE(plat::CzytajCalyPlik(folder_ + "kopie/ma3.skv", zapisane));
+        EXPECT_EQ(zapisane, "dane");
+        EXPECT_EQ(fs::status(folder_ + "kopie/ma3.skv").permissions() & fs::perms::all,
+                  fs::perms::owner_read | fs::perms::owner_write);
+    }
+    {
+        plat::PlikAtomowy kopia;
+        ASSERT_TRUE(kopia.Otworz(folder_ + "kopie/wstepna", 0600));
+        ASSERT_TRUE(kopia.Pisz("inne"));
+        EXPECT_FALSE(kopia.Zatwierdz(folder_ + "ma3.skv"));
+        EXPECT_FALSE(kopia.Otwarty());
+    }
+    EXPECT_EQ(LiczbaPlikow(), 1u);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder_ + "kopie"), fs::directory_iterator()), 1);
+}
+
 TEST_F(Files, ReadingAMissingFileOrAFolderFailsAndLeavesTheText) {
     std::string dane = "bez zmian";
     EXPECT_FALSE(plat::CzytajCalyPlik(folder_ + "brak", dane));

@@ -245,6 +245,46 @@ TEST_F(PlikDanych, SavingIsAtomicAndReportsFailures) {
     EXPECT_EQ(po, przed);
 }
 
+// A library of several megabytes in both large sections, saved with a copy:
+// the file and the copy take the bytes piece by piece as they are encoded,
+// and every byte arrives once and in order. A failed save takes the copy
+// along; a copy that cannot be written leaves the save good.
+TEST_F(PlikDanych, ALargeFileAndItsCopyHoldEveryByteInOrder) {
+    Wypelnij();
+    for (int i = 0; i < 2; ++i) {
+        Ksiazki->Dodaj(-1);
+        (*Ksiazki)[Ksiazki->size() - 1].opis = std::string((size_t{5} << 19) + 17 * i, static_cast<char>('a' + i));
+    }
+    for (int r = 0; r < 200; ++r) {
+        Czytelnicy->Dodaj(-1);
+        for (int w = 0; w < 1000; ++w)
+            (*Czytelnicy)[Czytelnicy->size() - 1].wypozyczenia.emplace_back(w % 4, 45000 + r, 45000 + w, 0);
+    }
+    const std::string nazwa = folder_ + "dane.skv", kopie = folder_ + "kopie/";
+    ASSERT_TRUE(plat::UtworzFolder(kopie));
+    plat::PisarzBajtow bajty;
+    plat::PlikAtomowy kopia;
+    ASSERT_TRUE(kopia.Otworz(kopie + "wstepna", 0600));
+    ASSERT_TRUE(ZapiszPlikDanych(nazwa, false, 0666, bajty, &kopia));
+    ASSERT_TRUE(kopia.Zatwierdz(kopie + "ma0.skv"));
+    const std::string dane = ZapiszDane(false);
+    ASSERT_GT(dane.size(), size_t{10} << 20);
+    std::string plik, wKopii;
+    ASSERT_TRUE(plat::CzytajCalyPlik(nazwa, plik));
+    ASSERT_TRUE(plat::CzytajCalyPlik(kopie + "ma0.skv", wKopii));
+    EXPECT_TRUE(plik == dane);  // compared whole: no dump of the bytes
+    EXPECT_TRUE(wKopii == dane);
+    EXPECT_TRUE(bajty.Dane() == dane);
+
+    ASSERT_TRUE(kopia.Otworz(kopie + "wstepna", 0600));
+    EXPECT_FALSE(ZapiszPlikDanych(folder_ + "brak/dane.skv", false, 0666, bajty, &kopia));
+    EXPECT_FALSE(kopia.Otwarty());
+    EXPECT_EQ(bledy_, (std::vector<int>{2}));
+    plat::PlikAtomowy nieOtwarta;
+    EXPECT_TRUE(ZapiszPlikDanych(nazwa, false, 0666, bajty, &nieOtwarta));
+    EXPECT_EQ(std::distance(fs::directory_iterator(kopie), fs::directory_iterator()), 1);
+}
+
 TEST_F(PlikDanych, ConfigurationFile) {
     const std::string nazwa = folder_ + "vrel2025.cfg";
     std::string plik = "bez zmian";
