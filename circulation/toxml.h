@@ -72,11 +72,18 @@ private:
     // Moves to the next cell, closing the row after its last one.
     void DalejPole();
 
-    // The tags of an element, made once per document.
-    struct TZnaczniki {
-        std::string otwarcie;
-        std::string zamkniecie;
+    // A tag, made once per document: where it lies in znakiZnacznikow_.
+    struct TZnacznik {
+        size_t od = 0;
+        size_t dlugosc = 0;
     };
+    struct TZnaczniki {
+        TZnacznik otwarcie;
+        TZnacznik zamkniecie;
+    };
+    TZnacznik DodajZnacznik(const std::string& tekst);
+    // Writes a tag at p; the end of what was written.
+    char* Dopisz(char* p, TZnacznik z) const;
 
     plat::PlikAtomowy plik_;
     int32_t pole_ = 0;
@@ -88,6 +95,9 @@ private:
     std::vector<std::string> nazwy_;
     std::vector<TZnaczniki> znaczniki_;
     TZnaczniki znacznikiRekordu_;
+    // Every tag of the document, one after another, with room to spare at
+    // the end: a short tag is copied as a block of fixed size.
+    std::string znakiZnacznikow_;
     std::string korzen_;
     std::string rekord_;
     // The output not yet handed to the file.
