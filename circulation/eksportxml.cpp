@@ -62,8 +62,9 @@ public:
         size_t wpisow = 0;
         for (int k = 0; k < KOLUMN_KSIAZKI; ++k)
             if (const TStrItemy* s = Slownik(SlownikKolumnyKsiazki(k))) wpisow += s->size();
-        wpisy_.resize(wpisow);
-        std::string bufor;
+        wpisy_.reserve(wpisow);
+        // Never shorter than a slot's text, which is copied whole.
+        std::string bufor(sizeof(TWpis::tekst), '\0');
         size_t i = 0;
         for (int k = 0; k < KOLUMN_KSIAZKI; ++k) {
             const TStrItemy* s = Slownik(SlownikKolumnyKsiazki(k));
@@ -77,10 +78,10 @@ public:
                 if (bufor.size() < wpis.size() * kNajdluzszyZnakXml) bufor.resize(wpis.size() * kNajdluzszyZnakXml);
                 const std::string_view tekst(bufor.data(),
                                              static_cast<size_t>(KodujTekstXml(bufor.data(), wpis, kodowanie) - bufor.data()));
-                TWpis& w = wpisy_[i];
+                TWpis& w = wpisy_.emplace_back();
                 if (tekst.size() < sizeof w.tekst) {
                     w.dlugosc = static_cast<uint8_t>(tekst.size());
-                    tekst.copy(w.tekst, tekst.size());
+                    std::memcpy(w.tekst, bufor.data(), sizeof w.tekst);
                 } else {
                     w.dlugosc = kDlugi;
                     const TDlugi d{static_cast<uint32_t>(dlugie_.size()), static_cast<uint32_t>(tekst.size())};

@@ -277,16 +277,14 @@ void TToXml::Wypisz() {
     rozmiar_ = 0;
 }
 
-char* TToXml::Miejsce(size_t n) {
-    if (pojemnosc_ - rozmiar_ < n) {
-        // Room for a piece and the row that passes its end, made once; more
-        // only for a cell that is larger still.
-        const size_t pojemnosc = std::max(kPorcja + kPorcja / 4, rozmiar_ + n + n / 2);
-        std::unique_ptr<char[]> nowe(new char[pojemnosc]);
-        if (rozmiar_ > 0) std::memcpy(nowe.get(), wyjscie_.get(), rozmiar_);
-        wyjscie_ = std::move(nowe);
-        pojemnosc_ = pojemnosc;
-    }
+char* TToXml::Powieksz(size_t n) {
+    // Room for a piece and the row that passes its end, made once; more only
+    // for a cell that is larger still.
+    const size_t pojemnosc = std::max(kPorcja + kPorcja / 4, rozmiar_ + n + n / 2);
+    std::unique_ptr<char[]> nowe(new char[pojemnosc]);
+    if (rozmiar_ > 0) std::memcpy(nowe.get(), wyjscie_.get(), rozmiar_);
+    wyjscie_ = std::move(nowe);
+    pojemnosc_ = pojemnosc;
     return wyjscie_.get() + rozmiar_;
 }
 

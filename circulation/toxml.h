@@ -65,7 +65,11 @@ private:
     void Wypisz();
     // Room for n more bytes at the end of the output; the caller moves
     // rozmiar_ past what it writes there.
-    char* Miejsce(size_t n);
+    char* Miejsce(size_t n) {
+        if (pojemnosc_ - rozmiar_ >= n) return wyjscie_.get() + rozmiar_;
+        return Powieksz(n);
+    }
+    char* Powieksz(size_t n);
     // Writes the element of the current cell; the position in the output
     // where its escaped text starts.
     size_t Element(std::string_view tekst, bool gotowy = false);
