@@ -398,9 +398,11 @@ struct TGlifPary {
 // neighbours: a text of Latin letters, digits, punctuation and spaces whose
 // every pair of neighbours keeps the glyphs of its two characters gets those
 // glyphs, each after the one before it by the distance between them in their
-// pair, and the width of the distances and the last glyph's advance. Texts
-// of other characters, of a pair joined or replaced by the shaper (a
-// ligature) or needing another font are left to the full layout.
+// pair, and the width of the distances and the last glyph's advance. This
+// is the full layout where the shaper moves glyphs by pairs of neighbours
+// (kerning) and joins at most two of them (a ligature). Texts of other
+// characters, of a pair joined or replaced by the shaper or needing another
+// font are left to the full layout.
 class TUkladyPar {
 public:
     TUkladyPar(const QFont& font, QPaintDevice* urzadzenie)

@@ -9,16 +9,20 @@ namespace plat {
 namespace {
 
 constexpr size_t kStrona2M = size_t{2} << 20;
+constexpr size_t kStrona = 4096;
 
-size_t Zaokraglij(size_t bajty) { return (bajty + kStrona2M - 1) & ~(kStrona2M - 1); }
+size_t Zaokraglij(size_t bajty, size_t strona) { return (bajty + strona - 1) & ~(strona - 1); }
 
 }  // namespace
 
 void* PrzydzielBlok(size_t bajty) {
     if (bajty < kDuzyBlok) return ::operator new(bajty);
     if (bajty > std::numeric_limits<size_t>::max() - 2 * kStrona2M) throw std::bad_alloc();
-    const size_t rozmiar = Zaokraglij(bajty);
-    // Mapped with 2 MB to spare, then cut to a 2 MB boundary on both ends.
+    // Only the whole 2 MB pages of the block are offered huge pages: a huge
+    // page over its tail would hold up to 2 MB that the block never uses.
+    const size_t rozmiar = Zaokraglij(bajty, kStrona);
+    // Mapped with 2 MB to spare, then cut to a 2 MB boundary at the start
+    // and to the block's last page at the end.
     void* p = ::mmap(nullptr, rozmiar + kStrona2M, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (p == MAP_FAILED) throw std::bad_alloc();
     const uintptr_t poczatek = reinterpret_cast<uintptr_t>(p);
@@ -27,7 +31,8 @@ void* PrzydzielBlok(size_t bajty) {
     const uintptr_t koniec = poczatek + rozmiar + kStrona2M;
     if (koniec > wyrownany + rozmiar) ::munmap(reinterpret_cast<void*>(wyrownany + rozmiar), koniec - wyrownany - rozmiar);
 #ifdef MADV_HUGEPAGE
-    ::madvise(reinterpret_cast<void*>(wyrownany), rozmiar, MADV_HUGEPAGE);  // a hint: refused, it costs nothing
+    const size_t wielkie = bajty & ~(kStrona2M - 1);
+    if (wielkie > 0) ::madvise(reinterpret_cast<void*>(wyrownany), wielkie, MADV_HUGEPAGE);  // a hint: refused, it costs nothing
 #endif
     return reinterpret_cast<void*>(wyrownany);
 }
@@ -38,7 +43,7 @@ void ZwolnijBlok(void* blok, size_t bajty) noexcept {
         ::operator delete(blok);
         return;
     }
-    ::munmap(blok, Zaokraglij(bajty));
+    ::munmap(blok, Zaokraglij(bajty, kStrona));
 }
 
 }  // namespace plat

@@ -1,6 +1,10 @@
 #include "bytes.h"
 
+#include <unistd.h>
+
 #include <cmath>
+#include <cstring>
+#include <fstream>
 #include <limits>
 
 #include <gtest/gtest.h>
@@ -75,6 +79,28 @@ TEST(Bloki, LargeBlocksAreAlignedAndEveryBlockHoldsItsBytes) {
         p[bajty - 1] = 2;
         EXPECT_EQ(p[0] + p[bajty - 1], 3);
         plat::ZwolnijBlok(p, bajty);
+    }
+}
+
+// Resident memory of the process in bytes.
+size_t Rezydentna() {
+    std::ifstream f("/proc/self/statm");
+    size_t wszystkie = 0, rezydentne = 0;
+    f >> wszystkie >> rezydentne;
+    return rezydentne * static_cast<size_t>(sysconf(_SC_PAGESIZE));
+}
+
+TEST(Bloki, AWrittenBlockHoldsItsOwnPagesOnly) {
+    // Whole 2 MB pages, where the kernel gives them, cover a block's 2 MB
+    // pieces, never its tail.
+    for (size_t bajty : {(size_t{3} << 19) + 100, (size_t{11} << 19) + 100}) {
+        SCOPED_TRACE(bajty);
+        const size_t przed = Rezydentna();
+        auto* p = static_cast<unsigned char*>(plat::PrzydzielBlok(bajty));
+        std::memset(p, 1, bajty);
+        const size_t po = Rezydentna();
+        plat::ZwolnijBlok(p, bajty);
+        EXPECT_LT(po - przed, bajty + (size_t{256} << 10));
     }
 }
 
