@@ -342,7 +342,8 @@ size_t TToXml::Element(std::string_view tekst, bool gotowy) {
     p = Dopisz(p, znaczniki.otwarcie);
     char* const tresc = p;
     if (gotowy) {
-        std::memcpy(p, tekst.data(), tekst.size());
+        // An empty view may have no data at all.
+        if (!tekst.empty()) std::memcpy(p, tekst.data(), tekst.size());
         p += tekst.size();
     } else {
         p = Zakoduj(p, tekst, *kodowanieXml_);
