@@ -1,6 +1,8 @@
 #include "toxml.h"
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 
 #include "cp1250.h"
 
@@ -12,6 +14,9 @@ const char* const kCrLf = "\r\n";
 // enough to cost few calls, small enough to stay in the cache and to let the
 // disk start writing early.
 constexpr size_t kPorcja = size_t{1} << 20;
+
+// A tag this long or shorter is copied as a block of this size.
+constexpr size_t kKrotkiZnacznik = 32;
 
 // The characters of ISO-8859-2 from 0xA0 to 0xFF.
 constexpr std::array<char16_t, 96> kIso88592 = {
@@ -85,24 +90,35 @@ const TTablica& Tablica(int32_t kodowanie, bool xml) {
     return tablice[static_cast<size_t>(2 * k + (xml ? 1 : 0))];
 }
 
-// What a byte becomes in XML text, for writing without temporaries: at most
-// seven bytes ("&#8482;"), and whether the byte stays as it is.
-struct TZamiennik {
-    char tekst[7];
-    unsigned char dlugosc;
-    bool sam;
-};
-using TZamienniki = std::array<TZamiennik, 256>;
+}  // namespace
 
-const TZamienniki& Zamienniki(int32_t kodowanie) {
-    static const std::array<TZamienniki, 3> tablice = [] {
-        std::array<TZamienniki, 3> t{};
+// What each byte becomes in XML text in one encoding, for writing without
+// temporaries: at most seven bytes ("&#8482;"), and whether the byte stays
+// as it is.
+struct TKodowanieXml {
+    struct TZamiennik {
+        char tekst[kNajdluzszyZnakXml];
+        unsigned char dlugosc;
+        bool sam;
+    };
+    std::array<TZamiennik, 256> zamienniki;
+    // 0 for a byte that stays as it is, else 1: eight bytes are looked up at once.
+    std::array<unsigned char, 256> zmieniany;
+};
+
+namespace {
+
+const TKodowanieXml& KodowanieXml(int32_t kodowanie) {
+    static const std::array<TKodowanieXml, 3> tablice = [] {
+        std::array<TKodowanieXml, 3> t{};
         for (int k = 0; k < 3; ++k) {
             const TTablica& z = Tablica(k, true);
+            TKodowanieXml& kod = t[static_cast<size_t>(k)];
             for (size_t b = 0; b < 256; ++b) {
-                TZamiennik& w = t[static_cast<size_t>(k)][b];
+                TKodowanieXml::TZamiennik& w = kod.zamienniki[b];
                 w.dlugosc = static_cast<unsigned char>(z[b].copy(w.tekst, sizeof w.tekst));
                 w.sam = z[b].size() == 1 && static_cast<unsigned char>(z[b][0]) == b;
+                kod.zmieniany[b] = w.sam ? 0 : 1;
             }
         }
         return t;
@@ -111,19 +127,35 @@ const TZamienniki& Zamienniki(int32_t kodowanie) {
     return tablice[static_cast<size_t>(k)];
 }
 
-// Escaped and converted in one pass straight into cel (the character
-// references of ISO-8859-2 are not escaped again); runs of bytes that stay
-// as they are go in whole.
-void Dopisz(std::string& cel, std::string_view tekst, const TZamienniki& t) {
-    const char* ciag = tekst.data();
-    const char* const koniec = ciag + tekst.size();
-    for (const char* c = ciag; c != koniec; ++c) {
-        const TZamiennik& z = t[static_cast<unsigned char>(*c)];
-        if (z.sam) continue;
-        cel.append(ciag, static_cast<size_t>(c - ciag)).append(z.tekst, z.dlugosc);
-        ciag = c + 1;
+// Escaped and converted in one pass to p, which has room for
+// kNajdluzszyZnakXml bytes per byte of text (the character references of
+// ISO-8859-2 are not escaped again); the end of what was written. Runs of
+// eight bytes that stay as they are go in whole.
+char* Zakoduj(char* p, std::string_view tekst, const TKodowanieXml& t) {
+    const char* c = tekst.data();
+    const char* const koniec = c + tekst.size();
+    while (c != koniec) {
+        const size_t n = std::min<size_t>(8, static_cast<size_t>(koniec - c));
+        unsigned char zmiana = n < 8;
+        if (n == 8)
+            for (size_t i = 0; i < 8; ++i) zmiana |= t.zmieniany[static_cast<unsigned char>(c[i])];
+        if (!zmiana) {
+            std::memcpy(p, c, 8);
+            p += 8;
+            c += 8;
+            continue;
+        }
+        for (const char* const do_ = c + n; c != do_; ++c) {
+            const TKodowanieXml::TZamiennik& z = t.zamienniki[static_cast<unsigned char>(*c)];
+            if (z.sam) {
+                *p++ = *c;
+            } else {
+                std::memcpy(p, z.tekst, sizeof z.tekst);
+                p += z.dlugosc;
+            }
+        }
     }
-    cel.append(ciag, static_cast<size_t>(koniec - ciag));
+    return p;
 }
 
 const char* NazwaKodowania(int32_t k) {
@@ -145,8 +177,8 @@ size_t PrzekodujPolskieZnaki(std::string& tekst, int32_t kodowanie) {
     return tekst.size();
 }
 
-void DopiszTekstXml(std::string& cel, std::string_view tekst, int32_t kodowanie) {
-    Dopisz(cel, tekst, Zamienniki(kodowanie));
+char* KodujTekstXml(char* cel, std::string_view tekst, int32_t kodowanie) {
+    return Zakoduj(cel, tekst, KodowanieXml(kodowanie));
 }
 
 size_t KodujZnakiXml(std::string& tekst) {
@@ -192,6 +224,7 @@ bool TToXml::Otworz(const std::string& plik, int32_t ileWierszy, const std::vect
                     const std::string& korzen, const std::string& rekord, int32_t kodowanie) {
     zapisany_ = false;
     kodowanie_ = kodowanie >= XML_ISO_8859_2 && kodowanie <= XML_WINDOWS_1250 ? kodowanie : XML_WINDOWS_1250;
+    kodowanieXml_ = &KodowanieXml(kodowanie_);
     // Names go into the document in its encoding like every other text.
     nazwy_ = nazwy;
     for (std::string& n : nazwy_) PrzekodujPolskieZnaki(n, kodowanie_);
@@ -203,9 +236,7 @@ bool TToXml::Otworz(const std::string& plik, int32_t ileWierszy, const std::vect
     ileWierszy_ = ileWierszy < 0 ? 0 : ileWierszy;
     pole_ = 0;
     wiersz_ = 0;
-    wyjscie_.clear();
-    // Room for a piece and the row that passes its end, made once.
-    wyjscie_.reserve(kPorcja + kPorcja / 4);
+    rozmiar_ = 0;
     if (!plik_.Otworz(plik)) return false;
 
     std::string p = std::string("<?xml version=\"1.0\" encoding=\"") + NazwaKodowania(kodowanie_) +
@@ -224,35 +255,44 @@ bool TToXml::Otworz(const std::string& plik, int32_t ileWierszy, const std::vect
     p += "<" + korzen_ + ">" + kCrLf;
     Pisz(p);
     znaczniki_.clear();
-    for (const std::string& n : nazwy_) znaczniki_.push_back({"<" + n + ">", "</" + n + ">" + kCrLf});
+    znakiZnacznikow_.clear();
+    for (const std::string& n : nazwy_)
+        znaczniki_.push_back({DodajZnacznik("<" + n + ">"), DodajZnacznik("</" + n + ">" + kCrLf)});
     znacznikiRekordu_ = rekord_.empty() ? TZnaczniki{}
-                                        : TZnaczniki{"<" + rekord_ + ">" + kCrLf, "</" + rekord_ + ">" + kCrLf};
+                                        : TZnaczniki{DodajZnacznik("<" + rekord_ + ">" + kCrLf),
+                                                     DodajZnacznik("</" + rekord_ + ">" + kCrLf)};
+    znakiZnacznikow_.append(kKrotkiZnacznik, '\0');
     return true;
 }
 
-void TToXml::Pisz(const std::string& tekst) {
+void TToXml::Pisz(std::string_view tekst) {
     // Whole rows are gathered into larger writes.
-    wyjscie_ += tekst;
-    if (wyjscie_.size() >= kPorcja) Wypisz();
+    std::memcpy(Miejsce(tekst.size()), tekst.data(), tekst.size());
+    rozmiar_ += tekst.size();
+    if (rozmiar_ >= kPorcja) Wypisz();
 }
 
 void TToXml::Wypisz() {
-    plik_.Pisz(wyjscie_);
-    wyjscie_.clear();
+    plik_.Pisz(std::string_view(wyjscie_.get(), rozmiar_));
+    rozmiar_ = 0;
 }
 
-bool TToXml::Nastepny(int32_t& wiersz, int32_t& pole) {
-    if (!plik_.Otwarty()) return false;
-    // A row without elements could never be finished.
-    if (wiersz_ < ileWierszy_ && ilePol_ > 0) {
-        wiersz = wiersz_;
-        pole = pole_;
-        return true;
-    }
+char* TToXml::Powieksz(size_t n) {
+    // Room for a piece and the row that passes its end, made once; more only
+    // for a cell that is larger still.
+    const size_t pojemnosc = std::max(kPorcja + kPorcja / 4, rozmiar_ + n + n / 2);
+    std::unique_ptr<char[]> nowe(new char[pojemnosc]);
+    if (rozmiar_ > 0) std::memcpy(nowe.get(), wyjscie_.get(), rozmiar_);
+    wyjscie_ = std::move(nowe);
+    pojemnosc_ = pojemnosc;
+    return wyjscie_.get() + rozmiar_;
+}
+
+void TToXml::Koniec() {
+    if (!plik_.Otwarty()) return;
     Pisz("</" + korzen_ + ">");
     Wypisz();
     zapisany_ = plik_.Zatwierdz();
-    return false;
 }
 
 void TToXml::Pole(std::string& tekst) {
@@ -260,7 +300,7 @@ void TToXml::Pole(std::string& tekst) {
     // The text is taken back from the output before the row's end can flush it.
     const TZnaczniki& znaczniki = znaczniki_[static_cast<size_t>(pole_)];
     const size_t od = Element(tekst);
-    tekst.assign(wyjscie_, od, wyjscie_.size() - od - znaczniki.zamkniecie.size());
+    tekst.assign(wyjscie_.get() + od, rozmiar_ - od - znaczniki.zamkniecie.dlugosc);
     DalejPole();
 }
 
@@ -276,23 +316,49 @@ void TToXml::PoleGotowe(std::string_view gotowy) {
     DalejPole();
 }
 
+TToXml::TZnacznik TToXml::DodajZnacznik(const std::string& tekst) {
+    const TZnacznik z{znakiZnacznikow_.size(), tekst.size()};
+    znakiZnacznikow_ += tekst;
+    return z;
+}
+
+char* TToXml::Dopisz(char* p, TZnacznik z) const {
+    const char* const zrodlo = znakiZnacznikow_.data() + z.od;
+    if (z.dlugosc <= kKrotkiZnacznik) std::memcpy(p, zrodlo, kKrotkiZnacznik);
+    else std::memcpy(p, zrodlo, z.dlugosc);
+    return p + z.dlugosc;
+}
+
 size_t TToXml::Element(std::string_view tekst, bool gotowy) {
-    if (pole_ == 0) wyjscie_ += znacznikiRekordu_.otwarcie;
     const TZnaczniki& znaczniki = znaczniki_[static_cast<size_t>(pole_)];
-    wyjscie_ += znaczniki.otwarcie;
-    const size_t od = wyjscie_.size();
-    if (gotowy) wyjscie_ += tekst;
-    else Dopisz(wyjscie_, tekst, Zamienniki(kodowanie_));
-    if (wyjscie_.size() == od) wyjscie_ += '?';
-    wyjscie_ += znaczniki.zamkniecie;
-    return od;
+    const TZnaczniki& rekord = znacznikiRekordu_;
+    // Each tag may take a short tag's block.
+    const size_t najwiecej = rekord.otwarcie.dlugosc + znaczniki.otwarcie.dlugosc + znaczniki.zamkniecie.dlugosc +
+                             3 * kKrotkiZnacznik + 1 + tekst.size() * (gotowy ? 1 : kNajdluzszyZnakXml);
+    char* p = Miejsce(najwiecej);
+    if (pole_ == 0) p = Dopisz(p, rekord.otwarcie);
+    p = Dopisz(p, znaczniki.otwarcie);
+    char* const tresc = p;
+    if (gotowy) {
+        // An empty view may have no data at all.
+        if (!tekst.empty()) std::memcpy(p, tekst.data(), tekst.size());
+        p += tekst.size();
+    } else {
+        p = Zakoduj(p, tekst, *kodowanieXml_);
+    }
+    if (p == tresc) *p++ = '?';
+    p = Dopisz(p, znaczniki.zamkniecie);
+    const char* const poczatek = wyjscie_.get();
+    rozmiar_ = static_cast<size_t>(p - poczatek);
+    return static_cast<size_t>(tresc - poczatek);
 }
 
 void TToXml::DalejPole() {
     if (++pole_ < ilePol_) return;
-    wyjscie_ += znacznikiRekordu_.zamkniecie;
+    char* p = Miejsce(znacznikiRekordu_.zamkniecie.dlugosc + kKrotkiZnacznik);
+    rozmiar_ = static_cast<size_t>(Dopisz(p, znacznikiRekordu_.zamkniecie) - wyjscie_.get());
     pole_ = 0;
     ++wiersz_;
     // Whole rows are gathered into larger writes.
-    if (wyjscie_.size() >= kPorcja) Wypisz();
+    if (rozmiar_ >= kPorcja) Wypisz();
 }

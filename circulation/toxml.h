@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,11 @@
 
 // The encodings of the declaration.
 enum : int32_t { XML_ISO_8859_2 = 0, XML_UTF8 = 1, XML_WINDOWS_1250 = 2 };
+
+// The most bytes one byte of text becomes in a document ("&#8482;").
+inline constexpr size_t kNajdluzszyZnakXml = 7;
+
+struct TKodowanieXml;
 
 class TToXml {
 public:
@@ -31,32 +37,57 @@ public:
                 const std::string& korzen, const std::string& rekord, int32_t kodowanie);
     // The next cell to fill, true while rows remain. After the last row it
     // writes the root's end tag, puts the file in place and returns false.
-    bool Nastepny(int32_t& wiersz, int32_t& pole);
+    bool Nastepny(int32_t& wiersz, int32_t& pole) {
+        // A row without elements could never be finished.
+        if (wiersz_ < ileWierszy_ && ilePol_ > 0 && plik_.Otwarty()) {
+            wiersz = wiersz_;
+            pole = pole_;
+            return true;
+        }
+        Koniec();
+        return false;
+    }
     // Writes the element of the current cell; the text is changed in place
     // (escaped and converted; an empty text becomes "?").
     void Pole(std::string& tekst);
     // The same element from a text the caller keeps as it is.
     void Pole(std::string_view tekst);
     // The same element from a text already escaped and converted for this
-    // document's encoding by DopiszTekstXml (an empty one still becomes "?").
+    // document's encoding by KodujTekstXml (an empty one still becomes "?").
     void PoleGotowe(std::string_view gotowy);
     // The whole document was written and put in place of the target.
     bool Zapisany() const { return zapisany_; }
 
 private:
-    void Pisz(const std::string& tekst);
+    // After the last row: finishes the document.
+    void Koniec();
+    void Pisz(std::string_view tekst);
     void Wypisz();
+    // Room for n more bytes at the end of the output; the caller moves
+    // rozmiar_ past what it writes there.
+    char* Miejsce(size_t n) {
+        if (pojemnosc_ - rozmiar_ >= n) return wyjscie_.get() + rozmiar_;
+        return Powieksz(n);
+    }
+    char* Powieksz(size_t n);
     // Writes the element of the current cell; the position in the output
     // where its escaped text starts.
     size_t Element(std::string_view tekst, bool gotowy = false);
     // Moves to the next cell, closing the row after its last one.
     void DalejPole();
 
-    // The tags of an element, made once per document.
-    struct TZnaczniki {
-        std::string otwarcie;
-        std::string zamkniecie;
+    // A tag, made once per document: where it lies in znakiZnacznikow_.
+    struct TZnacznik {
+        size_t od = 0;
+        size_t dlugosc = 0;
     };
+    struct TZnaczniki {
+        TZnacznik otwarcie;
+        TZnacznik zamkniecie;
+    };
+    TZnacznik DodajZnacznik(const std::string& tekst);
+    // Writes a tag at p; the end of what was written.
+    char* Dopisz(char* p, TZnacznik z) const;
 
     plat::PlikAtomowy plik_;
     int32_t pole_ = 0;
@@ -64,12 +95,19 @@ private:
     int32_t ilePol_ = 0;
     int32_t ileWierszy_ = 0;
     int32_t kodowanie_ = XML_WINDOWS_1250;
+    const TKodowanieXml* kodowanieXml_ = nullptr;
     std::vector<std::string> nazwy_;
     std::vector<TZnaczniki> znaczniki_;
     TZnaczniki znacznikiRekordu_;
+    // Every tag of the document, one after another, with room to spare at
+    // the end: a short tag is copied as a block of fixed size.
+    std::string znakiZnacznikow_;
     std::string korzen_;
     std::string rekord_;
-    std::string wyjscie_;
+    // The output not yet handed to the file.
+    std::unique_ptr<char[]> wyjscie_;
+    size_t rozmiar_ = 0;
+    size_t pojemnosc_ = 0;
     bool zapisany_ = false;
 };
 
@@ -80,10 +118,12 @@ private:
 // the five bytes that are no character of the code page are dropped. Returns
 // the new length.
 size_t PrzekodujPolskieZnaki(std::string& tekst, int32_t kodowanie);
-// Appends a code page 1250 text to cel as the writer puts it between an
+// Writes a code page 1250 text to cel as the writer puts it between an
 // element's tags in the given encoding: converted, "&", "<" and ">" escaped
-// and the dropped bytes left out (no "?" for an empty result).
-void DopiszTekstXml(std::string& cel, std::string_view tekst, int32_t kodowanie);
+// and the dropped bytes left out (no "?" for an empty result). cel has room
+// for kNajdluzszyZnakXml bytes per byte of the text; returns the end of what
+// was written.
+char* KodujTekstXml(char* cel, std::string_view tekst, int32_t kodowanie);
 // "&", "<" and ">" as entities, each character once. Returns the new length.
 size_t KodujZnakiXml(std::string& tekst);
 // Every occurrence of stary replaced by nowy, left to right, without

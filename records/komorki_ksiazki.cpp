@@ -144,7 +144,8 @@ void TekstKwoty(double v, std::string& tekst) {
         tekst = TPisanaLiczba(v).TekstRzeczywisty(2);
         return;
     }
-    const auto setne = static_cast<uint64_t>(std::llround(ZaokraglijDo(v, 2) * 100));
+    // The number of hundredths that ZaokraglijDo(v, 2) divides by 100.
+    const auto setne = static_cast<uint64_t>(std::floor(v * 100 + 0.5));
     tekst.clear();
     if (setne == 0) return;
     const uint64_t calosc = setne / 100;

@@ -147,24 +147,55 @@ TEST(ToXml, EncodingsConvertTheCodePageAndDropControlBytes) {
 }
 
 // A document far larger than the pieces the writer hands to the file, with
-// a cell larger than a piece: every byte arrives, in order.
+// a cell larger than a piece and names longer than most: every byte arrives,
+// in order.
 TEST(ToXml, ALargeDocumentArrivesWhole) {
+    const std::string b(40, 'b');
+    const std::string r = "r" + std::string(39, 'e');
     std::vector<std::vector<std::string>> wiersze;
     std::string oczekiwany;
     for (int i = 0; i < 40000; ++i) {
         std::string a = std::to_string(i) + std::string(static_cast<size_t>(i % 97), 'x') + "&";
         if (i == 20000) a = std::string(3u << 20, 'y');
         wiersze.push_back({a, ""});
-        oczekiwany += "<r>\r\n<a>" + a.substr(0, a.size() - (i == 20000 ? 0 : 1)) + (i == 20000 ? "" : "&amp;") +
-                      "</a>\r\n<b>?</b>\r\n</r>\r\n";
+        oczekiwany += "<" + r + ">\r\n<a>" + a.substr(0, a.size() - (i == 20000 ? 0 : 1)) +
+                      (i == 20000 ? "" : "&amp;") + "</a>\r\n<" + b + ">?</" + b + ">\r\n</" + r + ">\r\n";
     }
     Folder f;
-    ASSERT_TRUE(Pisz(f / "duzy.xml", wiersze, {"a", "b"}, "d", "r", XML_UTF8));
+    ASSERT_TRUE(Pisz(f / "duzy.xml", wiersze, {"a", b}, "d", r, XML_UTF8));
     const std::string s = Czytaj(f / "duzy.xml");
     const std::string poczatek = "<d>\r\n";
     const size_t p = s.find(poczatek);
     ASSERT_NE(p, std::string::npos);
     EXPECT_TRUE(s.substr(p + poczatek.size()) == oczekiwany + "</d>");
+}
+
+// Texts go into the document in runs: a byte that changes is found at every
+// place of texts of every length around a run's, in each encoding, and
+// written as escaping and then converting the text on its own would.
+TEST(ToXml, ABytesChangeIsFoundWhereverItStands) {
+    for (const int kodowanie : {XML_ISO_8859_2, XML_UTF8, XML_WINDOWS_1250}) {
+        SCOPED_TRACE(kodowanie);
+        std::vector<std::vector<std::string>> wiersze;
+        std::string oczekiwany;
+        for (const char zmieniany : {'&', '<', '>', '\x01', '\x81', '\x80', '\xA3', '\xB9'}) {
+            for (size_t dlugosc = 1; dlugosc <= 25; ++dlugosc) {
+                for (size_t i = 0; i < dlugosc; ++i) {
+                    std::string t(dlugosc, 'a');
+                    t[i] = zmieniany;
+                    t[dlugosc - 1 - i] = zmieniany;
+                    wiersze.push_back({t});
+                    KodujZnakiXml(t);
+                    PrzekodujPolskieZnaki(t, kodowanie);
+                    oczekiwany += "<a>" + (t.empty() ? "?" : t) + "</a>\r\n";
+                }
+            }
+        }
+        Folder f;
+        ASSERT_TRUE(Pisz(f / "k.xml", wiersze, {"a"}, "d", "", kodowanie));
+        const std::string s = Czytaj(f / "k.xml");
+        EXPECT_TRUE(s.ends_with("<d>\r\n" + oczekiwany + "</d>"));
+    }
 }
 
 TEST(ToXml, PolishElementNamesFollowTheEncoding) {
