@@ -62,8 +62,9 @@ public:
         size_t wpisow = 0;
         for (int k = 0; k < KOLUMN_KSIAZKI; ++k)
             if (const TStrItemy* s = Slownik(SlownikKolumnyKsiazki(k))) wpisow += s->size();
-        wpisy_.resize(wpisow);
-        std::string bufor;
+        wpisy_.reserve(wpisow);
+        // Never shorter than a slot's text, which is copied whole.
+        std::string bufor(sizeof(TWpis::tekst), '\0');
         size_t i = 0;
         for (int k = 0; k < KOLUMN_KSIAZKI; ++k) {
             const TStrItemy* s = Slownik(SlownikKolumnyKsiazki(k));
@@ -77,10 +78,10 @@ public:
                 if (bufor.size() < wpis.size() * kNajdluzszyZnakXml) bufor.resize(wpis.size() * kNajdluzszyZnakXml);
                 const std::string_view tekst(bufor.data(),
                                              static_cast<size_t>(KodujTekstXml(bufor.data(), wpis, kodowanie) - bufor.data()));
-                TWpis& w = wpisy_[i];
+                TWpis& w = wpisy_.emplace_back();
                 if (tekst.size() < sizeof w.tekst) {
                     w.dlugosc = static_cast<uint8_t>(tekst.size());
-                    tekst.copy(w.tekst, tekst.size());
+                    std::memcpy(w.tekst, bufor.data(), sizeof w.tekst);
                 } else {
                     w.dlugosc = kDlugi;
                     const TDlugi d{static_cast<uint32_t>(dlugie_.size()), static_cast<uint32_t>(tekst.size())};
@@ -162,50 +163,82 @@ namespace {
 // How many rows ahead the memory is asked for what a row will read.
 constexpr size_t kNaprzod = 4;
 
-// Asks the memory for what a holding's row will read: its own texts, the
-// dictionary entries it names and its loans, which lie far apart.
-void Zapowiedz(const TKsiazka& ksiazka, const TSlownikiXml& slowniki) {
-    __builtin_prefetch(ksiazka.wypozyczenia.data());
-    for (int k = 0; k < KOLUMN_KSIAZKI; ++k) {
-        if (const std::string* tekst = PoleTekstuKsiazki(const_cast<TKsiazka&>(ksiazka), k))
-            __builtin_prefetch(tekst->data());
-        else if (const unsigned short* ref = OdwolanieKsiazki(ksiazka, k))
-            slowniki.Zapowiedz(k, *ref);
-        else if (const TWektor<unsigned short>* lista = ListaKsiazki(ksiazka, k))
-            for (unsigned short r : *lista) slowniki.Zapowiedz(k, r);
+// The cells of the holdings' rows. What each attribute's cell comes from is
+// settled once: a text field written as it is, a dictionary reference or list
+// from the dictionaries made ready, anything else from the list's text.
+class TKomorkiKsiazek {
+public:
+    explicit TKomorkiKsiazek(int32_t kodowanie) : slowniki_(kodowanie) {
+        TKsiazka wzor;
+        for (int k = 0; k < KOLUMN_KSIAZKI; ++k) {
+            TRodzaj& r = rodzaje_[static_cast<size_t>(k)];
+            if (PoleTekstuKsiazki(wzor, k)) r = TRodzaj::Tekst;
+            else if (!Slownik(SlownikKolumnyKsiazki(k))) r = TRodzaj::Inny;
+            else if (OdwolanieKsiazki(wzor, k)) r = TRodzaj::Odwolanie;
+            else if (ListaKsiazki(wzor, k)) r = TRodzaj::Lista;
+        }
     }
-}
+
+    void Pisz(TToXml& xml, int k, size_t b, std::string& bufor) const {
+        if (k == 0 && b + kNaprzod < Ksiazki->size()) Zapowiedz((*Ksiazki)[b + kNaprzod]);
+        const TKsiazka& ksiazka = (*Ksiazki)[b];
+        switch (rodzaje_[static_cast<size_t>(k)]) {
+            case TRodzaj::Tekst: return xml.Pole(std::string_view(*PoleTekstuKsiazki(const_cast<TKsiazka&>(ksiazka), k)));
+            case TRodzaj::Odwolanie: {
+                const unsigned short ref = *OdwolanieKsiazki(ksiazka, k);
+                return xml.PoleGotowe(slowniki_.Poprawny(k, ref) ? slowniki_.Tekst(k, ref) : std::string_view());
+            }
+            case TRodzaj::Lista: {
+                // Joined as the list window joins them.
+                bufor.clear();
+                const TWektor<unsigned short>& lista = *ListaKsiazki(ksiazka, k);
+                for (size_t i = 0; i < lista.size(); ++i) {
+                    if (i > 0) bufor += ", ";
+                    if (slowniki_.Poprawny(k, lista[i])) bufor += slowniki_.Tekst(k, lista[i]);
+                    else bufor += '?';
+                }
+                return xml.PoleGotowe(bufor);
+            }
+            case TRodzaj::Inny: break;
+        }
+        TekstKomorkiKsiazki(k, ksiazka, bufor);
+        xml.Pole(std::string_view(bufor));
+    }
+
+private:
+    enum class TRodzaj : uint8_t { Inny, Tekst, Odwolanie, Lista };
+
+    // Asks the memory for what a holding's row will read: its own texts, the
+    // dictionary entries it names and its loans, which lie far apart.
+    void Zapowiedz(const TKsiazka& ksiazka) const {
+        __builtin_prefetch(ksiazka.wypozyczenia.data());
+        for (int k = 0; k < KOLUMN_KSIAZKI; ++k) {
+            switch (rodzaje_[static_cast<size_t>(k)]) {
+                case TRodzaj::Tekst: __builtin_prefetch(PoleTekstuKsiazki(const_cast<TKsiazka&>(ksiazka), k)->data()); break;
+                case TRodzaj::Odwolanie: slowniki_.Zapowiedz(k, *OdwolanieKsiazki(ksiazka, k)); break;
+                case TRodzaj::Lista:
+                    for (unsigned short r : *ListaKsiazki(ksiazka, k)) slowniki_.Zapowiedz(k, r);
+                    break;
+                case TRodzaj::Inny: break;
+            }
+        }
+    }
+
+    TSlownikiXml slowniki_;
+    std::array<TRodzaj, KOLUMN_KSIAZKI> rodzaje_{};
+};
 
 }  // namespace
 
 bool EksportujKsiazkiXml(const std::string& plik) {
     const int32_t kodowanie = XML_WINDOWS_1250;
-    // The dictionary attributes' texts come from their dictionaries made
-    // ready for the document; a list joins its entries as the list window does.
-    const TSlownikiXml slowniki(kodowanie);
-    auto pole = [&slowniki](TToXml& xml, int k, int32_t b, std::string& bufor) {
-        const TKsiazka& ksiazka = (*Ksiazki)[static_cast<size_t>(b)];
-        if (k == 0 && static_cast<size_t>(b) + kNaprzod < Ksiazki->size())
-            Zapowiedz((*Ksiazki)[static_cast<size_t>(b) + kNaprzod], slowniki);
-        if (const std::string* tekst = PoleTekstuKsiazki(const_cast<TKsiazka&>(ksiazka), k))
-            return xml.Pole(std::string_view(*tekst));
-        if (!Slownik(SlownikKolumnyKsiazki(k))) {
-            TekstKomorkiKsiazki(k, ksiazka, bufor);
-            return xml.Pole(std::string_view(bufor));
-        }
-        if (const unsigned short* ref = OdwolanieKsiazki(ksiazka, k))
-            return xml.PoleGotowe(slowniki.Poprawny(k, *ref) ? slowniki.Tekst(k, *ref) : std::string_view());
-        bufor.clear();
-        const TWektor<unsigned short>& lista = *ListaKsiazki(ksiazka, k);
-        for (size_t i = 0; i < lista.size(); ++i) {
-            if (i > 0) bufor += ", ";
-            if (slowniki.Poprawny(k, lista[i])) bufor += slowniki.Tekst(k, lista[i]);
-            else bufor += '?';
-        }
-        xml.PoleGotowe(bufor);
-    };
-    return Eksportuj(plik, Ksiazki->size(), Opcje->Ksiazki, Wbudowane().Ksiazki, "kto_ma", "ksiazki", "ksi", kodowanie,
-                     pole, [](size_t b) { return std::to_string((*Ksiazki)[b].Czytelnik()); });
+    const TKomorkiKsiazek komorki(kodowanie);
+    return Eksportuj(
+        plik, Ksiazki->size(), Opcje->Ksiazki, Wbudowane().Ksiazki, "kto_ma", "ksiazki", "ksi", kodowanie,
+        [&komorki](TToXml& xml, int k, int32_t b, std::string& bufor) {
+            komorki.Pisz(xml, k, static_cast<size_t>(b), bufor);
+        },
+        [](size_t b) { return std::to_string((*Ksiazki)[b].Czytelnik()); });
 }
 
 bool EksportujCzytelnikowXml(const std::string& plik) {

@@ -15,6 +15,9 @@ const char* const kCrLf = "\r\n";
 // disk start writing early.
 constexpr size_t kPorcja = size_t{1} << 20;
 
+// A tag this long or shorter is copied as a block of this size.
+constexpr size_t kKrotkiZnacznik = 32;
+
 // The characters of ISO-8859-2 from 0xA0 to 0xFF.
 constexpr std::array<char16_t, 96> kIso88592 = {
     0x00A0, 0x0104, 0x02D8, 0x0141, 0x00A4, 0x013D, 0x015A, 0x00A7, 0x00A8, 0x0160, 0x015E, 0x0164, 0x0179, 0x00AD,
@@ -252,9 +255,13 @@ bool TToXml::Otworz(const std::string& plik, int32_t ileWierszy, const std::vect
     p += "<" + korzen_ + ">" + kCrLf;
     Pisz(p);
     znaczniki_.clear();
-    for (const std::string& n : nazwy_) znaczniki_.push_back({"<" + n + ">", "</" + n + ">" + kCrLf});
+    znakiZnacznikow_.clear();
+    for (const std::string& n : nazwy_)
+        znaczniki_.push_back({DodajZnacznik("<" + n + ">"), DodajZnacznik("</" + n + ">" + kCrLf)});
     znacznikiRekordu_ = rekord_.empty() ? TZnaczniki{}
-                                        : TZnaczniki{"<" + rekord_ + ">" + kCrLf, "</" + rekord_ + ">" + kCrLf};
+                                        : TZnaczniki{DodajZnacznik("<" + rekord_ + ">" + kCrLf),
+                                                     DodajZnacznik("</" + rekord_ + ">" + kCrLf)};
+    znakiZnacznikow_.append(kKrotkiZnacznik, '\0');
     return true;
 }
 
@@ -270,16 +277,14 @@ void TToXml::Wypisz() {
     rozmiar_ = 0;
 }
 
-char* TToXml::Miejsce(size_t n) {
-    if (pojemnosc_ - rozmiar_ < n) {
-        // Room for a piece and the row that passes its end, made once; more
-        // only for a cell that is larger still.
-        const size_t pojemnosc = std::max(kPorcja + kPorcja / 4, rozmiar_ + n + n / 2);
-        std::unique_ptr<char[]> nowe(new char[pojemnosc]);
-        if (rozmiar_ > 0) std::memcpy(nowe.get(), wyjscie_.get(), rozmiar_);
-        wyjscie_ = std::move(nowe);
-        pojemnosc_ = pojemnosc;
-    }
+char* TToXml::Powieksz(size_t n) {
+    // Room for a piece and the row that passes its end, made once; more only
+    // for a cell that is larger still.
+    const size_t pojemnosc = std::max(kPorcja + kPorcja / 4, rozmiar_ + n + n / 2);
+    std::unique_ptr<char[]> nowe(new char[pojemnosc]);
+    if (rozmiar_ > 0) std::memcpy(nowe.get(), wyjscie_.get(), rozmiar_);
+    wyjscie_ = std::move(nowe);
+    pojemnosc_ = pojemnosc;
     return wyjscie_.get() + rozmiar_;
 }
 
@@ -295,7 +300,7 @@ void TToXml::Pole(std::string& tekst) {
     // The text is taken back from the output before the row's end can flush it.
     const TZnaczniki& znaczniki = znaczniki_[static_cast<size_t>(pole_)];
     const size_t od = Element(tekst);
-    tekst.assign(wyjscie_.get() + od, rozmiar_ - od - znaczniki.zamkniecie.size());
+    tekst.assign(wyjscie_.get() + od, rozmiar_ - od - znaczniki.zamkniecie.dlugosc);
     DalejPole();
 }
 
@@ -311,26 +316,32 @@ void TToXml::PoleGotowe(std::string_view gotowy) {
     DalejPole();
 }
 
-namespace {
-
-char* Dopisz(char* p, const std::string& tekst) {
-    std::memcpy(p, tekst.data(), tekst.size());
-    return p + tekst.size();
+TToXml::TZnacznik TToXml::DodajZnacznik(const std::string& tekst) {
+    const TZnacznik z{znakiZnacznikow_.size(), tekst.size()};
+    znakiZnacznikow_ += tekst;
+    return z;
 }
 
-}  // namespace
+char* TToXml::Dopisz(char* p, TZnacznik z) const {
+    const char* const zrodlo = znakiZnacznikow_.data() + z.od;
+    if (z.dlugosc <= kKrotkiZnacznik) std::memcpy(p, zrodlo, kKrotkiZnacznik);
+    else std::memcpy(p, zrodlo, z.dlugosc);
+    return p + z.dlugosc;
+}
 
 size_t TToXml::Element(std::string_view tekst, bool gotowy) {
     const TZnaczniki& znaczniki = znaczniki_[static_cast<size_t>(pole_)];
     const TZnaczniki& rekord = znacznikiRekordu_;
-    const size_t najwiecej = rekord.otwarcie.size() + znaczniki.otwarcie.size() + znaczniki.zamkniecie.size() + 1 +
-                             tekst.size() * (gotowy ? 1 : kNajdluzszyZnakXml);
+    // Each tag may take a short tag's block.
+    const size_t najwiecej = rekord.otwarcie.dlugosc + znaczniki.otwarcie.dlugosc + znaczniki.zamkniecie.dlugosc +
+                             3 * kKrotkiZnacznik + 1 + tekst.size() * (gotowy ? 1 : kNajdluzszyZnakXml);
     char* p = Miejsce(najwiecej);
     if (pole_ == 0) p = Dopisz(p, rekord.otwarcie);
     p = Dopisz(p, znaczniki.otwarcie);
     char* const tresc = p;
     if (gotowy) {
-        std::memcpy(p, tekst.data(), tekst.size());
+        // An empty view may have no data at all.
+        if (!tekst.empty()) std::memcpy(p, tekst.data(), tekst.size());
         p += tekst.size();
     } else {
         p = Zakoduj(p, tekst, *kodowanieXml_);
@@ -344,7 +355,10 @@ size_t TToXml::Element(std::string_view tekst, bool gotowy) {
 
 void TToXml::DalejPole() {
     if (++pole_ < ilePol_) return;
-    Pisz(znacznikiRekordu_.zamkniecie);
+    char* p = Miejsce(znacznikiRekordu_.zamkniecie.dlugosc + kKrotkiZnacznik);
+    rozmiar_ = static_cast<size_t>(Dopisz(p, znacznikiRekordu_.zamkniecie) - wyjscie_.get());
     pole_ = 0;
     ++wiersz_;
+    // Whole rows are gathered into larger writes.
+    if (rozmiar_ >= kPorcja) Wypisz();
 }

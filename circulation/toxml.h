@@ -65,18 +65,29 @@ private:
     void Wypisz();
     // Room for n more bytes at the end of the output; the caller moves
     // rozmiar_ past what it writes there.
-    char* Miejsce(size_t n);
+    char* Miejsce(size_t n) {
+        if (pojemnosc_ - rozmiar_ >= n) return wyjscie_.get() + rozmiar_;
+        return Powieksz(n);
+    }
+    char* Powieksz(size_t n);
     // Writes the element of the current cell; the position in the output
     // where its escaped text starts.
     size_t Element(std::string_view tekst, bool gotowy = false);
     // Moves to the next cell, closing the row after its last one.
     void DalejPole();
 
-    // The tags of an element, made once per document.
-    struct TZnaczniki {
-        std::string otwarcie;
-        std::string zamkniecie;
+    // A tag, made once per document: where it lies in znakiZnacznikow_.
+    struct TZnacznik {
+        size_t od = 0;
+        size_t dlugosc = 0;
     };
+    struct TZnaczniki {
+        TZnacznik otwarcie;
+        TZnacznik zamkniecie;
+    };
+    TZnacznik DodajZnacznik(const std::string& tekst);
+    // Writes a tag at p; the end of what was written.
+    char* Dopisz(char* p, TZnacznik z) const;
 
     plat::PlikAtomowy plik_;
     int32_t pole_ = 0;
@@ -88,6 +99,9 @@ private:
     std::vector<std::string> nazwy_;
     std::vector<TZnaczniki> znaczniki_;
     TZnaczniki znacznikiRekordu_;
+    // Every tag of the document, one after another, with room to spare at
+    // the end: a short tag is copied as a block of fixed size.
+    std::string znakiZnacznikow_;
     std::string korzen_;
     std::string rekord_;
     // The output not yet handed to the file.

@@ -12,6 +12,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace plat {
@@ -55,7 +56,8 @@ std::vector<int> odroczone;
 
 // Opens the plain file that a rename is about to replace, so that the rename
 // does not give back its space; -1 when nothing is to be kept (no deferral
-// in force, no plain file, or one with other names that keep it anyway).
+// in force, no plain file, one with other names that keep it anyway, or a
+// disk short of room, where the writes that follow may need the space).
 int ZatrzymajZastepowany(const std::string& sciezka) {
     {
         const std::lock_guard<std::mutex> blokada(odroczoneMutex);
@@ -63,7 +65,14 @@ int ZatrzymajZastepowany(const std::string& sciezka) {
     }
     struct stat st {};
     if (::lstat(sciezka.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1) return -1;
-    return ::open(sciezka.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int fd = ::open(sciezka.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    struct statvfs dysk {};
+    if (fd >= 0 && (::fstatvfs(fd, &dysk) != 0 ||
+                    static_cast<double>(dysk.f_bavail) * static_cast<double>(dysk.f_frsize) < 2.0 * static_cast<double>(st.st_size))) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
 }
 
 // Keeps a replaced file until the deferral ends, or closes it when none is

@@ -65,6 +65,8 @@ public:
     // Closes and removes the temporary file.
     void Porzuc();
     bool Otwarty() const { return fd_ >= 0; }
+    // Open, and every write so far has worked.
+    bool Dobry() const { return fd_ >= 0 && dobrze_; }
     // The target named when it was opened.
     const std::string& Sciezka() const { return sciezka_; }
 

@@ -213,6 +213,15 @@ bool ZapiszPlikDanych(const std::string& nazwa, bool katalog, unsigned tryb, pla
             };
             ZapiszDane(s, katalog, &odbiorca);
             dobrze = plik.Zatwierdz();
+            // The copy may have taken the room that the file needed (a disk
+            // nearly full): it gives way, and the file is written alone.
+            if (!dobrze && kopia && kopia->Otwarty()) {
+                kopia->Porzuc();
+                dobrze = plat::ZapiszPlikAtomowo(nazwa, s.Dane(), tryb);
+            }
+            // A copy that failed on the way is dropped: written afresh from
+            // the bytes, after the file, it may still find room.
+            if (kopia && !kopia->Dobry()) kopia->Porzuc();
         }
     } catch (const std::bad_alloc&) {
     }

@@ -147,19 +147,22 @@ TEST(ToXml, EncodingsConvertTheCodePageAndDropControlBytes) {
 }
 
 // A document far larger than the pieces the writer hands to the file, with
-// a cell larger than a piece: every byte arrives, in order.
+// a cell larger than a piece and names longer than most: every byte arrives,
+// in order.
 TEST(ToXml, ALargeDocumentArrivesWhole) {
+    const std::string b(40, 'b');
+    const std::string r = "r" + std::string(39, 'e');
     std::vector<std::vector<std::string>> wiersze;
     std::string oczekiwany;
     for (int i = 0; i < 40000; ++i) {
         std::string a = std::to_string(i) + std::string(static_cast<size_t>(i % 97), 'x') + "&";
         if (i == 20000) a = std::string(3u << 20, 'y');
         wiersze.push_back({a, ""});
-        oczekiwany += "<r>\r\n<a>" + a.substr(0, a.size() - (i == 20000 ? 0 : 1)) + (i == 20000 ? "" : "&amp;") +
-                      "</a>\r\n<b>?</b>\r\n</r>\r\n";
+        oczekiwany += "<" + r + ">\r\n<a>" + a.substr(0, a.size() - (i == 20000 ? 0 : 1)) +
+                      (i == 20000 ? "" : "&amp;") + "</a>\r\n<" + b + ">?</" + b + ">\r\n</" + r + ">\r\n";
     }
     Folder f;
-    ASSERT_TRUE(Pisz(f / "duzy.xml", wiersze, {"a", "b"}, "d", "r", XML_UTF8));
+    ASSERT_TRUE(Pisz(f / "duzy.xml", wiersze, {"a", b}, "d", r, XML_UTF8));
     const std::string s = Czytaj(f / "duzy.xml");
     const std::string poczatek = "<d>\r\n";
     const size_t p = s.find(poczatek);

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "folder_testowy.h"
+#include "maly_dysk.h"
 
 namespace fs = std::filesystem;
 
@@ -110,6 +111,20 @@ TEST_F(Files, AReplacedFileKeepsItsSpaceUntilTheLastDeferralEnds) {
     EXPECT_EQ(ZatrzymaneZastapione(plik), 0u);
     EXPECT_EQ(ZatrzymaneZastapione(drugi), 0u);
     EXPECT_EQ(LiczbaPlikow(), 3u);
+}
+
+// On a disk short of room the space of a replaced file goes back at once
+// even while a deferral lives: the writes that follow may need it.
+TEST_F(Files, ADiskShortOfRoomGetsTheReplacedSpaceBackAtOnce) {
+    const TMalyDysk dysk(8);
+    if (!dysk.Dostepny()) GTEST_SKIP() << "no right to mount a small disk";
+    const std::string plik = dysk.Sciezka() + "dane.skv", kopia = dysk.Sciezka() + "ma0.skv";
+    const std::string dane(size_t{3} << 20, 'd');
+    ASSERT_TRUE(plat::ZapiszPlikAtomowo(plik, dane));
+    const plat::TOdroczoneZwalnianie zwalnianie;
+    ASSERT_TRUE(plat::ZapiszPlikAtomowo(plik, dane));
+    EXPECT_EQ(ZatrzymaneZastapione(plik), 0u);
+    EXPECT_TRUE(plat::ZapiszPlikAtomowo(kopia, dane, 0600));
 }
 
 // A file opened under one name and committed under another of the same

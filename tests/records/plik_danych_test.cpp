@@ -11,6 +11,7 @@
 #include "dane.h"
 #include "files.h"
 #include "folder_testowy.h"
+#include "maly_dysk.h"
 #include "koder.h"
 #include "ogolne.h"
 #include "opcje.h"
@@ -66,6 +67,9 @@ protected:
         siatka.litera = 'g';
         StanyOkien->Okno(1).siatki[0] = siatka;
     }
+
+    // Saves with a copy on a disk of that size holding the file saved before.
+    void ZapiszZPelnymDyskiem(unsigned megabajty, unsigned opisy);
 
     TFolderTestowy tymczasowy_{"dane"};
     std::string folder_;
@@ -283,6 +287,45 @@ TEST_F(PlikDanych, ALargeFileAndItsCopyHoldEveryByteInOrder) {
     plat::PlikAtomowy nieOtwarta;
     EXPECT_TRUE(ZapiszPlikDanych(nazwa, false, 0666, bajty, &nieOtwarta));
     EXPECT_EQ(std::distance(fs::directory_iterator(kopie), fs::directory_iterator()), 1);
+}
+
+// On a disk with room for the file but not for the copy written along with
+// it, the copy gives way and is dropped, whether the room ran out in the
+// file's pieces or in the copy's: the save is good.
+TEST_F(PlikDanych, ACopyWrittenAlongGivesWayToTheSaveOnADiskShortOfRoom) {
+    const struct {
+        unsigned dysk, opisy;  // megabytes of the disk; holdings with 3 MB of text
+    } przypadki[] = {{19, 3}, {8, 1}};
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.dysk);
+        UtworzDane(true);
+        ZapiszZPelnymDyskiem(p.dysk, p.opisy);
+    }
+}
+
+void PlikDanych::ZapiszZPelnymDyskiem(unsigned megabajty, unsigned opisy) {
+    const TMalyDysk dysk(megabajty);
+    if (!dysk.Dostepny()) GTEST_SKIP() << "no right to mount a small disk";
+    Wypelnij();
+    for (unsigned i = 0; i < opisy; ++i) {
+        Ksiazki->Dodaj(-1);
+        (*Ksiazki)[Ksiazki->size() - 1].opis = std::string(size_t{3} << 20, 'o');
+    }
+    const std::string nazwa = dysk.Sciezka() + "dane.skv", kopie = dysk.Sciezka() + "kopie/";
+    ASSERT_TRUE(ZapiszPlikDanych(nazwa, false));
+    ASSERT_TRUE(plat::UtworzFolder(kopie));
+    (*Ksiazki)[0].tyt = "Lalka";
+    plat::PisarzBajtow bajty;
+    plat::PlikAtomowy kopia;
+    ASSERT_TRUE(kopia.Otworz(kopie + "wstepna", 0600));
+    EXPECT_TRUE(ZapiszPlikDanych(nazwa, false, 0666, bajty, &kopia));
+    EXPECT_FALSE(kopia.Otwarty());
+    EXPECT_TRUE(bledy_.empty());
+    std::string plik;
+    ASSERT_TRUE(plat::CzytajCalyPlik(nazwa, plik));
+    EXPECT_TRUE(plik == ZapiszDane(false));  // compared whole: no dump of the bytes
+    EXPECT_EQ(std::distance(fs::directory_iterator(kopie), fs::directory_iterator()), 0);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dysk.Sciezka()), fs::directory_iterator()), 2);
 }
 
 TEST_F(PlikDanych, ConfigurationFile) {
