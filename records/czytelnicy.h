@@ -71,20 +71,22 @@ public:
     void Wczytaj(plat::CzytnikBajtow& s);
     void Zapisz(plat::PisarzBajtow& s, const TPublikacja* katalog = nullptr) const;
 
+    // The attributes from the largest to the smallest, so that no padding
+    // lies between them; Wczytaj gives their order in the file.
     std::string nazw;
     std::string imie;
-    int32_t num_kart = 0;
-    TWektor<unsigned short> plac;
-    unsigned short poziom = 32000;
-    unsigned short oddz = 32000;
-    TWektor<unsigned short> typ;
     std::string adres;
     std::string opis;
+    std::string uwagi;
+    TWektor<unsigned short> plac;
+    TWektor<unsigned short> typ;
+    std::vector<TWypCzy> wypozyczenia;
     double data_zap = 0;
     double data_wyp = 0;
-    std::string uwagi;
+    int32_t num_kart = 0;
     uint32_t kolor = 0xC0C0C0;
-    std::vector<TWypCzy> wypozyczenia;
+    unsigned short poziom = 32000;
+    unsigned short oddz = 32000;
 };
 
 class TCzytelnicy : public TZbior<TCzytelnik> {

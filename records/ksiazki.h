@@ -70,34 +70,37 @@ public:
     // number that writes the holding off is written as "1".
     void Zapisz(plat::PisarzBajtow& s, const TPublikacja* katalog = nullptr) const;
 
+    // The attributes from the largest to the smallest, so that no padding
+    // lies between them (the library holds up to 50000 holdings at once);
+    // Wczytaj gives their order in the file.
     std::string tyt;
-    unsigned short seria_wyd = 32000;
-    unsigned short aut = 32000;
-    TWektor<unsigned short> rodz;
-    unsigned short wyd = 32000;
-    uint16_t rok_wyd = 2000;
-    int16_t tom = 0;
     std::string sygn;
     std::string num_inw;
     std::string isbn;
-    TWektor<unsigned short> klucz;
     std::string ukd;
     std::string opis;
-    double cena = 0;
-    double wart = 0;
-    uint8_t denom = 0;
-    unsigned short odpow = 32000;
     std::string dow_nab;
-    unsigned short form_nab = 32000;
-    double data_wpis = 0;
     std::string num_ubyt;
     std::string dow_kas;
-    unsigned short pow_kas = 32000;
-    double data_kas = 0;
     std::string uwagi;
-    uint32_t kolor = 0xC0C0C0;
+    TWektor<unsigned short> rodz;
+    TWektor<unsigned short> klucz;
     // The loan mirror; never stored.
     std::vector<TWypKsi> wypozyczenia;
+    double cena = 0;
+    double wart = 0;
+    double data_wpis = 0;
+    double data_kas = 0;
+    uint32_t kolor = 0xC0C0C0;
+    unsigned short seria_wyd = 32000;
+    unsigned short aut = 32000;
+    unsigned short wyd = 32000;
+    uint16_t rok_wyd = 2000;
+    int16_t tom = 0;
+    unsigned short odpow = 32000;
+    unsigned short form_nab = 32000;
+    unsigned short pow_kas = 32000;
+    uint8_t denom = 0;
 };
 
 class TKsiazki : public TZbior<TKsiazka> {

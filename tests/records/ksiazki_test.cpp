@@ -12,6 +12,17 @@ namespace {
 
 using Ksiazki_ = Biblioteka;
 
+TEST(Ksiazka, HoldingsAndReadersHoldNoPaddingBetweenTheirAttributes) {
+    // Up to 50000 of each are held at once. The sums are of the sizes of
+    // their attributes: texts, index lists, the loans or the mirror, dates,
+    // then the 4-, 2- and 1-byte ones.
+    constexpr size_t tekst = sizeof(std::string), lista = sizeof(TWektor<unsigned short>);
+    constexpr size_t wektor = sizeof(std::vector<int>), data = sizeof(double);
+    auto wyrownane = [](size_t n, size_t a) { return (n + a - 1) / a * a; };
+    EXPECT_EQ(sizeof(TKsiazka), wyrownane(10 * tekst + 2 * lista + wektor + 4 * data + 4 + 8 * 2 + 1, alignof(TKsiazka)));
+    EXPECT_EQ(sizeof(TCzytelnik), wyrownane(5 * tekst + 2 * lista + wektor + 2 * data + 2 * 4 + 2 * 2, alignof(TCzytelnik)));
+}
+
 TWektor<unsigned short> L(std::initializer_list<unsigned short> v) {
     TWektor<unsigned short> w;
     for (auto x : v) w.Dodaj(x);
