@@ -207,7 +207,7 @@ void Tffvrelwypozczyt::TekstKomorki(int32_t id, size_t wypozyczenie, TTekstOczka
     if (!w || !KsiazkaIstnieje(w->ksiazka)) return;
     TDataWypozyczenia ktora;
     if (KolumnaDaty(id, ktora)) {
-        const double d = DataWypozyczenia(const_cast<TWypCzy&>(*w), ktora);
+        const double d = DataWypozyczenia(*w, ktora);
         if (d > 0) oczko.UstawTekst(0, plat::TekstDaty(d));
     } else {
         Tffvrelksiazka::WypelnijOczko(id, w->ksiazka, oczko);
@@ -285,7 +285,7 @@ void Tffvrelwypozczyt::CellEdi1ClipboardToOczko(TCellEdi*, int x, int y, std::st
     TDataWypozyczenia ktora;
     double d = 0;
     if (!KolumnaDaty(KolumnaId(x), ktora) || !plat::CzytajDate(tekst, d) || DataWypozyczenia(*w, ktora) == d) return;
-    DataWypozyczenia(*w, ktora) = d;
+    UstawDateWypozyczenia(*w, ktora, d);
     OdbudujLustra({w->ksiazka});
     OznaczZmiane();
 }

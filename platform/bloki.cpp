@@ -1,6 +1,8 @@
 #include "bloki.h"
 
+#include <atomic>
 #include <cstdint>
+#include <cstdlib>
 
 #include <sys/mman.h>
 
@@ -12,6 +14,23 @@ constexpr size_t kStrona2M = size_t{2} << 20;
 constexpr size_t kStrona = 4096;
 
 size_t Zaokraglij(size_t bajty, size_t strona) { return (bajty + strona - 1) & ~(strona - 1); }
+
+// A large block that malloc mapped and is given back teaches it to keep
+// memory of that size (up to 32 MB) instead of mapping it anew each time.
+// The blocks are mapped here, beside malloc, so the first time a block larger
+// than any before is freed, malloc is given back one of the same size of its
+// own, never touched. Else the temporaries that a list's refresh takes and
+// gives back would go back to the kernel and be faulted in at every refresh.
+void PokazMallocowiDuzyBlok(size_t bajty) noexcept {
+    static std::atomic<size_t> najwiekszy{0};
+    size_t dotad = najwiekszy.load();
+    while (bajty > dotad)
+        if (najwiekszy.compare_exchange_weak(dotad, bajty)) {
+            void* volatile p = std::malloc(bajty);  // taken and given back for real
+            std::free(p);
+            return;
+        }
+}
 
 }  // namespace
 
@@ -44,6 +63,7 @@ void ZwolnijBlok(void* blok, size_t bajty) noexcept {
         return;
     }
     ::munmap(blok, Zaokraglij(bajty, kStrona));
+    PokazMallocowiDuzyBlok(bajty);
 }
 
 }  // namespace plat

@@ -13,7 +13,10 @@ constexpr size_t kMaksCzytelnikow = 50000;
 constexpr size_t kMaksWypozyczen = 50000;
 constexpr size_t kMaksUpomnien = 50000;
 
-// One loan as the reader keeps it (28 bytes in a stream).
+// One loan as the reader keeps it: 28 bytes, in memory as in a stream. The
+// loans are most of a library, so the dates are packed on 4-byte boundaries
+// rather than padded to 32 bytes; they are read and written as values, never
+// bound to a double&.
 class TWypCzy {
 public:
     TWypCzy() = default;
@@ -37,9 +40,9 @@ public:
     void Zapisz(plat::PisarzBajtow& s) const;
 
     int32_t ksiazka = -1;
-    double data_wypozyczenia = 0;
-    double data_zwrotu = 0;
-    double data_upomnienia = 0;
+    __attribute__((packed)) double data_wypozyczenia = 0;
+    __attribute__((packed)) double data_zwrotu = 0;
+    __attribute__((packed)) double data_upomnienia = 0;
 };
 
 class TCzytelnik {

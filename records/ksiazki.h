@@ -10,7 +10,8 @@
 #include "bytes.h"
 #include "wektor.h"
 
-// One entry of a holding's loan mirror: the reader and the loan's dates.
+// One entry of a holding's loan mirror: the reader and the loan's dates, in
+// 28 bytes like the loan itself (see TWypCzy).
 class TWypKsi {
 public:
     TWypKsi() = default;
@@ -26,9 +27,9 @@ public:
     bool operator==(const TWypKsi&) const = default;
 
     int32_t czytelnik = -1;
-    double data_wypozyczenia = 0;
-    double data_zwrotu = 0;
-    double data_upomnienia = 0;
+    __attribute__((packed)) double data_wypozyczenia = 0;
+    __attribute__((packed)) double data_zwrotu = 0;
+    __attribute__((packed)) double data_upomnienia = 0;
 };
 
 // Which attributes the catalogue file publishes: an attribute whose column

@@ -43,13 +43,22 @@ bool UsunNotkeWypozyczenia(int32_t r, size_t i) {
     return true;
 }
 
-double& DataWypozyczenia(TWypCzy& w, TDataWypozyczenia ktora) {
+double DataWypozyczenia(const TWypCzy& w, TDataWypozyczenia ktora) {
     switch (ktora) {
         case TDataWypozyczenia::Zwrot: return w.data_zwrotu;
         case TDataWypozyczenia::Upomnienie: return w.data_upomnienia;
         case TDataWypozyczenia::Wypozyczenie: break;
     }
     return w.data_wypozyczenia;
+}
+
+void UstawDateWypozyczenia(TWypCzy& w, TDataWypozyczenia ktora, double dzien) {
+    switch (ktora) {
+        case TDataWypozyczenia::Zwrot: w.data_zwrotu = dzien; return;
+        case TDataWypozyczenia::Upomnienie: w.data_upomnienia = dzien; return;
+        case TDataWypozyczenia::Wypozyczenie: break;
+    }
+    w.data_wypozyczenia = dzien;
 }
 
 int UstawDateWypozyczen(int32_t r, const std::vector<size_t>& wypozyczenia, TDataWypozyczenia ktora, double dzien) {
@@ -59,9 +68,8 @@ int UstawDateWypozyczen(int32_t r, const std::vector<size_t>& wypozyczenia, TDat
         TWypCzy* w = WypozyczenieCzytelnika(r, i);
         if (!w) continue;
         ++zapisane;
-        double& data = DataWypozyczenia(*w, ktora);
-        if (data == dzien) continue;
-        data = dzien;
+        if (DataWypozyczenia(*w, ktora) == dzien) continue;
+        UstawDateWypozyczenia(*w, ktora, dzien);
         ksiazki.push_back(w->ksiazka);
     }
     // Only a date that really moved marks the data.
@@ -115,9 +123,9 @@ int OdnotujUpomnienia(double dzien) {
         const TUpo& u = (*Upomnienia)[i];
         int32_t b = -1, r = -1;
         if (!u.Wypozyczenie(b, r)) continue;
-        double& data = (*Czytelnicy)[static_cast<size_t>(r)].wypozyczenia[u.wypozyczenie].data_upomnienia;
-        if (data == dzien) continue;
-        data = dzien;
+        TWypCzy& w = (*Czytelnicy)[static_cast<size_t>(r)].wypozyczenia[u.wypozyczenie];
+        if (w.data_upomnienia == dzien) continue;
+        w.data_upomnienia = dzien;
         ksiazki.push_back(b);
     }
     OdbudujLustra(ksiazki);

@@ -35,7 +35,8 @@ bool UsunNotkeWypozyczenia(int32_t r, size_t i);
 
 // The three dates of a loan as the loan card's columns name them.
 enum class TDataWypozyczenia { Wypozyczenie, Zwrot, Upomnienie };
-double& DataWypozyczenia(TWypCzy& w, TDataWypozyczenia ktora);
+double DataWypozyczenia(const TWypCzy& w, TDataWypozyczenia ktora);
+void UstawDateWypozyczenia(TWypCzy& w, TDataWypozyczenia ktora, double dzien);
 
 // Sets that date of the given loans of reader r to dzien; loans that do not
 // exist are skipped. The mirrors of their holdings are rebuilt once each (a

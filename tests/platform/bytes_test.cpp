@@ -1,8 +1,10 @@
 #include "bytes.h"
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <limits>
@@ -102,6 +104,39 @@ TEST(Bloki, AWrittenBlockHoldsItsOwnPagesOnly) {
         plat::ZwolnijBlok(p, bajty);
         EXPECT_LT(po - przed, bajty + (size_t{256} << 10));
     }
+}
+
+// A large block given back lets malloc keep memory of its size, as any
+// large free does: a temporary of a few MB taken and given back again and
+// again, as a list's refresh does, takes its pages from the kernel once.
+// In a process of its own, where no earlier test has taught malloc anything.
+TEST(BlokiDeathTest, AfterALargeBlockATemporaryIsNotFaultedInAgainAndAgain) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer keeps the heap to itself";
+#endif
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            constexpr size_t kBlok = size_t{24} << 20;
+            plat::ZwolnijBlok(plat::PrzydzielBlok(kBlok), kBlok);
+            constexpr size_t kTymczasowy = size_t{4} << 20;
+            auto wypelnij = [] {
+                auto* p = static_cast<volatile char*>(::operator new(kTymczasowy));
+                for (size_t i = 0; i < kTymczasowy; i += 4096) p[i] = 1;
+                ::operator delete(const_cast<char*>(p));
+            };
+            auto bledyStron = [] {
+                rusage u{};
+                getrusage(RUSAGE_SELF, &u);
+                return u.ru_minflt;
+            };
+            wypelnij();
+            const long przed = bledyStron();
+            for (int i = 0; i < 20; ++i) wypelnij();
+            // Faulted in every time, the 20 rounds would take 20480 pages.
+            std::exit(bledyStron() - przed < 256 ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST(Bloki, AWriterGrowingPastALargeBlockKeepsItsBytes) {
