@@ -1,5 +1,6 @@
 // The registers at the limits (50000 holdings, 50000 readers, 1000000 loans):
-// the holdings export and the readers export (goal: under 1 s each), the
+// the holdings export (goal: under 150 ms) and the readers export (goal:
+// under 1 s), their CPU time counting the thread that writes the file, the
 // inventory book opened (goal: under 100 ms), revaluation of 50000 holdings
 // (goal: under 100 ms) and removal of 10000 losses (goal: under 1 s).
 #include <cstdlib>
@@ -35,14 +36,14 @@ void BM_EksportKsiazek(benchmark::State& state) {
     TFolder folder;
     for (auto _ : state) benchmark::DoNotOptimize(EksportujKsiazkiXml(folder.sciezka + kPlikKsiazekXml));
 }
-BENCHMARK(BM_EksportKsiazek)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EksportKsiazek)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 void BM_EksportCzytelnikow(benchmark::State& state) {
     TGenerowanaBiblioteka biblioteka;
     TFolder folder;
     for (auto _ : state) benchmark::DoNotOptimize(EksportujCzytelnikowXml(folder.sciezka + kPlikCzytelnikowXml));
 }
-BENCHMARK(BM_EksportCzytelnikow)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EksportCzytelnikow)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 // What opening the inventory book does before the window shows.
 void BM_OtwarcieKsiegi(benchmark::State& state) {

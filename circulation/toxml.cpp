@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <system_error>
 
 #include "cp1250.h"
 
@@ -222,6 +223,7 @@ bool PoprawnaNazwaXml(const std::string& nazwa) {
 
 bool TToXml::Otworz(const std::string& plik, int32_t ileWierszy, const std::vector<std::string>& nazwy,
                     const std::string& korzen, const std::string& rekord, int32_t kodowanie) {
+    Zatrzymaj();
     zapisany_ = false;
     kodowanie_ = kodowanie >= XML_ISO_8859_2 && kodowanie <= XML_WINDOWS_1250 ? kodowanie : XML_WINDOWS_1250;
     kodowanieXml_ = &KodowanieXml(kodowanie_);
@@ -236,7 +238,7 @@ bool TToXml::Otworz(const std::string& plik, int32_t ileWierszy, const std::vect
     ileWierszy_ = ileWierszy < 0 ? 0 : ileWierszy;
     pole_ = 0;
     wiersz_ = 0;
-    rozmiar_ = 0;
+    wyjscie_.rozmiar = 0;
     if (!plik_.Otworz(plik)) return false;
 
     std::string p = std::string("<?xml version=\"1.0\" encoding=\"") + NazwaKodowania(kodowanie_) +
@@ -268,30 +270,75 @@ bool TToXml::Otworz(const std::string& plik, int32_t ileWierszy, const std::vect
 void TToXml::Pisz(std::string_view tekst) {
     // Whole rows are gathered into larger writes.
     std::memcpy(Miejsce(tekst.size()), tekst.data(), tekst.size());
-    rozmiar_ += tekst.size();
-    if (rozmiar_ >= kPorcja) Wypisz();
+    wyjscie_.rozmiar += tekst.size();
+    if (wyjscie_.rozmiar >= kPorcja) Wypisz();
 }
 
-void TToXml::Wypisz() {
-    plik_.Pisz(std::string_view(wyjscie_.get(), rozmiar_));
-    rozmiar_ = 0;
+void TToXml::Wypisz(bool ostatni) {
+    if (!ostatni && !watek_.joinable()) {
+        koniecWatku_ = false;
+        try {
+            watek_ = std::thread([this] { PiszWTle(); });
+        } catch (const std::system_error&) {
+            // No thread to be had: the pieces are written here.
+        }
+    }
+    if (!watek_.joinable()) {
+        plik_.Pisz(std::string_view(wyjscie_.dane.get(), wyjscie_.rozmiar));
+        wyjscie_.rozmiar = 0;
+        return;
+    }
+    std::unique_lock<std::mutex> blokada(mutex_);
+    zmiana_.wait(blokada, [this] { return !piszacy_; });
+    std::swap(wyjscie_, wTle_);
+    wyjscie_.rozmiar = 0;
+    piszacy_ = true;
+    zmiana_.notify_all();
+}
+
+void TToXml::PiszWTle() {
+    std::unique_lock<std::mutex> blokada(mutex_);
+    for (;;) {
+        zmiana_.wait(blokada, [this] { return piszacy_ || koniecWatku_; });
+        if (!piszacy_) return;
+        blokada.unlock();
+        plik_.Pisz(std::string_view(wTle_.dane.get(), wTle_.rozmiar));
+        blokada.lock();
+        piszacy_ = false;
+        zmiana_.notify_all();
+    }
+}
+
+void TToXml::Zatrzymaj() {
+    if (!watek_.joinable()) return;
+    {
+        std::unique_lock<std::mutex> blokada(mutex_);
+        zmiana_.wait(blokada, [this] { return !piszacy_; });
+        koniecWatku_ = true;
+        zmiana_.notify_all();
+    }
+    watek_.join();
 }
 
 char* TToXml::Powieksz(size_t n) {
     // Room for a piece and the row that passes its end, made once; more only
     // for a cell that is larger still.
-    const size_t pojemnosc = std::max(kPorcja + kPorcja / 4, rozmiar_ + n + n / 2);
+    const size_t pojemnosc = std::max(kPorcja + kPorcja / 4, wyjscie_.rozmiar + n + n / 2);
     std::unique_ptr<char[]> nowe(new char[pojemnosc]);
-    if (rozmiar_ > 0) std::memcpy(nowe.get(), wyjscie_.get(), rozmiar_);
-    wyjscie_ = std::move(nowe);
-    pojemnosc_ = pojemnosc;
-    return wyjscie_.get() + rozmiar_;
+    if (wyjscie_.rozmiar > 0) std::memcpy(nowe.get(), wyjscie_.dane.get(), wyjscie_.rozmiar);
+    wyjscie_.dane = std::move(nowe);
+    wyjscie_.pojemnosc = pojemnosc;
+    return wyjscie_.dane.get() + wyjscie_.rozmiar;
 }
 
 void TToXml::Koniec() {
     if (!plik_.Otwarty()) return;
-    Pisz("</" + korzen_ + ">");
-    Wypisz();
+    // The root's end tag goes with the last piece.
+    const std::string koniec = "</" + korzen_ + ">";
+    std::memcpy(Miejsce(koniec.size()), koniec.data(), koniec.size());
+    wyjscie_.rozmiar += koniec.size();
+    Wypisz(true);
+    Zatrzymaj();
     zapisany_ = plik_.Zatwierdz();
 }
 
@@ -300,7 +347,7 @@ void TToXml::Pole(std::string& tekst) {
     // The text is taken back from the output before the row's end can flush it.
     const TZnaczniki& znaczniki = znaczniki_[static_cast<size_t>(pole_)];
     const size_t od = Element(tekst);
-    tekst.assign(wyjscie_.get() + od, rozmiar_ - od - znaczniki.zamkniecie.dlugosc);
+    tekst.assign(wyjscie_.dane.get() + od, wyjscie_.rozmiar - od - znaczniki.zamkniecie.dlugosc);
     DalejPole();
 }
 
@@ -348,17 +395,17 @@ size_t TToXml::Element(std::string_view tekst, bool gotowy) {
     }
     if (p == tresc) *p++ = '?';
     p = Dopisz(p, znaczniki.zamkniecie);
-    const char* const poczatek = wyjscie_.get();
-    rozmiar_ = static_cast<size_t>(p - poczatek);
+    const char* const poczatek = wyjscie_.dane.get();
+    wyjscie_.rozmiar = static_cast<size_t>(p - poczatek);
     return static_cast<size_t>(tresc - poczatek);
 }
 
 void TToXml::DalejPole() {
     if (++pole_ < ilePol_) return;
     char* p = Miejsce(znacznikiRekordu_.zamkniecie.dlugosc + kKrotkiZnacznik);
-    rozmiar_ = static_cast<size_t>(Dopisz(p, znacznikiRekordu_.zamkniecie) - wyjscie_.get());
+    wyjscie_.rozmiar = static_cast<size_t>(Dopisz(p, znacznikiRekordu_.zamkniecie) - wyjscie_.dane.get());
     pole_ = 0;
     ++wiersz_;
     // Whole rows are gathered into larger writes.
-    if (rozmiar_ >= kPorcja) Wypisz();
+    if (wyjscie_.rozmiar >= kPorcja) Wypisz();
 }

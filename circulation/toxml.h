@@ -5,10 +5,13 @@
 // that fails or is abandoned half-way never destroys an older file.
 #pragma once
 
+#include <condition_variable>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "files.h"
@@ -25,7 +28,7 @@ class TToXml {
 public:
     TToXml() = default;
     // A document not finished by Nastepny is discarded here.
-    ~TToXml() = default;
+    ~TToXml() { Zatrzymaj(); }
     TToXml(const TToXml&) = delete;
     TToXml& operator=(const TToXml&) = delete;
 
@@ -62,11 +65,16 @@ private:
     // After the last row: finishes the document.
     void Koniec();
     void Pisz(std::string_view tekst);
-    void Wypisz();
+    // Hands the output to the file: the last piece of a document directly,
+    // the others to the writing thread while the next piece is made.
+    void Wypisz(bool ostatni = false);
+    // Waits for the piece being written and ends the writing thread.
+    void Zatrzymaj();
+    void PiszWTle();
     // Room for n more bytes at the end of the output; the caller moves
-    // rozmiar_ past what it writes there.
+    // wyjscie_.rozmiar past what it writes there.
     char* Miejsce(size_t n) {
-        if (pojemnosc_ - rozmiar_ >= n) return wyjscie_.get() + rozmiar_;
+        if (wyjscie_.pojemnosc - wyjscie_.rozmiar >= n) return wyjscie_.dane.get() + wyjscie_.rozmiar;
         return Powieksz(n);
     }
     char* Powieksz(size_t n);
@@ -104,10 +112,21 @@ private:
     std::string znakiZnacznikow_;
     std::string korzen_;
     std::string rekord_;
+    struct TBufor {
+        std::unique_ptr<char[]> dane;
+        size_t rozmiar = 0;
+        size_t pojemnosc = 0;
+    };
     // The output not yet handed to the file.
-    std::unique_ptr<char[]> wyjscie_;
-    size_t rozmiar_ = 0;
-    size_t pojemnosc_ = 0;
+    TBufor wyjscie_;
+    // The piece the writing thread writes (piszacy_ while it does), whose
+    // buffer then takes the next piece.
+    TBufor wTle_;
+    std::thread watek_;
+    std::mutex mutex_;
+    std::condition_variable zmiana_;
+    bool piszacy_ = false;
+    bool koniecWatku_ = false;
     bool zapisany_ = false;
 };
 

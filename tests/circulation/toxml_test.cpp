@@ -221,6 +221,26 @@ TEST(ToXml, AFailedOrAbandonedDocumentKeepsTheOlderFile) {
     EXPECT_EQ(Czytaj(plik), "stary");
     EXPECT_EQ(f.IlePlikow(), 1u);  // no temporary file left behind
 
+    // Abandoned after many pieces went to the file, once by the end of the
+    // writer and once by the next document of the same writer.
+    const std::string wiersz(1000, 'x');
+    for (const bool nastepny : {false, true}) {
+        SCOPED_TRACE(nastepny);
+        TToXml xml;
+        ASSERT_TRUE(xml.Otworz(plik, 5000, {"a"}, "k", "r", XML_UTF8));
+        int32_t w, p;
+        for (int i = 0; i < 4000 && xml.Nastepny(w, p); ++i) xml.Pole(std::string_view(wiersz));
+        if (nastepny) {
+            ASSERT_TRUE(Pisz(f / "inny.xml", {}, {"a"}, "k", "r", XML_UTF8));
+            ASSERT_TRUE(xml.Otworz(f / "inny.xml", 1, {"a"}, "k", "r", XML_UTF8));
+            while (xml.Nastepny(w, p)) xml.Pole(std::string_view("jeden"));
+            EXPECT_TRUE(xml.Zapisany());
+            EXPECT_NE(Czytaj(f / "inny.xml").find("<a>jeden</a>"), std::string::npos);
+        }
+    }
+    EXPECT_EQ(Czytaj(plik), "stary");
+    EXPECT_EQ(f.IlePlikow(), 2u);
+
     TToXml xml;
     EXPECT_FALSE(xml.Otworz(f / "brak/ksiazki.xml", 1, {"a"}, "k", "r", XML_UTF8));
     int32_t w, p;
