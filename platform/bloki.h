@@ -1,7 +1,7 @@
-// Memory for the large blocks of the records: a block of 1 MB or more is
-// mapped on its own, aligned to 2 MB, and its whole 2 MB pieces are offered
-// huge pages where the kernel has them, so that filling it takes a fraction
-// of the page faults; its tail takes ordinary pages, as many as it needs. A
+// Memory for the large blocks of the records: a block of 1 MB or more comes
+// from malloc aligned to 2 MB, and its whole 2 MB pieces are offered huge
+// pages where the kernel has them, so that filling it takes a fraction of
+// the page faults; its tail takes ordinary pages, as many as it needs. A
 // smaller block comes from operator new as usual.
 #pragma once
 

@@ -107,9 +107,10 @@ TEST(Bloki, AWrittenBlockHoldsItsOwnPagesOnly) {
 }
 
 // A large block given back lets malloc keep memory of its size, as any
-// large free does: a temporary of a few MB taken and given back again and
-// again, as a list's refresh does, takes its pages from the kernel once.
-// In a process of its own, where no earlier test has taught malloc anything.
+// large free does: a temporary or a block of a few MB taken and given back
+// again and again, as a list's refresh or an import does, takes its pages
+// from the kernel once. In a process of its own, where no earlier test has
+// taught malloc anything.
 TEST(BlokiDeathTest, AfterALargeBlockATemporaryIsNotFaultedInAgainAndAgain) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "the sanitizer keeps the heap to itself";
@@ -124,6 +125,11 @@ TEST(BlokiDeathTest, AfterALargeBlockATemporaryIsNotFaultedInAgainAndAgain) {
                 auto* p = static_cast<volatile char*>(::operator new(kTymczasowy));
                 for (size_t i = 0; i < kTymczasowy; i += 4096) p[i] = 1;
                 ::operator delete(const_cast<char*>(p));
+                // Below 2 MB: no huge page would hide its faults.
+                constexpr size_t kMalyBlok = size_t{3} << 19;
+                auto* b = static_cast<volatile char*>(plat::PrzydzielBlok(kMalyBlok));
+                for (size_t i = 0; i < kMalyBlok; i += 4096) b[i] = 1;
+                plat::ZwolnijBlok(const_cast<char*>(b), kMalyBlok);
             };
             auto bledyStron = [] {
                 rusage u{};
@@ -133,7 +139,7 @@ TEST(BlokiDeathTest, AfterALargeBlockATemporaryIsNotFaultedInAgainAndAgain) {
             wypelnij();
             const long przed = bledyStron();
             for (int i = 0; i < 20; ++i) wypelnij();
-            // Faulted in every time, the 20 rounds would take 20480 pages.
+            // Faulted in every time, the 20 rounds would take 28160 pages.
             std::exit(bledyStron() - przed < 256 ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
