@@ -3,6 +3,8 @@
 #include <fstream>
 #include <string>
 
+#include <malloc.h>
+
 #include <benchmark/benchmark.h>
 
 #include "files.h"
@@ -33,11 +35,14 @@ double PoleStatusu(const std::string& pole) {
     return 0;
 }
 
-// Peak memory of the loop: the highest resident size while it ran above the
-// size before it, next to the size of the file, in bytes.
+// Peak memory of one more run after the timed loop: the highest resident size
+// while it ran above the size before it, next to the size of the file, in
+// bytes. Memory freed by the loop stays with malloc and would be reused
+// unseen, so it is given back first.
 class TSzczytPamieci {
 public:
     TSzczytPamieci() {
+        malloc_trim(0);
         std::ofstream("/proc/self/clear_refs") << "5";  // the peak starts again from here
         przed_ = PoleStatusu("VmRSS");
     }
@@ -62,16 +67,18 @@ void BM_Odczyt(benchmark::State& state) {
     Biblioteka();
     const std::string plik = Folder() + "dane.skv";
     ZapiszPlikDanych(plik, false);
-    const TSzczytPamieci szczyt;
     for (auto _ : state) benchmark::DoNotOptimize(WczytajPlikDanych(plik));
+    const TSzczytPamieci szczyt;
+    benchmark::DoNotOptimize(WczytajPlikDanych(plik));
     szczyt.Zapisz(state, plik);
 }
 
 void BM_Zapis(benchmark::State& state) {
     Biblioteka();
     const std::string plik = Folder() + "dane.skv";
-    const TSzczytPamieci szczyt;
     for (auto _ : state) benchmark::DoNotOptimize(ZapiszPlikDanych(plik, false));
+    const TSzczytPamieci szczyt;
+    benchmark::DoNotOptimize(ZapiszPlikDanych(plik, false));
     szczyt.Zapisz(state, plik);
 }
 
