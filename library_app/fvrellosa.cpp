@@ -82,7 +82,7 @@ void Tffvrellosa::PrzygotujKopie() {
     kopia_.Porzuc();
     // Only when the ring's next request writes a copy, through this form,
     // into a folder that is there; else the copy is written when it is asked for.
-    if (!fqdundo || fqdundo->Cel() != this || !fqdundo->Wlaczony() || fqdundo->LicznikInterwalu() != fqdundo->Interwal())
+    if (!fqdundo || fqdundo->Cel() != this || !fqdundo->NastepnyZapisujeKopie())
         return;
     if (plat::FolderIstnieje(fqdundo->Folder())) kopia_.Otworz(fqdundo->NazwaKopii(0), TrybKopii);
 }

@@ -65,8 +65,9 @@ public:
     // A save followed at once by its silent copy: while one lives, a data
     // file saved keeps its bytes and the copies are written from them instead
     // of encoding the same data a second time. Nothing may change the data
-    // while it lives; its end drops the bytes. The space of the files the
-    // save and the copy replace is given back after both, in the background.
+    // while it lives; its end drops the bytes. The space of the data file
+    // the save replaces is given back after both, in the background (the
+    // ring frees the space of its own old copies as it moves them).
     class TKopiaZapisu {
     public:
         explicit TKopiaZapisu(Tffvrellosa* losa);

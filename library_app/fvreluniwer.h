@@ -51,13 +51,15 @@ constexpr TOdswiez OdswiezJesli(bool warunek, TOdswiez flagi) { return warunek ?
 // meanwhile, so that only the attributes are copied and compared.
 template <typename TRekord, typename FZapis>
 bool ZmieniaAtrybuty(TRekord& rekord, FZapis&& zapis) {
-    auto wypozyczenia = std::move(rekord.wypozyczenia);
+    struct TOdlozone {
+        TRekord& rekord;
+        decltype(rekord.wypozyczenia) wypozyczenia = std::move(rekord.wypozyczenia);
+        ~TOdlozone() { rekord.wypozyczenia = std::move(wypozyczenia); }  // back even when the edit throws
+    } odlozone{rekord};
     rekord.wypozyczenia.clear();
     const TRekord przed = rekord;
     zapis(rekord);
-    const bool zmiana = !(rekord == przed);
-    rekord.wypozyczenia = std::move(wypozyczenia);
-    return zmiana;
+    return !(rekord == przed);
 }
 
 class Tffvreluniwer : public QWidget, public plat::OdbiorcaKlawiszy, public TOknoZeStanem {

@@ -145,7 +145,12 @@ std::unique_ptr<CzytnikPliku> CzytnikPliku::Otworz(const std::string& sciezka, s
     size_t rozmiar = 0;
     int fd = OtworzZwyklyPlik(sciezka, rozmiar);
     if (fd < 0) return nullptr;
-    return std::unique_ptr<CzytnikPliku>(new CzytnikPliku(fd, rozmiar, std::max<size_t>(okno, 1)));
+    try {
+        return std::unique_ptr<CzytnikPliku>(new CzytnikPliku(fd, rozmiar, std::max<size_t>(okno, 1)));
+    } catch (...) {
+        ::close(fd);
+        throw;
+    }
 }
 
 CzytnikPliku::~CzytnikPliku() { ::close(fd_); }

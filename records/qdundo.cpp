@@ -37,7 +37,7 @@ void Tfqdundo::Ustaw(int interwal, int liczbaKopii, const std::string& folder, c
 
 bool Tfqdundo::CichyZapis() {
     if (!wlaczony_) return false;
-    if (licznikInterwalu_ != interwal_) {
+    if (!NastepnyZapisujeKopie()) {
         ++licznikInterwalu_;
         return true;
     }

@@ -70,6 +70,8 @@ public:
     bool Wlaczony() const { return wlaczony_ != 0; }
     int32_t Interwal() const { return interwal_; }
     int32_t LicznikInterwalu() const { return licznikInterwalu_; }
+    // Whether the next silent save request writes a copy.
+    bool NastepnyZapisujeKopie() const { return wlaczony_ && licznikInterwalu_ == interwal_; }
     int32_t LiczbaKopii() const { return liczbaKopii_; }
     int32_t ZapisaneKopie() const { return zapisaneKopie_; }
 

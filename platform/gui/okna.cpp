@@ -20,7 +20,7 @@ void WysrodkujNaEkranie(QWidget& okno) {
     okno.move(ramka.topLeft());
 }
 
-TNadOknem::TNadOknem(QWidget& modalne, QWidget* otwierajace) : modalne_(modalne) {
+TNadOknem::TNadOknem(QWidget& modalne, QWidget* otwierajace) : modalne_(&modalne) {
     QWidget* o = otwierajace ? otwierajace->window() : QApplication::activeWindow();
     // A hidden window can still be the active one (a dialog just closed);
     // standing on it would hide the modal window, and standing on a window
@@ -38,10 +38,10 @@ TNadOknem::TNadOknem(QWidget& modalne, QWidget* otwierajace) : modalne_(modalne)
 }
 
 TNadOknem::~TNadOknem() {
-    if (przeniesione_ && !modalne_.isVisible()) {
-        const QRect miejsce = modalne_.geometry();
-        modalne_.setParent(rodzic_, modalne_.windowFlags());
-        modalne_.setGeometry(miejsce);
+    if (przeniesione_ && modalne_ && !modalne_->isVisible()) {
+        const QRect miejsce = modalne_->geometry();
+        modalne_->setParent(rodzic_, modalne_->windowFlags());
+        modalne_->setGeometry(miejsce);
     }
     if (otwierajace_ && otwierajace_->isVisible()) {
         otwierajace_->raise();

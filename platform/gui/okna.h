@@ -38,7 +38,7 @@ public:
     TNadOknem& operator=(const TNadOknem&) = delete;
 
 private:
-    QWidget& modalne_;
+    QPointer<QWidget> modalne_;  // gone when its new parent was deleted meanwhile
     QPointer<QWidget> otwierajace_;
     QPointer<QWidget> rodzic_;
     bool przeniesione_ = false;
