@@ -118,31 +118,32 @@ TEST_F(DataDnia, EqualityIsThatOfTheValues) {
 }
 
 TEST(DataDniaTablica, EqualBitsShareOneSlotAcrossThreads) {
-    // Values that no other test stores: four threads store the same 1000
-    // times of day, each many times, and so do -0.0 and a NaN already there.
+    // Values that no other test stores: eight threads store the same 20000
+    // times of day, each twice, between -0.0 and a NaN already there.
     const size_t przed = TDataDnia::LiczbaWyjatkowych();
     TDataDnia zero(-0.0), nan(std::bit_cast<double>(uint64_t{0x7FF00000000ABCDE}));
     const size_t poZerze = TDataDnia::LiczbaWyjatkowych();
     EXPECT_LE(poZerze - przed, 2u);
-    auto wartosc = [](int i) { return 987654.0 + (i + 0.25) / 1024; };
+    constexpr int kWartosci = 20000;
+    auto wartosc = [](int i) { return 987654.0 + (i + 0.25) / 32768; };
     std::vector<std::thread> watki;
-    std::vector<std::vector<TDataDnia>> daty(4);
+    std::vector<std::vector<TDataDnia>> daty(8);
     for (auto& d : daty)
         watki.emplace_back([&d, &wartosc] {
-            for (int powtorka = 0; powtorka < 3; ++powtorka)
-                for (int i = 0; i < 1000; ++i) {
+            for (int powtorka = 0; powtorka < 2; ++powtorka)
+                for (int i = 0; i < kWartosci; ++i) {
                     d.emplace_back(wartosc(i));
                     d.back() = -0.0;
                     d.back() = wartosc(i);
                 }
         });
     for (auto& t : watki) t.join();
-    EXPECT_EQ(TDataDnia::LiczbaWyjatkowych(), poZerze + 1000);
+    EXPECT_EQ(TDataDnia::LiczbaWyjatkowych(), poZerze + kWartosci);
     for (const auto& d : daty)
-        for (size_t i = 0; i < d.size(); ++i) ASSERT_EQ(Bity(d[i]), Bity(wartosc(static_cast<int>(i % 1000))));
+        for (size_t i = 0; i < d.size(); ++i) ASSERT_EQ(Bity(d[i]), Bity(wartosc(static_cast<int>(i % kWartosci))));
     EXPECT_EQ(Bity(zero), Bity(-0.0));
     EXPECT_EQ(Bity(nan), uint64_t{0x7FF00000000ABCDE});
-    EXPECT_EQ(TDataDnia::LiczbaWyjatkowych(), poZerze + 1000);
+    EXPECT_EQ(TDataDnia::LiczbaWyjatkowych(), poZerze + kWartosci);
 }
 
 }  // namespace
