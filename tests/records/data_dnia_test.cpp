@@ -81,16 +81,20 @@ TEST_F(DataDnia, EveryDoubleComesBackBitForBitThroughLoanMirrorAndStream) {
         EXPECT_EQ(Bity((*Ksiazki)[7].wypozyczenia[0].data_wypozyczenia), Bity(p.d));
         EXPECT_EQ(Bity((*Ksiazki)[6].wypozyczenia[0].data_zwrotu), Bity(p.d));
 
-        if (!p.wPliku) continue;
         plat::CzytnikBajtow r(s.Dane());
         TCzytelnik b;
         b.Wczytaj(r);
         ASSERT_EQ(b.wypozyczenia.size(), 2u);
-        EXPECT_EQ(Bity(b.wypozyczenia[0].data_wypozyczenia), Bity(p.d));
-        EXPECT_EQ(Bity(b.wypozyczenia[1].data_zwrotu), Bity(p.d));
+        const double odczytana = p.wPliku ? p.d : 0.0;
+        EXPECT_EQ(Bity(b.wypozyczenia[0].data_wypozyczenia), Bity(odczytana));
+        EXPECT_EQ(Bity(b.wypozyczenia[0].data_upomnienia), Bity(odczytana));
+        EXPECT_EQ(Bity(b.wypozyczenia[1].data_zwrotu), Bity(odczytana));
+        EXPECT_EQ(b.wypozyczenia[1].ksiazka, 6);
         plat::PisarzBajtow s2;
         b.Zapisz(s2);
-        EXPECT_EQ(s2.Dane(), s.Dane());
+        if (p.wPliku) {
+            EXPECT_EQ(s2.Dane(), s.Dane());
+        }
     }
 }
 
