@@ -1,15 +1,18 @@
 #include "eksportxml.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <functional>
 #include <set>
 #include <span>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "bloki.h"
 #include "czytelnicy.h"
+#include "files.h"
 #include "fvrelczytelnik.h"
 #include "komorki_ksiazki.h"
 #include "ksiazki.h"
@@ -131,29 +134,36 @@ private:
 };
 
 // One row per record: the attributes (written by pole), then what the record
-// holds (element trzymaNazwa), then its position (element "indeks").
+// holds (element trzymaNazwa), then its position (element "indeks"). With
+// more than one thread, pole and trzyma are called on several at once.
 template <typename TPole>
 bool Eksportuj(const std::string& plik, size_t ileRekordow, std::span<const TOpcja> tabela,
                std::span<const TOpcja> wbudowane, const char* trzymaNazwa, const char* korzen, const char* rekord,
-               int32_t kodowanie, TPole&& pole, const std::function<std::string(size_t)>& trzyma) {
+               int32_t kodowanie, int watkow, TPole&& pole, const std::function<std::string(size_t)>& trzyma) {
     const int atrybutow = static_cast<int>(tabela.size());
     const std::vector<std::string> nazwy = Nazwy(tabela, wbudowane, {trzymaNazwa, "indeks"}, korzen, rekord);
+    // The file this one replaces gives its space back after the export, not
+    // while it is being written.
+    const plat::TOdroczoneZwalnianie zwalnianie;
     TToXml xml;
     if (!xml.Otworz(plik, static_cast<int32_t>(ileRekordow), nazwy, korzen, rekord, kodowanie)) return false;
-    int32_t w = 0, p = 0;
-    // One buffer for the texts that are made, reused from cell to cell;
-    // stored texts go to the document as they are.
-    std::string bufor;
-    while (xml.Nastepny(w, p)) {
-        const auto r = static_cast<size_t>(w);
-        if (p < atrybutow) {
-            pole(xml, p, w, bufor);
-        } else {
-            bufor = p == atrybutow ? trzyma(r) : std::to_string(w);
-            xml.Pole(std::string_view(bufor));
-        }
-    }
-    return xml.Zapisany();
+    // bufor: the texts that are made, reused from cell to cell; stored texts
+    // go to the document as they are.
+    return xml.Wiersze(
+        [&](TToXml& x, int32_t w, std::string& bufor) {
+            for (int p = 0; p < atrybutow; ++p) pole(x, p, w, bufor);
+            bufor = trzyma(static_cast<size_t>(w));
+            x.Pole(std::string_view(bufor));
+            bufor = std::to_string(w);
+            x.Pole(std::string_view(bufor));
+        },
+        watkow);
+}
+
+// The threads that make a large document's rows: a few, as the machine has.
+int WatkiEksportu() {
+    const unsigned rdzenie = std::thread::hardware_concurrency();
+    return static_cast<int>(std::clamp(rdzenie, 1u, 4u));
 }
 
 }  // namespace
@@ -235,7 +245,7 @@ bool EksportujKsiazkiXml(const std::string& plik) {
     const TKomorkiKsiazek komorki(kodowanie);
     return Eksportuj(
         plik, Ksiazki->size(), Opcje->Ksiazki, Wbudowane().Ksiazki, "kto_ma", "ksiazki", "ksi", kodowanie,
-        [&komorki](TToXml& xml, int k, int32_t b, std::string& bufor) {
+        WatkiEksportu(), [&komorki](TToXml& xml, int k, int32_t b, std::string& bufor) {
             komorki.Pisz(xml, k, static_cast<size_t>(b), bufor);
         },
         [](size_t b) { return std::to_string((*Ksiazki)[b].Czytelnik()); });
@@ -243,7 +253,7 @@ bool EksportujKsiazkiXml(const std::string& plik) {
 
 bool EksportujCzytelnikowXml(const std::string& plik) {
     return Eksportuj(plik, Czytelnicy->size(), Opcje->Czytelnicy, Wbudowane().Czytelnicy, "co_ma", "czytelnicy",
-                     "czyt", XML_WINDOWS_1250,
+                     "czyt", XML_WINDOWS_1250, 1,
                      [](TToXml& xml, int k, int32_t r, std::string& bufor) {
                          Celledi::TTekstOczka oczko;
                          Tffvrelczytelnik::WypelnijOczko(k, r, oczko);
