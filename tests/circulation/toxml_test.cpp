@@ -424,7 +424,8 @@ TEST_F(EksportXml, TheHoldingsExportWritesEachCellAsTheListShowsIt) {
                    SlPowodyKasacji}) {
         TStrItemy& s = *Slownik(id);
         while (s.size() > 0) s.Usun(0);
-        for (const std::string& w : wpisy) s.Dopisz(w, kKolorWpisu);
+        // The long entry differs from dictionary to dictionary.
+        for (const std::string& w : wpisy) s.Dopisz(w.size() == 60 ? w + std::to_string(id) : w, kKolorWpisu);
     }
     const auto ile = static_cast<unsigned short>(std::size(wpisy));
     const unsigned short odwolania[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, ile, kBrakWpisu};
