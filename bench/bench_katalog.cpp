@@ -1,10 +1,10 @@
 // The catalogue viewer at the limits: reading a catalogue of 50000 holdings
 // and 50000 readers with 1000000 loans and opening the book list (goal:
-// under 300 ms), and one keystroke more in a filter of the book list, applied
+// under 150 ms), and one keystroke more in a filter of the book list, applied
 // (goal: under 100 ms).
 #include <cstdlib>
+#include <memory>
 #include <string>
-
 
 #include <benchmark/benchmark.h>
 
@@ -15,6 +15,7 @@
 #include "ogolne.h"
 #include "opcje.h"
 #include "plik_danych.h"
+#include "qt_main.h"
 
 namespace {
 
@@ -40,9 +41,15 @@ private:
     std::string folder_;
 };
 
+// Made by the first benchmark that needs it, and destroyed while the
+// application object still stands.
 TPrzegladarka& Przegladarka() {
-    static TPrzegladarka p;
-    return p;
+    static std::unique_ptr<TPrzegladarka> p;
+    if (!p) {
+        p = std::make_unique<TPrzegladarka>();
+        PrzedKoncemAplikacji([] { p.reset(); });
+    }
+    return *p;
 }
 
 void BM_OdczytKataloguIOtwarcieListy(benchmark::State& state) {

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <unordered_map>
-#include <numeric>
 #include <stdexcept>
 
 #include <unicode/coleitr.h>
@@ -168,8 +169,12 @@ struct TTablicaWag {
                     continue;
                 }
             }
+            // The weight's whole array is copied, a move of fixed size, and
+            // only its own bytes are kept: each character has 15 bytes of
+            // room, enough for any weight.
             const TWaga& waga = tablica[b];
-            w = std::copy(waga.bajty.begin(), waga.bajty.begin() + waga.dlugosc, w);
+            std::memcpy(w, waga.bajty.data(), waga.bajty.size());
+            w += waga.dlugosc;
             ++i;
         }
         out.resize(static_cast<size_t>(w - out.data()));
@@ -189,22 +194,19 @@ void DopiszKluczZTablicy(std::string& out, std::string_view tekst, bool wszystko
     w.Dopisz(out, tekst, 1, wszystko);
 }
 
-}  // namespace
-
-std::string KluczSortowania(std::string_view tekst) {
+// Appends the key of the text to out.
+void DopiszKluczSortowania(std::string& klucz, std::string_view tekst) {
     // Keys hold no zero byte, so a zero after the first part keeps a shorter
     // first part in front of a longer one. The key of the whole text follows
     // only when something was left out; a text without hyphens then comes
     // before the same text with them.
-    std::string klucz;
-    klucz.reserve(3 * tekst.size() + 8);
     bool pominiete;
     if (Wagi().dziala) {
         DopiszKluczZTablicy(klucz, tekst, false);
         klucz += '\0';
         if (tekst.find('-') != std::string_view::npos || tekst.find('\'') != std::string_view::npos)
             DopiszKluczZTablicy(klucz, tekst, true);
-        return klucz;
+        return;
     }
     const std::u16string& bez = BezLacznikow(tekst, pominiete);
     DopiszKlucz(klucz, bez.data(), bez.size());
@@ -213,6 +215,14 @@ std::string KluczSortowania(std::string_view tekst) {
         std::u16string caly = Cp1250DoUtf16(tekst);
         DopiszKlucz(klucz, caly.data(), caly.size());
     }
+}
+
+}  // namespace
+
+std::string KluczSortowania(std::string_view tekst) {
+    std::string klucz;
+    klucz.reserve(3 * tekst.size() + 8);
+    DopiszKluczSortowania(klucz, tekst);
     return klucz;
 }
 
@@ -226,14 +236,55 @@ int PorownajTeksty(std::string_view a, std::string_view b) {
 }
 
 std::vector<size_t> PorzadekTekstow(const std::vector<std::string>& teksty, bool malejaco) {
-    std::vector<std::string> klucze;
-    klucze.reserve(teksty.size());
-    for (const std::string& t : teksty) klucze.push_back(KluczSortowania(t));
-    std::vector<size_t> porzadek(teksty.size());
-    std::iota(porzadek.begin(), porzadek.end(), size_t{0});
-    std::stable_sort(porzadek.begin(), porzadek.end(), [&](size_t a, size_t b) {
-        return malejaco ? klucze[b] < klucze[a] : klucze[a] < klucze[b];
+    // The keys lie one after another in one block. The table that is sorted
+    // holds each key's first 16 bytes as two numbers, so that most
+    // comparisons end there without a visit to the block; equal beginnings
+    // go on to the whole keys, and equal keys to the positions, which keeps
+    // the order stable.
+    const size_t n = teksty.size();
+    size_t dlugosc = 0;
+    for (const std::string& t : teksty) dlugosc += 3 * t.size() + 2;
+    std::string klucze;
+    klucze.reserve(dlugosc);
+    std::vector<size_t> granice;
+    granice.reserve(n + 1);
+    granice.push_back(0);
+    struct TPoczatek {
+        uint64_t pierwsze;
+        uint64_t drugie;
+        size_t pozycja;
+    };
+    std::vector<TPoczatek> tablica;
+    tablica.reserve(n);
+    // Bytes from..from+7 of the key as a number that orders as the bytes
+    // do; past the end of the key, zeros.
+    auto Liczba = [&](size_t od, size_t koniec) {
+        uint64_t v = 0;
+        for (size_t i = 0; i < 8; ++i) {
+            const size_t k = od + i;
+            v = v << 8 | (k < koniec ? static_cast<unsigned char>(klucze[k]) : 0u);
+        }
+        return v;
+    };
+    for (size_t i = 0; i < n; ++i) {
+        DopiszKluczSortowania(klucze, teksty[i]);
+        granice.push_back(klucze.size());
+        tablica.push_back({Liczba(granice[i], granice[i + 1]), Liczba(granice[i] + 8, granice[i + 1]), i});
+    }
+    const std::string_view blok(klucze);
+    auto Klucz = [&](size_t i) { return blok.substr(granice[i], granice[i + 1] - granice[i]); };
+    auto Porownaj = [&](const TPoczatek& a, const TPoczatek& b) {
+        if (a.pierwsze != b.pierwsze) return a.pierwsze < b.pierwsze ? -1 : 1;
+        if (a.drugie != b.drugie) return a.drugie < b.drugie ? -1 : 1;
+        return Klucz(a.pozycja).compare(Klucz(b.pozycja));
+    };
+    std::sort(tablica.begin(), tablica.end(), [&](const TPoczatek& a, const TPoczatek& b) {
+        const int r = Porownaj(a, b);
+        if (r != 0) return malejaco ? r > 0 : r < 0;
+        return a.pozycja < b.pozycja;
     });
+    std::vector<size_t> porzadek(n);
+    for (size_t i = 0; i < n; ++i) porzadek[i] = tablica[i].pozycja;
     return porzadek;
 }
 

@@ -108,4 +108,28 @@ TEST(Collation, OrderOfAListIsStableInBothDirections) {
     EXPECT_EQ(plat::PorzadekTekstow(t, true), (std::vector<size_t>{3, 0, 4, 1, 2}));
 }
 
+// The order of a list is that of its texts' keys, equal keys by position,
+// also where keys agree over their first 8 or 16 bytes and part only after
+// them, where one key ends inside them, and for weights of high bytes.
+TEST(Collation, OrderOfAListIsThatOfTheKeysAtEveryLength) {
+    std::vector<std::string> teksty;
+    for (const char* t : {"", "a", "A", "a-", "ab", "abcd", "abcde", "abcdefgh", "abcdefg", "abcdefgi", "abcdefgh-",
+                          "abcdefghijklmnop", "abcdefghijklmnoq", "abcdefghijklmno", "abcdefghijklmnopq",
+                          "ABCDEFGHIJKLMNOP", "abcdefghijklmnopqrstuvwxyz", "abcdefghijklmnopqrstuvwxyy", "żółć",
+                          "Żółć", "żółw", "zółw", "ąęśćźżńół ąęśćźżńół ąęśćźżńół", "ąęśćźżńół ąęśćźżńół ąęśćźżńółx",
+                          "ąęśćźżńół ąęśćźżńół ąęśćźżńół", "Ł", "L", "l·l", "o'", "o", "9", "10", "abcd"})
+        teksty.push_back(plat::Utf8DoCp1250(t));
+    std::vector<std::string> klucze;
+    for (const std::string& t : teksty) klucze.push_back(plat::KluczSortowania(t));
+    for (bool malejaco : {false, true}) {
+        std::vector<size_t> oczekiwany(teksty.size());
+        for (size_t i = 0; i < oczekiwany.size(); ++i) oczekiwany[i] = i;
+        std::stable_sort(oczekiwany.begin(), oczekiwany.end(), [&](size_t a, size_t b) {
+            return malejaco ? klucze[b] < klucze[a] : klucze[a] < klucze[b];
+        });
+        EXPECT_EQ(plat::PorzadekTekstow(teksty, malejaco), oczekiwany) << (malejaco ? "descending" : "ascending");
+    }
+    EXPECT_TRUE(plat::PorzadekTekstow({}, false).empty());
+}
+
 }  // namespace
