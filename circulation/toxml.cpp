@@ -491,9 +491,10 @@ bool TToXml::WierszeWatkami(const TWiersz& wiersz, int watkow, int32_t wierszyBl
     // Rows are written after what is gathered so far, by this thread.
     Zatrzymaj();
     std::vector<std::thread> watki;
+    watki.reserve(static_cast<size_t>(ileWatkow));
     try {
         for (int t = 0; t < ileWatkow; ++t) watki.emplace_back(praca);
-    } catch (const std::system_error&) {
+    } catch (...) {
         // Fewer threads do; none, and the rows are made here after all.
         if (watki.empty()) return false;
     }
