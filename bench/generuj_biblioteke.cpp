@@ -60,7 +60,8 @@ bool PiszSql(const std::string& nazwa) {
                      Sql(c.uwagi).c_str(), c.kolor);
         for (const TWypCzy& w : c.wypozyczenia)
             std::fprintf(f, "INSERT INTO wypozyczenia VALUES(%zu,%d,%.17g,%.17g,%.17g);\n", i, w.ksiazka,
-                         w.data_wypozyczenia, w.data_zwrotu, w.data_upomnienia);
+                         static_cast<double>(w.data_wypozyczenia), static_cast<double>(w.data_zwrotu),
+                         static_cast<double>(w.data_upomnienia));
     }
     for (size_t s = 0; s < std::size(kSlowniki); ++s) {
         const TStrItemy& slownik = *Slownik(kSlowniki[s].id);

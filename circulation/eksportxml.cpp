@@ -1,15 +1,21 @@
 #include "eksportxml.h"
 
+#include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstring>
+#include <exception>
+#include <mutex>
 #include <functional>
 #include <set>
 #include <span>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "bloki.h"
 #include "czytelnicy.h"
+#include "files.h"
 #include "fvrelczytelnik.h"
 #include "komorki_ksiazki.h"
 #include "ksiazki.h"
@@ -56,40 +62,47 @@ const TOpcje& Wbudowane() {
 // each dictionary, holding the text itself or, when it is longer, where the
 // text lies in a block beside. A cell that names an entry then costs one
 // read from memory, which can be asked for ahead of the row (Zapowiedz).
+// The dictionaries are made side by side on up to watkow threads.
 class TSlownikiXml {
 public:
-    explicit TSlownikiXml(int32_t kodowanie) {
+    TSlownikiXml(int32_t kodowanie, int watkow) {
         size_t wpisow = 0;
-        for (int k = 0; k < KOLUMN_KSIAZKI; ++k)
-            if (const TStrItemy* s = Slownik(SlownikKolumnyKsiazki(k))) wpisow += s->size();
-        wpisy_.reserve(wpisow);
-        // Never shorter than a slot's text, which is copied whole.
-        std::string bufor(sizeof(TWpis::tekst), '\0');
-        size_t i = 0;
+        std::vector<int> doZrobienia;
         for (int k = 0; k < KOLUMN_KSIAZKI; ++k) {
             const TStrItemy* s = Slownik(SlownikKolumnyKsiazki(k));
-            if (!s) continue;
-            slowniki_[static_cast<size_t>(k)] = {i, s->size()};
-            for (size_t j = 0; j < s->size(); ++j, ++i) {
-                // The entries' texts lie apart from one another: asked for a
-                // few entries ahead, they come while the ones before are made.
-                if (j + kNaprzod < s->size()) __builtin_prefetch((*s)[j + kNaprzod].Tekst.data());
-                const std::string& wpis = (*s)[j].Tekst;
-                if (bufor.size() < wpis.size() * kNajdluzszyZnakXml) bufor.resize(wpis.size() * kNajdluzszyZnakXml);
-                const std::string_view tekst(bufor.data(),
-                                             static_cast<size_t>(KodujTekstXml(bufor.data(), wpis, kodowanie) - bufor.data()));
-                TWpis& w = wpisy_.emplace_back();
-                if (tekst.size() < sizeof w.tekst) {
-                    w.dlugosc = static_cast<uint8_t>(tekst.size());
-                    std::memcpy(w.tekst, bufor.data(), sizeof w.tekst);
-                } else {
-                    w.dlugosc = kDlugi;
-                    const TDlugi d{static_cast<uint32_t>(dlugie_.size()), static_cast<uint32_t>(tekst.size())};
-                    std::memcpy(w.tekst, &d, sizeof d);
-                    dlugie_ += tekst;
-                }
+            if (!s || s->size() == 0) continue;
+            slowniki_[static_cast<size_t>(k)] = {wpisow, s->size()};
+            wpisow += s->size();
+            doZrobienia.push_back(k);
+        }
+        // Each slot is written once, by the thread of its dictionary.
+        wpisy_.resize(wpisow);
+        std::atomic<size_t> nastepny{0};
+        std::mutex mutex;
+        std::exception_ptr blad;
+        const auto praca = [&] {
+            try {
+                for (size_t i; (i = nastepny++) < doZrobienia.size();) Wypelnij(doZrobienia[i], kodowanie);
+            } catch (...) {
+                const std::lock_guard<std::mutex> blokada(mutex);
+                if (!blad) blad = std::current_exception();
+                nastepny = doZrobienia.size();
+            }
+        };
+        // A few entries are made faster than a thread is started.
+        const int ileWatkow = wpisow < kWpisowNaWatek ? 1 : std::min(watkow, static_cast<int>(doZrobienia.size()));
+        std::vector<std::thread> watki;
+        watki.reserve(static_cast<size_t>(ileWatkow));
+        for (int t = 1; t < ileWatkow; ++t) {
+            try {
+                watki.emplace_back(praca);
+            } catch (...) {
+                break;  // the threads there are do the rest
             }
         }
+        praca();
+        for (std::thread& t : watki) t.join();
+        if (blad) std::rethrow_exception(blad);
     }
     // Whether ref names an entry of the dictionary of attribute k.
     bool Poprawny(int k, unsigned short ref) const { return ref < slowniki_[static_cast<size_t>(k)].wpisow; }
@@ -98,7 +111,7 @@ public:
         if (w.dlugosc != kDlugi) return std::string_view(w.tekst, w.dlugosc);
         TDlugi d;
         std::memcpy(&d, w.tekst, sizeof d);
-        return std::string_view(dlugie_).substr(d.od, d.dlugosc);
+        return std::string_view(dlugie_[static_cast<size_t>(k)]).substr(d.od, d.dlugosc);
     }
     // Asks the memory for the entry before it is needed.
     void Zapowiedz(int k, unsigned short ref) const {
@@ -107,9 +120,12 @@ public:
 
 private:
     static constexpr size_t kNaprzod = 8;
+    static constexpr size_t kWpisowNaWatek = 4096;
     static constexpr uint8_t kDlugi = 0xFF;
     struct TWpis {  // 32 bytes: a slot never spans two cache lines in a large block
-        uint8_t dlugosc;  // kDlugi: the text lies in dlugie_ as TDlugi says
+        // Left as it is: made once, by Wypelnij.
+        TWpis() {}
+        uint8_t dlugosc;  // kDlugi: the text lies in its dictionary's dlugie_ as TDlugi says
         char tekst[31];
     };
     struct TDlugi {
@@ -124,36 +140,70 @@ private:
         return wpisy_[slowniki_[static_cast<size_t>(k)].pierwszy + ref];
     }
 
+    // The slots of the dictionary of attribute k.
+    void Wypelnij(int k, int32_t kodowanie) {
+        const TStrItemy& s = *Slownik(SlownikKolumnyKsiazki(k));
+        std::string& dlugie = dlugie_[static_cast<size_t>(k)];
+        TWpis* w = &wpisy_[slowniki_[static_cast<size_t>(k)].pierwszy];
+        // Never shorter than a slot's text, which is copied whole.
+        std::string bufor(sizeof(TWpis::tekst), '\0');
+        for (size_t j = 0; j < s.size(); ++j, ++w) {
+            // The entries' texts lie apart from one another: asked for a
+            // few entries ahead, they come while the ones before are made.
+            if (j + kNaprzod < s.size()) __builtin_prefetch(s[j + kNaprzod].Tekst.data());
+            const std::string& wpis = s[j].Tekst;
+            if (bufor.size() < wpis.size() * kNajdluzszyZnakXml) bufor.resize(wpis.size() * kNajdluzszyZnakXml);
+            const std::string_view tekst(bufor.data(),
+                                         static_cast<size_t>(KodujTekstXml(bufor.data(), wpis, kodowanie) - bufor.data()));
+            if (tekst.size() < sizeof w->tekst) {
+                w->dlugosc = static_cast<uint8_t>(tekst.size());
+                std::memcpy(w->tekst, bufor.data(), sizeof w->tekst);
+            } else {
+                w->dlugosc = kDlugi;
+                const TDlugi d{static_cast<uint32_t>(dlugie.size()), static_cast<uint32_t>(tekst.size())};
+                std::memcpy(w->tekst, &d, sizeof d);
+                dlugie += tekst;
+            }
+        }
+    }
+
     std::array<TSlownik, KOLUMN_KSIAZKI> slowniki_{};
     static_assert(sizeof(TWpis) == 32);
     std::vector<TWpis, plat::AlokatorBlokow<TWpis>> wpisy_;
-    std::string dlugie_;
+    std::array<std::string, KOLUMN_KSIAZKI> dlugie_;
 };
 
 // One row per record: the attributes (written by pole), then what the record
-// holds (element trzymaNazwa), then its position (element "indeks").
+// holds (element trzymaNazwa), then its position (element "indeks"). With
+// more than one thread, pole and trzyma are called on several at once.
 template <typename TPole>
 bool Eksportuj(const std::string& plik, size_t ileRekordow, std::span<const TOpcja> tabela,
                std::span<const TOpcja> wbudowane, const char* trzymaNazwa, const char* korzen, const char* rekord,
-               int32_t kodowanie, TPole&& pole, const std::function<std::string(size_t)>& trzyma) {
+               int32_t kodowanie, int watkow, TPole&& pole, const std::function<std::string(size_t)>& trzyma) {
     const int atrybutow = static_cast<int>(tabela.size());
     const std::vector<std::string> nazwy = Nazwy(tabela, wbudowane, {trzymaNazwa, "indeks"}, korzen, rekord);
+    // The file this one replaces gives its space back after the export, not
+    // while it is being written.
+    const plat::TOdroczoneZwalnianie zwalnianie;
     TToXml xml;
     if (!xml.Otworz(plik, static_cast<int32_t>(ileRekordow), nazwy, korzen, rekord, kodowanie)) return false;
-    int32_t w = 0, p = 0;
-    // One buffer for the texts that are made, reused from cell to cell;
-    // stored texts go to the document as they are.
-    std::string bufor;
-    while (xml.Nastepny(w, p)) {
-        const auto r = static_cast<size_t>(w);
-        if (p < atrybutow) {
-            pole(xml, p, w, bufor);
-        } else {
-            bufor = p == atrybutow ? trzyma(r) : std::to_string(w);
-            xml.Pole(std::string_view(bufor));
-        }
-    }
-    return xml.Zapisany();
+    // bufor: the texts that are made, reused from cell to cell; stored texts
+    // go to the document as they are.
+    return xml.Wiersze(
+        [&](TToXml& x, int32_t w, std::string& bufor) {
+            for (int p = 0; p < atrybutow; ++p) pole(x, p, w, bufor);
+            bufor = trzyma(static_cast<size_t>(w));
+            x.Pole(std::string_view(bufor));
+            bufor = std::to_string(w);
+            x.Pole(std::string_view(bufor));
+        },
+        watkow);
+}
+
+// The threads that make a large document's rows: a few, as the machine has.
+int WatkiEksportu() {
+    const unsigned rdzenie = std::thread::hardware_concurrency();
+    return static_cast<int>(std::clamp(rdzenie, 1u, 4u));
 }
 
 }  // namespace
@@ -168,7 +218,7 @@ constexpr size_t kNaprzod = 4;
 // from the dictionaries made ready, anything else from the list's text.
 class TKomorkiKsiazek {
 public:
-    explicit TKomorkiKsiazek(int32_t kodowanie) : slowniki_(kodowanie) {
+    TKomorkiKsiazek(int32_t kodowanie, int watkow) : slowniki_(kodowanie, watkow) {
         TKsiazka wzor;
         for (int k = 0; k < KOLUMN_KSIAZKI; ++k) {
             TRodzaj& r = rodzaje_[static_cast<size_t>(k)];
@@ -232,10 +282,11 @@ private:
 
 bool EksportujKsiazkiXml(const std::string& plik) {
     const int32_t kodowanie = XML_WINDOWS_1250;
-    const TKomorkiKsiazek komorki(kodowanie);
+    const int watkow = WatkiEksportu();
+    const TKomorkiKsiazek komorki(kodowanie, watkow);
     return Eksportuj(
         plik, Ksiazki->size(), Opcje->Ksiazki, Wbudowane().Ksiazki, "kto_ma", "ksiazki", "ksi", kodowanie,
-        [&komorki](TToXml& xml, int k, int32_t b, std::string& bufor) {
+        watkow, [&komorki](TToXml& xml, int k, int32_t b, std::string& bufor) {
             komorki.Pisz(xml, k, static_cast<size_t>(b), bufor);
         },
         [](size_t b) { return std::to_string((*Ksiazki)[b].Czytelnik()); });
@@ -243,7 +294,7 @@ bool EksportujKsiazkiXml(const std::string& plik) {
 
 bool EksportujCzytelnikowXml(const std::string& plik) {
     return Eksportuj(plik, Czytelnicy->size(), Opcje->Czytelnicy, Wbudowane().Czytelnicy, "co_ma", "czytelnicy",
-                     "czyt", XML_WINDOWS_1250,
+                     "czyt", XML_WINDOWS_1250, 1,
                      [](TToXml& xml, int k, int32_t r, std::string& bufor) {
                          Celledi::TTekstOczka oczko;
                          Tffvrelczytelnik::WypelnijOczko(k, r, oczko);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <exception>
 #include <system_error>
 
 #include "cp1250.h"
@@ -322,8 +323,9 @@ void TToXml::Zatrzymaj() {
 
 char* TToXml::Powieksz(size_t n) {
     // Room for a piece and the row that passes its end, made once; more only
-    // for a cell that is larger still.
-    const size_t pojemnosc = std::max(kPorcja + kPorcja / 4, wyjscie_.rozmiar + n + n / 2);
+    // for a cell that is larger still, or for a block of rows gathered whole,
+    // which then doubles its room so as to be copied few times.
+    const size_t pojemnosc = std::max({kPorcja + kPorcja / 4, 2 * wyjscie_.rozmiar, wyjscie_.rozmiar + n + n / 2});
     std::unique_ptr<char[]> nowe(new char[pojemnosc]);
     if (wyjscie_.rozmiar > 0) std::memcpy(nowe.get(), wyjscie_.dane.get(), wyjscie_.rozmiar);
     wyjscie_.dane = std::move(nowe);
@@ -343,7 +345,7 @@ void TToXml::Koniec() {
 }
 
 void TToXml::Pole(std::string& tekst) {
-    if (!plik_.Otwarty() || ilePol_ == 0) return;
+    if (!Pisze() || ilePol_ == 0) return;
     // The text is taken back from the output before the row's end can flush it.
     const TZnaczniki& znaczniki = znaczniki_[static_cast<size_t>(pole_)];
     const size_t od = Element(tekst);
@@ -352,13 +354,13 @@ void TToXml::Pole(std::string& tekst) {
 }
 
 void TToXml::Pole(std::string_view tekst) {
-    if (!plik_.Otwarty() || ilePol_ == 0) return;
+    if (!Pisze() || ilePol_ == 0) return;
     Element(tekst);
     DalejPole();
 }
 
 void TToXml::PoleGotowe(std::string_view gotowy) {
-    if (!plik_.Otwarty() || ilePol_ == 0) return;
+    if (!Pisze() || ilePol_ == 0) return;
     Element(gotowy, true);
     DalejPole();
 }
@@ -407,5 +409,123 @@ void TToXml::DalejPole() {
     pole_ = 0;
     ++wiersz_;
     // Whole rows are gathered into larger writes.
-    if (wyjscie_.rozmiar >= kPorcja) Wypisz();
+    if (wyjscie_.rozmiar >= kPorcja && !czesc_) Wypisz();
+}
+
+bool TToXml::Wiersze(const TWiersz& wiersz, int watkow, int32_t wierszyBloku) {
+    // Several threads pay only for more than one block, and take rows from
+    // the first cell of a row on.
+    if (watkow > 1 && pole_ == 0 && ilePol_ > 0 && plik_.Otwarty() && wierszyBloku > 0 &&
+        ileWierszy_ - wiersz_ > wierszyBloku)
+        WierszeWatkami(wiersz, watkow, wierszyBloku);
+    int32_t w = 0, p = 0;
+    std::string bufor;
+    while (Nastepny(w, p)) wiersz(*this, w, bufor);
+    return zapisany_;
+}
+
+void TToXml::UstawCzesc(const TToXml& wzor) {
+    czesc_ = true;
+    kodowanie_ = wzor.kodowanie_;
+    kodowanieXml_ = wzor.kodowanieXml_;
+    ilePol_ = wzor.ilePol_;
+    znaczniki_ = wzor.znaczniki_;
+    znacznikiRekordu_ = wzor.znacznikiRekordu_;
+    znakiZnacznikow_ = wzor.znakiZnacznikow_;
+}
+
+bool TToXml::WierszeWatkami(const TWiersz& wiersz, int watkow, int32_t wierszyBloku) {
+    const int32_t od = wiersz_;
+    const auto blokow = static_cast<int32_t>((int64_t{ileWierszy_} - od + wierszyBloku - 1) / wierszyBloku);
+    const int ileWatkow = std::min(watkow, static_cast<int>(blokow));
+    // Two buffers per thread: a thread makes its next block while the one
+    // before waits for the file. Block b goes to buffer b % ileMiejsc.
+    const int32_t ileMiejsc = 2 * ileWatkow;
+    struct TMiejsce {
+        TToXml czesc;
+        int32_t wolneDla = 0;     // the block that may be made here next
+        int32_t zrobiony = -1;    // the block made here, waiting for the file
+    };
+    const std::unique_ptr<TMiejsce[]> miejsca(new TMiejsce[static_cast<size_t>(ileMiejsc)]);
+    for (int32_t m = 0; m < ileMiejsc; ++m) {
+        miejsca[static_cast<size_t>(m)].czesc.UstawCzesc(*this);
+        miejsca[static_cast<size_t>(m)].wolneDla = m;
+    }
+    std::mutex mutex;
+    std::condition_variable zmiana;
+    int32_t nastepnyBlok = 0;
+    bool przerwane = false;
+    std::exception_ptr blad;
+
+    // A thread takes the blocks one by one in their order, so that the
+    // earliest block not yet made is always being made.
+    const auto praca = [&] {
+        std::string bufor;
+        std::unique_lock<std::mutex> blokada(mutex);
+        while (!przerwane && nastepnyBlok < blokow) {
+            const int32_t b = nastepnyBlok++;
+            TMiejsce& miejsce = miejsca[static_cast<size_t>(b % ileMiejsc)];
+            zmiana.wait(blokada, [&] { return przerwane || miejsce.wolneDla == b; });
+            if (przerwane) break;
+            blokada.unlock();
+            try {
+                TToXml& czesc = miejsce.czesc;
+                czesc.wyjscie_.rozmiar = 0;
+                czesc.pole_ = 0;
+                const int64_t poczatek = od + int64_t{b} * wierszyBloku;
+                const auto koniec = static_cast<int32_t>(std::min<int64_t>(ileWierszy_, poczatek + wierszyBloku));
+                for (auto w = static_cast<int32_t>(poczatek); w < koniec; ++w) wiersz(czesc, w, bufor);
+            } catch (...) {
+                blokada.lock();
+                if (!blad) blad = std::current_exception();
+                przerwane = true;
+                zmiana.notify_all();
+                break;
+            }
+            blokada.lock();
+            miejsce.zrobiony = b;
+            zmiana.notify_all();
+        }
+    };
+
+    // Rows are written after what is gathered so far, by this thread.
+    Zatrzymaj();
+    std::vector<std::thread> watki;
+    watki.reserve(static_cast<size_t>(ileWatkow));
+    try {
+        for (int t = 0; t < ileWatkow; ++t) watki.emplace_back(praca);
+    } catch (...) {
+        // Fewer threads do; none, and the rows are made here after all.
+        if (watki.empty()) return false;
+    }
+    if (wyjscie_.rozmiar > 0) plik_.Pisz(std::string_view(wyjscie_.dane.get(), wyjscie_.rozmiar));
+    wyjscie_.rozmiar = 0;
+    for (int32_t b = 0; b < blokow; ++b) {
+        TMiejsce& miejsce = miejsca[static_cast<size_t>(b % ileMiejsc)];
+        {
+            std::unique_lock<std::mutex> blokada(mutex);
+            zmiana.wait(blokada, [&] { return przerwane || miejsce.zrobiony == b; });
+            if (przerwane) break;
+        }
+        // A file that failed takes no more: the rows are not made in vain.
+        const bool dobrze = plik_.Pisz(std::string_view(miejsce.czesc.wyjscie_.dane.get(), miejsce.czesc.wyjscie_.rozmiar));
+        const std::lock_guard<std::mutex> blokada(mutex);
+        miejsce.wolneDla = b + ileMiejsc;
+        if (!dobrze) przerwane = true;
+        zmiana.notify_all();
+    }
+    {
+        const std::lock_guard<std::mutex> blokada(mutex);
+        przerwane = true;
+        zmiana.notify_all();
+    }
+    for (std::thread& t : watki) t.join();
+    if (blad) {
+        plik_.Porzuc();
+        std::rethrow_exception(blad);
+    }
+    // Every row went to the file, or the file failed and will not be put in place.
+    wiersz_ = ileWierszy_;
+    pole_ = 0;
+    return true;
 }

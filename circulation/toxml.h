@@ -7,6 +7,7 @@
 
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -61,9 +62,31 @@ public:
     // The whole document was written and put in place of the target.
     bool Zapisany() const { return zapisany_; }
 
+    // Writes the cells of row wiersz, in order, through xml's Pole or
+    // PoleGotowe; bufor is a text it may reuse (one per thread).
+    using TWiersz = std::function<void(TToXml& xml, int32_t wiersz, std::string& bufor)>;
+    // The rows made by each block of this many go to the file in one piece.
+    static constexpr int32_t kWierszyBloku = 512;
+    // Writes every row not yet written and then finishes the document as
+    // Nastepny does after the last row; returns Zapisany(). With more than
+    // one thread the rows are made in blocks of wierszyBloku, each block by
+    // one of up to watkow threads into a buffer of its own, and the blocks go
+    // to the file in their order: the document is the same byte for byte,
+    // and wiersz must be safe to call on several threads at once. An
+    // exception from wiersz abandons the document and is passed on.
+    bool Wiersze(const TWiersz& wiersz, int watkow, int32_t wierszyBloku = kWierszyBloku);
+
 private:
     // After the last row: finishes the document.
     void Koniec();
+    // The rows made by several threads; false, with nothing written, when
+    // no thread could be started.
+    bool WierszeWatkami(const TWiersz& wiersz, int watkow, int32_t wierszyBloku);
+    // Makes this writer one that gathers rows of wzor's document in its
+    // buffer, for a thread of WierszeWatkami.
+    void UstawCzesc(const TToXml& wzor);
+    // Cells are taken: the document is open, or this gathers rows of one.
+    bool Pisze() const { return czesc_ || plik_.Otwarty(); }
     void Pisz(std::string_view tekst);
     // Hands the output to the file: the last piece of a document directly,
     // the others to the writing thread while the next piece is made.
@@ -128,6 +151,8 @@ private:
     bool piszacy_ = false;
     bool koniecWatku_ = false;
     bool zapisany_ = false;
+    // Gathers rows for WierszeWatkami: never writes a file of its own.
+    bool czesc_ = false;
 };
 
 // A code page 1250 text in the given encoding: UTF-8 converts every

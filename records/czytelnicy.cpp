@@ -1,6 +1,9 @@
 #include "czytelnicy.h"
 
 #include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "cursor.h"
@@ -21,6 +24,14 @@ int OkresWypozyczenia() { return Opcje ? Opcje->OkresWypozyczenia : 14; }
 
 bool WZakresie(const TWypCzy& w, double od, double do_) {
     return do_ == 0 || (w.data_wypozyczenia >= od && w.data_wypozyczenia <= do_);
+}
+
+// A loan's date at p in a stream of this machine's byte order; one that is
+// not finite reads as 0, as CzytnikBajtow::F64 reads it.
+TDataDnia DataWStrumieniu(const char* p) {
+    double d;
+    std::memcpy(&d, p, sizeof d);
+    return std::isfinite(d) ? d : 0.0;
 }
 
 }  // namespace
@@ -136,9 +147,21 @@ void TCzytelnik::Wczytaj(plat::CzytnikBajtow& s) {
     s.WymagajElementow(n, 28);
     // The loans are most of a data file: checked once, then taken field by
     // field straight from the bytes.
-    plat::CzytnikBajtow bajty(s.Bajty(static_cast<size_t>(n) * 28));
+    const std::string_view bajty = s.Bajty(static_cast<size_t>(n) * 28);
     std::vector<TWypCzy> nowe(n);
-    for (TWypCzy& w : nowe) w.Wczytaj(bajty);
+    if constexpr (std::endian::native == std::endian::little) {
+        const char* p = bajty.data();
+        for (TWypCzy& w : nowe) {
+            std::memcpy(&w.ksiazka, p, sizeof w.ksiazka);
+            w.data_wypozyczenia = DataWStrumieniu(p + 4);
+            w.data_zwrotu = DataWStrumieniu(p + 12);
+            w.data_upomnienia = DataWStrumieniu(p + 20);
+            p += 28;
+        }
+    } else {
+        plat::CzytnikBajtow r(bajty);
+        for (TWypCzy& w : nowe) w.Wczytaj(r);
+    }
     wypozyczenia.swap(nowe);
 }
 

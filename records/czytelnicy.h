@@ -13,16 +13,14 @@ constexpr size_t kMaksCzytelnikow = 50000;
 constexpr size_t kMaksWypozyczen = 50000;
 constexpr size_t kMaksUpomnien = 50000;
 
-// One loan as the reader keeps it: 28 bytes, in memory as in a stream. The
-// loans are most of a library, so the dates are packed on 4-byte boundaries
-// rather than padded to 32 bytes; they are read and written as values, never
-// bound to a double&.
+// One loan as the reader keeps it: 16 bytes, the dates as whole days (see
+// TDataDnia). The loans are most of a library; in a stream a loan takes 28.
 class TWypCzy {
 public:
     TWypCzy() = default;
     // A new loan of holding b, dated today.
     explicit TWypCzy(int32_t b);
-    TWypCzy(int32_t b, double wypozyczenie, double zwrot, double upomnienie)
+    TWypCzy(int32_t b, TDataDnia wypozyczenie, TDataDnia zwrot, TDataDnia upomnienie)
         : ksiazka(b), data_wypozyczenia(wypozyczenie), data_zwrotu(zwrot), data_upomnienia(upomnienie) {}
 
     bool Otwarta() const { return data_wypozyczenia > 0 && data_wypozyczenia > data_zwrotu; }
@@ -40,10 +38,11 @@ public:
     void Zapisz(plat::PisarzBajtow& s) const;
 
     int32_t ksiazka = -1;
-    __attribute__((packed)) double data_wypozyczenia = 0;
-    __attribute__((packed)) double data_zwrotu = 0;
-    __attribute__((packed)) double data_upomnienia = 0;
+    TDataDnia data_wypozyczenia;
+    TDataDnia data_zwrotu;
+    TDataDnia data_upomnienia;
 };
+static_assert(sizeof(TWypCzy) == 16);
 
 class TCzytelnik {
 public:

@@ -8,14 +8,15 @@
 #include <vector>
 
 #include "bytes.h"
+#include "data_dnia.h"
 #include "wektor.h"
 
 // One entry of a holding's loan mirror: the reader and the loan's dates, in
-// 28 bytes like the loan itself (see TWypCzy).
+// 16 bytes like the loan itself (see TWypCzy).
 class TWypKsi {
 public:
     TWypKsi() = default;
-    TWypKsi(int32_t czytelnik, double wypozyczenie, double zwrot, double upomnienie)
+    TWypKsi(int32_t czytelnik, TDataDnia wypozyczenie, TDataDnia zwrot, TDataDnia upomnienie)
         : czytelnik(czytelnik), data_wypozyczenia(wypozyczenie), data_zwrotu(zwrot), data_upomnienia(upomnienie) {}
 
     // An open loan: loan date set and later than the return date.
@@ -27,10 +28,11 @@ public:
     bool operator==(const TWypKsi&) const = default;
 
     int32_t czytelnik = -1;
-    __attribute__((packed)) double data_wypozyczenia = 0;
-    __attribute__((packed)) double data_zwrotu = 0;
-    __attribute__((packed)) double data_upomnienia = 0;
+    TDataDnia data_wypozyczenia;
+    TDataDnia data_zwrotu;
+    TDataDnia data_upomnienia;
 };
+static_assert(sizeof(TWypKsi) == 16);
 
 // Which attributes the catalogue file publishes: an attribute whose column
 // is not published is written blank.

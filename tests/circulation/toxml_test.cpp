@@ -4,6 +4,7 @@
 #include <fstream>
 #include <limits>
 #include <sstream>
+#include <stdexcept>
 
 #include <gtest/gtest.h>
 
@@ -248,6 +249,65 @@ TEST(ToXml, AFailedOrAbandonedDocumentKeepsTheOlderFile) {
     EXPECT_FALSE(xml.Zapisany());
 }
 
+// Rows made on several threads, in blocks, give the document that one thread
+// gives: around the ends of the blocks, with fewer and more threads than
+// blocks, a block of one row, a cell larger than a buffer, and rows from
+// each way of writing a cell.
+TEST(ToXml, RowsMadeOnSeveralThreadsGiveTheSameDocument) {
+    const auto wiersz = [](TToXml& xml, int32_t w, std::string& bufor) {
+        bufor = std::to_string(w) + std::string(static_cast<size_t>(w % 13), '&');
+        if (w == 21) bufor = std::string(3u << 20, 'y');
+        xml.Pole(std::string_view(bufor));
+        xml.PoleGotowe(w % 5 == 0 ? std::string_view() : std::string_view("g&amp;"));
+        std::string zmieniany = w % 3 == 0 ? "" : "<z>";
+        xml.Pole(zmieniany);
+    };
+    struct Przypadek {
+        int32_t wierszy;
+        int watkow;
+        int32_t wierszyBloku;
+    };
+    const Przypadek przypadki[] = {
+        {0, 3, 4}, {4, 3, 4}, {5, 3, 4}, {9, 2, 4}, {24, 3, 4}, {25, 8, 1}, {40, 2, 7}, {40, 3, 40}, {41, 3, 40},
+    };
+    Folder f;
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(std::to_string(p.wierszy) + " " + std::to_string(p.watkow) + " " + std::to_string(p.wierszyBloku));
+        for (const int watkow : {1, p.watkow}) {
+            TToXml xml;
+            ASSERT_TRUE(xml.Otworz(f / std::to_string(watkow), p.wierszy, {"a", "b", "c"}, "k", "r", XML_UTF8));
+            EXPECT_TRUE(xml.Wiersze(wiersz, watkow, p.wierszyBloku));
+        }
+        const std::string jeden = Czytaj(f / "1");
+        size_t rekordow = 0;
+        for (size_t i = jeden.find("</r>"); i != std::string::npos; i = jeden.find("</r>", i + 1)) ++rekordow;
+        EXPECT_EQ(rekordow, static_cast<size_t>(p.wierszy));
+        EXPECT_TRUE(jeden.ends_with("</k>"));
+        EXPECT_TRUE(Czytaj(f / std::to_string(p.watkow)) == jeden);
+    }
+}
+
+// A row that fails on one of the threads abandons the document, keeps the
+// older file and passes its exception on, whichever block it stands in.
+TEST(ToXml, ARowThatFailsOnAThreadKeepsTheOlderFile) {
+    Folder f;
+    const std::string plik = f / "k.xml";
+    ASSERT_TRUE(plat::ZapiszPlikAtomowo(plik, "stary"));
+    for (const int32_t zly : {0, 13, 99}) {
+        SCOPED_TRACE(zly);
+        TToXml xml;
+        ASSERT_TRUE(xml.Otworz(plik, 100, {"a"}, "k", "r", XML_UTF8));
+        const auto wiersz = [zly](TToXml& x, int32_t w, std::string&) {
+            if (w == zly) throw std::runtime_error("zly wiersz");
+            x.Pole(std::string_view("a"));
+        };
+        EXPECT_THROW(xml.Wiersze(wiersz, 3, 4), std::runtime_error);
+        EXPECT_FALSE(xml.Zapisany());
+        EXPECT_EQ(Czytaj(plik), "stary");
+        EXPECT_EQ(f.IlePlikow(), 1u);
+    }
+}
+
 TEST(ToXml, TextRoutines) {
     std::string t = "a&b<c>d&amp;\"'";
     const size_t dlugosc = KodujZnakiXml(t);
@@ -364,15 +424,20 @@ TEST_F(EksportXml, TheHoldingsExportWritesEachCellAsTheListShowsIt) {
                    SlPowodyKasacji}) {
         TStrItemy& s = *Slownik(id);
         while (s.size() > 0) s.Usun(0);
-        for (const std::string& w : wpisy) s.Dopisz(w, kKolorWpisu);
+        // The long entry differs from dictionary to dictionary; enough more
+        // entries that the dictionaries are made side by side.
+        for (const std::string& w : wpisy) s.Dopisz(w.size() == 60 ? w + std::to_string(id) : w, kKolorWpisu);
+        for (int i = 0; i < 600; ++i) s.Dopisz("w" + std::to_string(i) + "_" + std::to_string(id), kKolorWpisu);
     }
-    const auto ile = static_cast<unsigned short>(std::size(wpisy));
-    const unsigned short odwolania[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, ile, kBrakWpisu};
+    const auto ile = static_cast<unsigned short>(Slownik(SlSerie)->size());
+    const unsigned short odwolania[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 300, static_cast<unsigned short>(ile - 1), ile,
+                                        kBrakWpisu};
     const double kwoty[] = {0, -1, 0.004, 0.005, 0.015, 1.005, 2.675, 999.995, 1234.5, 1e6, 123456789.125,
                             1e15, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()};
     const double daty[] = {0, 1, -1, 0.5, -0.5, D(2024, 2, 29), D(1, 1, 1), D(9999, 12, 31), D(10000, 1, 1),
                            -700001, 3000001, std::numeric_limits<double>::quiet_NaN()};
-    const size_t n = 30;
+    // Rows over several blocks, which the export may make on several threads.
+    const size_t n = 2 * TToXml::kWierszyBloku + 30;
     Dodaj(n, 1);
     for (size_t i = 0; i < n; ++i) {
         TKsiazka& b = (*Ksiazki)[i];

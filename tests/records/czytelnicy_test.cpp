@@ -29,12 +29,12 @@ TEST_F(Czytelnicy_, OverdueLoans) {
     EXPECT_FALSE(TWypCzy(0, plat::Dzisiaj() - 15, 0, 0).Przetrzymana());
 }
 
-TEST_F(Czytelnicy_, ALoanAndItsMirrorEntryTakeTheBytesOfTheFile) {
+TEST_F(Czytelnicy_, ALoanAndItsMirrorEntryTake16Bytes) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "the sanitizer keeps the heap to itself";
 #endif
     // A reader with 1000 loans of one holding, read back from its stream:
-    // its loans, and then the holding's mirror, take 28 bytes a loan.
+    // its loans, and then the holding's mirror, take 16 bytes a loan.
     Dodaj(1, 1);
     for (int i = 0; i < 1000; ++i) Wypozycz(0, 0, 45000 + i);
     plat::PisarzBajtow s;
@@ -43,11 +43,11 @@ TEST_F(Czytelnicy_, ALoanAndItsMirrorEntryTakeTheBytesOfTheFile) {
     TCzytelnik c;
     size_t przed = mallinfo2().uordblks;
     c.Wczytaj(r);
-    EXPECT_LE(mallinfo2().uordblks - przed, 1000 * 28 + 256);
+    EXPECT_LE(mallinfo2().uordblks - przed, 1000 * 16 + 256);
     (*Czytelnicy)[0] = std::move(c);
     przed = mallinfo2().uordblks;
     Ksiazki->OdbudujWszystkieWypozyczenia();
-    EXPECT_LE(mallinfo2().uordblks - przed, 1000 * 28 + 256);
+    EXPECT_LE(mallinfo2().uordblks - przed, 1000 * 16 + 256);
     EXPECT_EQ((*Ksiazki)[0].wypozyczenia.size(), 1000u);
 }
 
