@@ -1,6 +1,8 @@
 // The registers at the limits (50000 holdings, 50000 readers, 1000000 loans):
 // the holdings export (goal: under 150 ms) and the readers export (goal:
-// under 1 s), their CPU time counting the thread that writes the file, the
+// under 1 s), their CPU time counting the threads that make the rows and
+// write the file (each iteration replaces the file of the one before, whose
+// space is given back by a thread of its own while the next one runs), the
 // inventory book opened (goal: under 100 ms), revaluation of 50000 holdings
 // (goal: under 100 ms) and removal of 10000 losses (goal: under 1 s).
 #include <cstdlib>

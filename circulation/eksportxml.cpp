@@ -89,11 +89,14 @@ public:
                 nastepny = doZrobienia.size();
             }
         };
+        // A few entries are made faster than a thread is started.
+        const int ileWatkow = wpisow < kWpisowNaWatek ? 1 : std::min(watkow, static_cast<int>(doZrobienia.size()));
         std::vector<std::thread> watki;
-        for (int t = 1; t < std::min(watkow, static_cast<int>(doZrobienia.size())); ++t) {
+        watki.reserve(static_cast<size_t>(ileWatkow));
+        for (int t = 1; t < ileWatkow; ++t) {
             try {
                 watki.emplace_back(praca);
-            } catch (const std::system_error&) {
+            } catch (...) {
                 break;  // the threads there are do the rest
             }
         }
@@ -117,6 +120,7 @@ public:
 
 private:
     static constexpr size_t kNaprzod = 8;
+    static constexpr size_t kWpisowNaWatek = 4096;
     static constexpr uint8_t kDlugi = 0xFF;
     struct TWpis {  // 32 bytes: a slot never spans two cache lines in a large block
         // Left as it is: made once, by Wypelnij.

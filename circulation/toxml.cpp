@@ -323,8 +323,9 @@ void TToXml::Zatrzymaj() {
 
 char* TToXml::Powieksz(size_t n) {
     // Room for a piece and the row that passes its end, made once; more only
-    // for a cell that is larger still.
-    const size_t pojemnosc = std::max(kPorcja + kPorcja / 4, wyjscie_.rozmiar + n + n / 2);
+    // for a cell that is larger still, or for a block of rows gathered whole,
+    // which then doubles its room so as to be copied few times.
+    const size_t pojemnosc = std::max({kPorcja + kPorcja / 4, 2 * wyjscie_.rozmiar, wyjscie_.rozmiar + n + n / 2});
     std::unique_ptr<char[]> nowe(new char[pojemnosc]);
     if (wyjscie_.rozmiar > 0) std::memcpy(nowe.get(), wyjscie_.dane.get(), wyjscie_.rozmiar);
     wyjscie_.dane = std::move(nowe);
@@ -490,9 +491,10 @@ bool TToXml::WierszeWatkami(const TWiersz& wiersz, int watkow, int32_t wierszyBl
     // Rows are written after what is gathered so far, by this thread.
     Zatrzymaj();
     std::vector<std::thread> watki;
+    watki.reserve(static_cast<size_t>(ileWatkow));
     try {
         for (int t = 0; t < ileWatkow; ++t) watki.emplace_back(praca);
-    } catch (const std::system_error&) {
+    } catch (...) {
         // Fewer threads do; none, and the rows are made here after all.
         if (watki.empty()) return false;
     }

@@ -424,11 +424,14 @@ TEST_F(EksportXml, TheHoldingsExportWritesEachCellAsTheListShowsIt) {
                    SlPowodyKasacji}) {
         TStrItemy& s = *Slownik(id);
         while (s.size() > 0) s.Usun(0);
-        // The long entry differs from dictionary to dictionary.
+        // The long entry differs from dictionary to dictionary; enough more
+        // entries that the dictionaries are made side by side.
         for (const std::string& w : wpisy) s.Dopisz(w.size() == 60 ? w + std::to_string(id) : w, kKolorWpisu);
+        for (int i = 0; i < 600; ++i) s.Dopisz("w" + std::to_string(i) + "_" + std::to_string(id), kKolorWpisu);
     }
-    const auto ile = static_cast<unsigned short>(std::size(wpisy));
-    const unsigned short odwolania[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, ile, kBrakWpisu};
+    const auto ile = static_cast<unsigned short>(Slownik(SlSerie)->size());
+    const unsigned short odwolania[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 300, static_cast<unsigned short>(ile - 1), ile,
+                                        kBrakWpisu};
     const double kwoty[] = {0, -1, 0.004, 0.005, 0.015, 1.005, 2.675, 999.995, 1234.5, 1e6, 123456789.125,
                             1e15, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()};
     const double daty[] = {0, 1, -1, 0.5, -0.5, D(2024, 2, 29), D(1, 1, 1), D(9999, 12, 31), D(10000, 1, 1),
