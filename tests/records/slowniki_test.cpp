@@ -1,9 +1,14 @@
 #include "slowniki.h"
 
+#include <utility>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "cp1250.h"
+#include "kolumny.h"
 #include "ogolne.h"
+#include "sortowanie.h"
 
 namespace {
 
@@ -161,17 +166,113 @@ TEST_F(Slowniki, BadSectionsAreReadErrors) {
 }
 
 TEST_F(Slowniki, OrderBySortColumn) {
-    TStrItem a(C("Łódź")), b("Mama");
-    a.Liczba = 5;
-    b.Liczba = 2;
-    a.SumaCen = 1;
-    b.SumaCen = 3;
-    Ogolne->KolumnaSortowania = 0;
-    EXPECT_TRUE(a < b);
-    Ogolne->KolumnaSortowania = 1;
-    EXPECT_TRUE(b < a);
+    TStrItemy s;
+    s.Dopisz(C("Łódź"), kKolorWpisu);
+    s.Dopisz("Mama", kKolorWpisu);
+    for (int i = 0; i < 5; ++i) s.Policz(0, i == 0 ? 1 : 0, 4);
+    for (int i = 0; i < 2; ++i) s.Policz(1, 1.5, 0.5);
+    const struct {
+        int kolumna;
+        bool pierwszyPrzed;  // entry 0 before entry 1
+    } przypadki[] = {{0, true}, {1, false}, {2, true}, {3, false}};
+    for (const auto& p : przypadki) {
+        Ogolne->KolumnaSortowania = p.kolumna;
+        EXPECT_EQ(s.Mniejszy(0, 1), p.pierwszyPrzed) << "kolumna " << p.kolumna;
+        EXPECT_EQ(s.Mniejszy(1, 0), !p.pierwszyPrzed) << "kolumna " << p.kolumna;
+    }
+    s.ZerujStatystyke(false);  // no sums: neither comes first
     Ogolne->KolumnaSortowania = 2;
-    EXPECT_TRUE(a < b);
+    EXPECT_FALSE(s.Mniejszy(0, 1));
+    EXPECT_FALSE(s.Mniejszy(1, 0));
+}
+
+// The sums are kept beside the entries: each entry operation keeps them with
+// their entries, and positions without counted sums read 0.
+TEST_F(Slowniki, SumsFollowTheirEntries) {
+    TStrItemy s;
+    for (const char* t : {"a", "b", "c", "d"}) s.Dopisz(t, kKolorWpisu);
+    auto sumy = [&] {
+        std::vector<std::pair<double, double>> v;
+        for (size_t i = 0; i <= s.size(); ++i) v.emplace_back(s.SumaCen(i), s.SumaWartosci(i));
+        return v;
+    };
+    using V = std::vector<std::pair<double, double>>;
+    EXPECT_EQ(sumy(), V(5, {0, 0}));  // none counted yet
+
+    s.Policz(1, 2, 0);
+    s.Policz(1, 0, 20);  // a value without a price
+    s.Policz(3, 4, 40);
+    s.Policz(3, 0.5, 0);
+    s.Policz(0);  // a count alone adds nothing
+    EXPECT_EQ(sumy(), (V{{0, 0}, {2, 20}, {0, 0}, {4.5, 40}, {0, 0}}));
+    EXPECT_EQ(s[3].Liczba, 2);
+
+    ASSERT_TRUE(s.Usun(0));
+    EXPECT_EQ(sumy(), (V{{2, 20}, {0, 0}, {4.5, 40}, {0, 0}}));
+    ASSERT_TRUE(s.Dopisz("e", kKolorWpisu));  // appended without sums
+    s.Policz(3, 1, 1);
+    EXPECT_EQ(sumy(), (V{{2, 20}, {0, 0}, {4.5, 40}, {1, 1}, {0, 0}}));
+    ASSERT_TRUE(s.Usun(3));
+    EXPECT_EQ(sumy(), (V{{2, 20}, {0, 0}, {4.5, 40}, {0, 0}}));
+
+    // Reading keeps the sums of the positions it overwrites, like the counts.
+    TStrItemy dwa;
+    dwa.Dopisz("x", 1);
+    dwa.Dopisz("y", 1);
+    plat::PisarzBajtow w;
+    dwa.Zapisz(w);
+    plat::CzytnikBajtow r(w.Dane());
+    s.Wczytaj(r);
+    EXPECT_EQ(sumy(), (V{{2, 20}, {0, 0}, {0, 0}}));
+    ASSERT_TRUE(s.Dopisz("z", kKolorWpisu));  // the dropped third position comes back empty
+    EXPECT_EQ(sumy(), (V{{2, 20}, {0, 0}, {0, 0}, {0, 0}}));
+
+    // A copy and a swap carry the sums; resetting with sums zeroes them,
+    // without sums drops them.
+    TStrItemy kopia = s;
+    TStrItemy inny;
+    std::swap(inny, kopia);
+    EXPECT_DOUBLE_EQ(inny.SumaWartosci(0), 20);
+    EXPECT_EQ(kopia.SumaCen(0), 0);
+    s.ZerujStatystyke(true);
+    EXPECT_EQ(sumy(), V(4, {0, 0}));
+    EXPECT_EQ(s[0].Liczba, 0);
+    inny.ZerujStatystyke(false);
+    EXPECT_EQ(inny.SumaWartosci(0), 0);
+    inny.Policz(2, 3, 0);
+    EXPECT_DOUBLE_EQ(inny.SumaCen(2), 3);
+}
+
+// A summary sorted by a sum column: ascending, descending, and once the
+// sums were dropped, every key is 0 and the rows keep their order.
+TEST_F(Slowniki, SummaryRowsSortBySums) {
+    TStrItemy& s = *Wydawnictwa;
+    for (const char* t : {"a", "b", "c", "d", "e"}) s.Dopisz(t, kKolorWpisu);
+    s.ZerujStatystyke(true);
+    const double ceny[] = {3, 1, 3, 0, 2}, wartosci[] = {5, 5, 1, 0, 9};
+    for (size_t i = 0; i < 5; ++i) s.Policz(i, ceny[i], wartosci[i]);
+    const struct {
+        int kolumna;
+        bool malejaco;
+        bool zSumami;
+        std::vector<int> wiersze;
+    } przypadki[] = {
+        {2, false, true, {3, 1, 4, 0, 2}},
+        {2, true, true, {0, 2, 4, 1, 3}},  // equal sums keep their order both ways
+        {3, false, true, {3, 2, 0, 1, 4}},
+        {3, true, true, {4, 0, 1, 2, 3}},
+        {2, false, false, {0, 1, 2, 3, 4}},
+        {3, true, false, {0, 1, 2, 3, 4}},
+    };
+    for (const auto& p : przypadki) {
+        if (!p.zSumami) s.ZerujStatystyke(false);
+        Ogolne->RodzajListy = LISTA_ZEST_WYDAWNICTWA;
+        Ogolne->KolumnaSortowania = p.kolumna;
+        Ogolne->Malejaco = p.malejaco;
+        std::vector<int> w = {0, 1, 2, 3, 4};
+        SortujWiersze(w);
+        EXPECT_EQ(w, p.wiersze) << "kolumna " << p.kolumna << (p.malejaco ? " malejąco" : "") << (p.zSumami ? "" : " bez sum");
+    }
 }
 
 }  // namespace
