@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -93,9 +94,15 @@ public:
 private:
     void Indeksuj() const;
 
+    // Hashes a key and a text looked up alike.
+    struct THashTekstu {
+        using is_transparent = void;
+        size_t operator()(std::string_view t) const { return std::hash<std::string_view>{}(t); }
+    };
+
     TWektorBlokow<TStrItem> wpisy_;
     // Upper-cased text -> lowest position of an entry with that text.
-    mutable std::unordered_map<std::string, unsigned short> indeks_;
+    mutable std::unordered_map<TMalyTekst, unsigned short, THashTekstu, std::equal_to<>> indeks_;
     mutable bool indeksAktualny_ = true;
 };
 
