@@ -148,10 +148,10 @@ private:
         // Never shorter than a slot's text, which is copied whole.
         std::string bufor(sizeof(TWpis::tekst), '\0');
         for (size_t j = 0; j < s.size(); ++j, ++w) {
-            // The entries' texts lie apart from one another: asked for a
-            // few entries ahead, they come while the ones before are made.
+            // A longer entry's text lies in a block of its own: asked for a
+            // few entries ahead, it comes while the ones before are made.
             if (j + kNaprzod < s.size()) __builtin_prefetch(s[j + kNaprzod].Tekst.data());
-            const std::string& wpis = s[j].Tekst;
+            const std::string_view wpis = s[j].Tekst;
             if (bufor.size() < wpis.size() * kNajdluzszyZnakXml) bufor.resize(wpis.size() * kNajdluzszyZnakXml);
             const std::string_view tekst(bufor.data(),
                                          static_cast<size_t>(KodujTekstXml(bufor.data(), wpis, kodowanie) - bufor.data()));

@@ -99,7 +99,7 @@ int Ogranicz(int v, int od, int dol) { return std::max(od, std::min(v, dol)); }
 
 }  // namespace
 
-void TTekstOczka::UstawTekst(int i, const std::string& tekst) {
+void TTekstOczka::UstawTekst(int i, std::string_view tekst) {
     if (i == 0) Podoczko.tekst = tekst;
 }
 

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <QAbstractScrollArea>
@@ -52,7 +53,7 @@ public:
     TTekstOczka() = default;
     TTekstOczka(uint32_t kolor, int just, int justVert) : Podoczko(kolor, just, justVert) {}
 
-    void UstawTekst(int i, const std::string& tekst);
+    void UstawTekst(int i, std::string_view tekst);
     std::string DajTekst(int i) const;
     void UstawKolor(uint32_t kolor) { Podoczko.kolor = kolor; }
 

@@ -23,7 +23,7 @@ bool TStrItem::operator<(const TStrItem& b) const {
 }
 
 void TStrItem::Wczytaj(plat::CzytnikBajtow& s) {
-    CzytajKrotkiTekst(s, Tekst);
+    Tekst = CzytajKrotkiTekst(s);
     Kolor = s.U32();
 }
 
@@ -33,7 +33,7 @@ void TStrItem::Zapisz(plat::PisarzBajtow& s) const {
 }
 
 std::string TStrItemy::TekstLubPytajnik(unsigned short ref) const {
-    return Poprawny(ref) ? wpisy_[ref].Tekst : std::string("?");
+    return Poprawny(ref) ? std::string(wpisy_[ref].Tekst) : std::string("?");
 }
 
 void TStrItemy::ZerujStatystyke(bool zSumami) {
@@ -57,11 +57,11 @@ unsigned short TStrItemy::Znajdz(std::string_view tekst) const {
     return it == indeks_.end() ? kBrakWpisu : it->second;
 }
 
-bool TStrItemy::Dopisz(std::string tekst, uint32_t kolor) {
+bool TStrItemy::Dopisz(std::string_view tekst, uint32_t kolor) {
     if (wpisy_.size() >= kMaksWpisow) return false;
-    tekst.resize(KrotkiTekst(tekst).size());
+    tekst = KrotkiTekst(tekst);
     if (indeksAktualny_) indeks_.emplace(plat::WielkieLitery(tekst), static_cast<unsigned short>(wpisy_.size()));
-    TStrItem w(std::move(tekst));
+    TStrItem w(tekst);
     w.Kolor = kolor;
     wpisy_.push_back(std::move(w));
     OznaczZmiane();
@@ -74,7 +74,7 @@ unsigned short TStrItemy::ZnajdzLubDodaj(std::string_view tekst, uint32_t kolor,
     if (tekst.empty()) return kBrakWpisu;
     unsigned short znaleziony = Znajdz(tekst);
     if (znaleziony != kBrakWpisu) return znaleziony;
-    if (!Dopisz(std::string(tekst), kolor)) return kBrakWpisu;
+    if (!Dopisz(tekst, kolor)) return kBrakWpisu;
     dodany = true;
     return static_cast<unsigned short>(wpisy_.size() - 1);
 }
@@ -87,10 +87,9 @@ bool TStrItemy::Usun(size_t i) {
     return true;
 }
 
-void TStrItemy::ZmienTekst(size_t i, std::string tekst) {
+void TStrItemy::ZmienTekst(size_t i, std::string_view tekst) {
     if (i >= wpisy_.size()) return;
-    tekst.resize(KrotkiTekst(tekst).size());
-    wpisy_[i].Tekst = std::move(tekst);
+    wpisy_[i].Tekst = KrotkiTekst(tekst);
     indeksAktualny_ = false;
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "bytes.h"
+#include "maly_tekst.h"
 #include "wektor.h"
 
 constexpr unsigned short kBrakWpisu = 32000;
@@ -18,7 +19,7 @@ constexpr uint32_t kKolorWpisu = 0xC0C0C0;
 class TStrItem {
 public:
     TStrItem() = default;
-    explicit TStrItem(std::string tekst) : Tekst(std::move(tekst)) {}
+    explicit TStrItem(std::string_view tekst) : Tekst(tekst) {}
 
     // The order of the dictionary lists by the sort column published in the
     // general state: 0 text, 1 occurrences, 2 price sums, 3 value sums.
@@ -28,13 +29,16 @@ public:
     void Wczytaj(plat::CzytnikBajtow& s);
     void Zapisz(plat::PisarzBajtow& s) const;
 
-    std::string Tekst;
+    // Mostly short: a dictionary at its limit holds 31999 of them.
+    TMalyTekst Tekst;
     uint32_t Kolor = kKolorWpisu;
     // Computed statistics, never stored.
     int32_t Liczba = 0;
     double SumaCen = 0;
     double SumaWartosci = 0;
 };
+
+static_assert(sizeof(TStrItem) <= 48, "an entry stays small: the dictionaries hold 384000 of them");
 
 class TStrItemy {
 public:
@@ -67,7 +71,7 @@ public:
     // Appends an entry; false (nothing changed) when the dictionary is full.
     // Entry texts are cut to what the data file keeps (a short string), here
     // and in ZnajdzLubDodaj and ZmienTekst.
-    bool Dopisz(std::string tekst, uint32_t kolor);
+    bool Dopisz(std::string_view tekst, uint32_t kolor);
     // The entry of the trimmed (and cut) text, appended when missing; 32000 for an
     // empty text or a full dictionary.
     unsigned short ZnajdzLubDodaj(std::string_view tekst, uint32_t kolor, bool& dodany);
@@ -78,7 +82,7 @@ public:
     // Removes entry i; the caller renumbers the references of the records.
     bool Usun(size_t i);
     // Gives entry i a new text.
-    void ZmienTekst(size_t i, std::string tekst);
+    void ZmienTekst(size_t i, std::string_view tekst);
 
     // A dictionary section: a 4-byte count, then the entries. A count above
     // the dictionary's limit is a read error.

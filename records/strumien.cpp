@@ -5,20 +5,22 @@
 
 namespace {
 
-std::string DoZera(std::string_view bajty) { return std::string(bajty.substr(0, bajty.find('\0'))); }
+std::string_view DoZera(std::string_view bajty) { return bajty.substr(0, bajty.find('\0')); }
 
 }  // namespace
 
-void CzytajKrotkiTekst(plat::CzytnikBajtow& s, std::string& tekst) {
-    uint8_t n = s.U8();
-    tekst = DoZera(s.Bajty(n));
+std::string_view CzytajKrotkiTekst(plat::CzytnikBajtow& s) {
+    const uint8_t n = s.U8();
+    return DoZera(s.Bajty(n));
 }
 
-void PiszKrotkiTekst(plat::PisarzBajtow& s, const std::string& tekst) {
-    size_t n = KrotkiTekst(tekst).size();
-    if (n == 1 && tekst[0] == '0') n = 0;
-    s.U8(static_cast<uint8_t>(n));
-    s.Bajty(std::string_view(tekst.data(), n));
+void CzytajKrotkiTekst(plat::CzytnikBajtow& s, std::string& tekst) { tekst = CzytajKrotkiTekst(s); }
+
+void PiszKrotkiTekst(plat::PisarzBajtow& s, std::string_view tekst) {
+    tekst = KrotkiTekst(tekst);
+    if (tekst == "0") tekst = {};
+    s.U8(static_cast<uint8_t>(tekst.size()));
+    s.Bajty(tekst);
 }
 
 void CzytajDlugiTekst(plat::CzytnikBajtow& s, std::string& tekst) {

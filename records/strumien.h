@@ -16,8 +16,10 @@ inline constexpr size_t kNajdluzszyKrotkiTekst = 255;
 // file gives back.
 inline std::string_view KrotkiTekst(std::string_view tekst) { return tekst.substr(0, kNajdluzszyKrotkiTekst); }
 void CzytajKrotkiTekst(plat::CzytnikBajtow& s, std::string& tekst);
+// The same text as a view into the reader, valid until its next read.
+std::string_view CzytajKrotkiTekst(plat::CzytnikBajtow& s);
 // Writes at most kNajdluzszyKrotkiTekst bytes; the text "0" is written as the empty text.
-void PiszKrotkiTekst(plat::PisarzBajtow& s, const std::string& tekst);
+void PiszKrotkiTekst(plat::PisarzBajtow& s, std::string_view tekst);
 // Long string: a signed 4-byte length, then the bytes (none for a length of
 // 0 or less).
 void CzytajDlugiTekst(plat::CzytnikBajtow& s, std::string& tekst);

@@ -62,14 +62,14 @@ void TWyborSlownika::Odswiez(std::string_view wpisany) {
 
 std::string TWyborSlownika::TekstWybranego(int y) const {
     const TStrItem* w = y >= 0 && static_cast<size_t>(y) < wybrane_.size() ? Wpis(wybrane_[static_cast<size_t>(y)]) : nullptr;
-    return w ? w->Tekst : kBrak;
+    return w ? std::string(w->Tekst) : kBrak;
 }
 
 std::string TWyborSlownika::TekstNiewybranego(int y) const {
     const TStrItem* w = y >= 0 && static_cast<size_t>(y) < niewybrane_.size()
                             ? Wpis(static_cast<unsigned short>(niewybrane_[static_cast<size_t>(y)]))
                             : nullptr;
-    return w ? w->Tekst : kBrak;
+    return w ? std::string(w->Tekst) : kBrak;
 }
 
 uint32_t TWyborSlownika::KolorWybranego(int y) const {

@@ -390,7 +390,7 @@ TEST_F(Zmiany, ClosingAsksTheSaveQuestionExactlyAfterARealChange) {
     EXPECT_EQ((*Ksiazki)[0].kolor, 0x123456u);
     EXPECT_EQ((*Czytelnicy)[1].nazw, "Nowak1xy");
     std::string konce;
-    for (size_t i = 0; i < Rodzaje->size(); ++i) konce += (*Rodzaje)[i].Tekst.back();
+    for (size_t i = 0; i < Rodzaje->size(); ++i) konce += std::string_view((*Rodzaje)[i].Tekst).back();
     std::sort(konce.begin(), konce.end());
     EXPECT_EQ(konce, "axy");  // one entry typed on, another changed in the cell-text window
     EXPECT_EQ((*Czytelnicy)[0].wypozyczenia[0].data_zwrotu, dzis_);

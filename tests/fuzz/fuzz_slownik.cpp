@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dane, size_t rozmiar) {
     ImportujTeksty(std::string_view(reinterpret_cast<const char*>(dane), rozmiar), slownik);
     if (slownik.size() > kMaksWpisow) __builtin_trap();
     for (size_t i = przed; i < slownik.size(); ++i) {
-        const std::string& t = slownik[i].Tekst;
+        const std::string_view t = slownik[i].Tekst;
         if (t.empty() || static_cast<unsigned char>(t.front()) <= ' ' || static_cast<unsigned char>(t.back()) <= ' ')
             __builtin_trap();
     }

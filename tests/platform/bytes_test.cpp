@@ -102,7 +102,12 @@ TEST(Bloki, AWrittenBlockHoldsItsOwnPagesOnly) {
         std::memset(p, 1, bajty);
         const size_t po = Rezydentna();
         plat::ZwolnijBlok(p, bajty);
-        EXPECT_LT(po - przed, bajty + (size_t{256} << 10));
+#if defined(__SANITIZE_ADDRESS__)
+        const size_t cien = bajty / 8;  // the sanitizer's shadow of the block is resident too
+#else
+        const size_t cien = 0;
+#endif
+        EXPECT_LT(po - przed, bajty + cien + (size_t{256} << 10));
     }
 }
 
