@@ -52,7 +52,8 @@ void TStrItemy::Indeksuj() const {
     indeks_.clear();
     indeks_.reserve(wpisy_.size());
     for (size_t i = 0; i < wpisy_.size(); ++i)
-        indeks_.emplace(plat::WielkieLitery(wpisy_[i].Tekst), static_cast<unsigned short>(std::min<size_t>(i, kBrakWpisu)));
+        indeks_.emplace(TMalyTekst(plat::WielkieLitery(wpisy_[i].Tekst)),
+                        static_cast<unsigned short>(std::min<size_t>(i, kBrakWpisu)));
     indeksAktualny_ = true;
 }
 
@@ -65,7 +66,7 @@ unsigned short TStrItemy::Znajdz(std::string_view tekst) const {
 bool TStrItemy::Dopisz(std::string_view tekst, uint32_t kolor) {
     if (wpisy_.size() >= kMaksWpisow) return false;
     tekst = KrotkiTekst(tekst);
-    if (indeksAktualny_) indeks_.emplace(plat::WielkieLitery(tekst), static_cast<unsigned short>(wpisy_.size()));
+    if (indeksAktualny_) indeks_.emplace(TMalyTekst(plat::WielkieLitery(tekst)), static_cast<unsigned short>(wpisy_.size()));
     TStrItem w(tekst);
     w.Kolor = kolor;
     wpisy_.push_back(std::move(w));

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -103,12 +104,18 @@ private:
     void Indeksuj() const;
     void DodajDoSum(size_t i, double cena, double wartosc);
 
+    // Hashes a key and a text looked up alike.
+    struct THashTekstu {
+        using is_transparent = void;
+        size_t operator()(std::string_view t) const { return std::hash<std::string_view>{}(t); }
+    };
+
     TWektorBlokow<TStrItem> wpisy_;
     // The sums by position, in step with wpisy_ wherever they reach; entries
     // past their end (all of them when it is empty) have none counted.
     TWektorBlokow<TSumy> sumy_;
     // Upper-cased text -> lowest position of an entry with that text.
-    mutable std::unordered_map<std::string, unsigned short> indeks_;
+    mutable std::unordered_map<TMalyTekst, unsigned short, THashTekstu, std::equal_to<>> indeks_;
     mutable bool indeksAktualny_ = true;
 };
 

@@ -1,5 +1,7 @@
 #include "slowniki.h"
 
+#include <malloc.h>
+
 #include <utility>
 #include <vector>
 
@@ -150,6 +152,26 @@ TEST_F(Slowniki, StreamForm) {
     plat::CzytnikBajtow zero(wstrzymany.Dane());
     t.Wczytaj(zero);
     EXPECT_TRUE(t.empty());
+}
+
+TEST_F(Slowniki, ShortTextsTakeNoBlockOfTheirOwnInTheEntriesOrTheIndex) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer keeps the heap to itself";
+#endif
+    // 1000 entries of 20 bytes, read from their section, then searched.
+    TStrItemy s;
+    for (int i = 0; i < 1000; ++i) s.Dopisz("Wpis slownika " + std::to_string(100000 + i), kKolorWpisu);
+    plat::PisarzBajtow w;
+    s.Zapisz(w);
+    TStrItemy t;
+    plat::CzytnikBajtow r(w.Dane());
+    size_t przed = mallinfo2().uordblks;
+    t.Wczytaj(r);
+    EXPECT_LE(mallinfo2().uordblks - przed, 1000 * 48 + 256);
+    przed = mallinfo2().uordblks;
+    EXPECT_EQ(t.Znajdz("wpis slownika 100999"), 999);
+    // a node of the index (64 bytes from malloc) and its share of the buckets
+    EXPECT_LE(mallinfo2().uordblks - przed, 1000 * (64 + 16));
 }
 
 TEST_F(Slowniki, BadSectionsAreReadErrors) {
