@@ -98,7 +98,7 @@ void BM_StatystykaPlacowek(benchmark::State& state) {
 // entries out of order.
 void PomieszajLustra(std::mt19937& los) {
     for (TKsiazka& k : *Ksiazki) {
-        std::vector<TWypKsi>& l = k.wypozyczenia;
+        TLustro& l = k.wypozyczenia;
         for (size_t i = 0; i < l.size(); ++i) switch (los() % 20) {
                 case 0: l[i].data_wypozyczenia += 1; break;
                 case 1: l.erase(l.begin() + static_cast<std::ptrdiff_t>(i)); break;

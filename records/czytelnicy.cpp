@@ -148,7 +148,7 @@ void TCzytelnik::Wczytaj(plat::CzytnikBajtow& s) {
     // The loans are most of a data file: checked once, then taken field by
     // field straight from the bytes.
     const std::string_view bajty = s.Bajty(static_cast<size_t>(n) * 28);
-    std::vector<TWypCzy> nowe(n);
+    TWypozyczenia nowe(n);
     if constexpr (std::endian::native == std::endian::little) {
         const char* p = bajty.data();
         for (TWypCzy& w : nowe) {

@@ -7,6 +7,7 @@
 
 #include "bytes.h"
 #include "ksiazki.h"
+#include "pula.h"
 #include "wektor.h"
 
 constexpr size_t kMaksCzytelnikow = 50000;
@@ -44,6 +45,9 @@ public:
 };
 static_assert(sizeof(TWypCzy) == 16);
 
+// A reader's loans: a short array of their own, from the pool.
+using TWypozyczenia = std::vector<TWypCzy, plat::AlokatorPuli<TWypCzy>>;
+
 class TCzytelnik {
 public:
     // Defaults; the enrolment date is today.
@@ -79,7 +83,7 @@ public:
     std::string uwagi;
     TWektor<unsigned short> plac;
     TWektor<unsigned short> typ;
-    std::vector<TWypCzy> wypozyczenia;
+    TWypozyczenia wypozyczenia;
     double data_zap = 0;
     double data_wyp = 0;
     int32_t num_kart = 0;

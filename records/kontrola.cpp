@@ -61,7 +61,7 @@ public:
 
 private:
     std::vector<size_t> poczatek_;
-    std::vector<TWypKsi> wpisy_;
+    TLustro wpisy_;
 };
 
 // Twins among entries of the mirror form: the same reader, equal loan and
@@ -89,7 +89,7 @@ bool KazdyMaBlizniaka(std::span<const TWypKsi> a, std::span<const TWypKsi> b) {
             if (std::none_of(b.begin(), b.end(), [&](const TWypKsi& x) { return Rowne(x, e); })) return false;
         return true;
     }
-    std::vector<TWypKsi> posortowane(b.begin(), b.end());
+    TLustro posortowane(b.begin(), b.end());
     std::sort(posortowane.begin(), posortowane.end(), Przed);
     for (const TWypKsi& e : a) {
         auto it = std::lower_bound(posortowane.begin(), posortowane.end(), e, Przed);
@@ -146,7 +146,7 @@ int SprawdzWypozyczeniaKsiazki(size_t b, bool napraw) {
     if (!Ksiazki || b >= Ksiazki->size()) return 0;
     int n = 0;
     // The rebuild refills this same list; its size is taken anew at every step.
-    const std::vector<TWypKsi>& lustro = (*Ksiazki)[b].wypozyczenia;
+    const TLustro& lustro = (*Ksiazki)[b].wypozyczenia;
     for (size_t i = 0; i < lustro.size(); ++i) {
         if (MaBlizniakaUCzytelnika(b, lustro[i])) continue;
         ++n;
@@ -237,7 +237,7 @@ TWynikKontroli KontrolaDanych() {
     // counted holding by holding for the pattern mirrors.
     std::vector<size_t> ileNaKsiazke(B + 1, 0);
     for (TCzytelnik& c : *Czytelnicy) {
-        std::vector<TWypCzy>& wyp = c.wypozyczenia;
+        TWypozyczenia& wyp = c.wypozyczenia;
         w.wypozyczenCzytelnikow += static_cast<int>(wyp.size());
         size_t zostaje = 0;
         for (const TWypCzy& x : wyp)
@@ -252,7 +252,7 @@ TWynikKontroli KontrolaDanych() {
 
     for (size_t b = 0; b < B; ++b) {
         // Mirror entries of readers outside the collection are removed.
-        std::vector<TWypKsi>& lustro = (*Ksiazki)[b].wypozyczenia;
+        TLustro& lustro = (*Ksiazki)[b].wypozyczenia;
         w.wypozyczenKsiazek += static_cast<int>(lustro.size());
         w.pustychKsiazek += static_cast<int>(
             std::erase_if(lustro, [R](const TWypKsi& e) { return e.czytelnik < 0 || static_cast<size_t>(e.czytelnik) >= R; }));

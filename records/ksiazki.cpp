@@ -185,7 +185,7 @@ void TKsiazki::Zapisz(plat::PisarzBajtow& s, const TPublikacja* katalog) const {
 
 void TKsiazki::OdbudujWypozyczenia(size_t b) {
     if (b >= el_.size()) return;
-    std::vector<TWypKsi>& lustro = el_[b].wypozyczenia;
+    TLustro& lustro = el_[b].wypozyczenia;
     lustro.clear();
     if (!Czytelnicy) return;
     for (size_t r = 0; r < Czytelnicy->size(); ++r)
@@ -209,13 +209,13 @@ void TKsiazki::OdbudujWszystkieWypozyczenia() {
             if (w.ksiazka >= 0 && static_cast<size_t>(w.ksiazka) < n) ++ile[static_cast<size_t>(w.ksiazka)];
     std::vector<TWypKsi*> kursor(n);
     for (size_t b = 0; b < n; ++b) {
-        std::vector<TWypKsi>& lustro = el_[b].wypozyczenia;
+        TLustro& lustro = el_[b].wypozyczenia;
         lustro.clear();
         lustro.resize(ile[b]);
         kursor[b] = lustro.data();
     }
     for (size_t r = 0; r < Czytelnicy->size(); ++r) {
-        const std::vector<TWypCzy>& wyp = (*Czytelnicy)[r].wypozyczenia;
+        const TWypozyczenia& wyp = (*Czytelnicy)[r].wypozyczenia;
         for (size_t i = 0; i < wyp.size(); ++i) {
             // The entry a few loans ahead is fetched while this one is written.
             if (i + 8 < wyp.size()) {

@@ -9,6 +9,7 @@
 
 #include "bytes.h"
 #include "data_dnia.h"
+#include "pula.h"
 #include "wektor.h"
 
 // One entry of a holding's loan mirror: the reader and the loan's dates, in
@@ -33,6 +34,9 @@ public:
     TDataDnia data_upomnienia;
 };
 static_assert(sizeof(TWypKsi) == 16);
+
+// A holding's loan mirror: a short array of its own, from the pool.
+using TLustro = std::vector<TWypKsi, plat::AlokatorPuli<TWypKsi>>;
 
 // Which attributes the catalogue file publishes: an attribute whose column
 // is not published is written blank.
@@ -88,7 +92,7 @@ public:
     TWektor<unsigned short> rodz;
     TWektor<unsigned short> klucz;
     // The loan mirror; never stored.
-    std::vector<TWypKsi> wypozyczenia;
+    TLustro wypozyczenia;
     double cena = 0;
     double wart = 0;
     double data_wpis = 0;

@@ -181,7 +181,7 @@ TEST_F(Inwentarz, LossRemovalDeletesExactlyTheListedHoldingsAndTheirLoans) {
     auto Stan = [this] {
         std::vector<std::string> tytuly;
         for (const TKsiazka& b : *Ksiazki) tytuly.push_back(b.tyt);
-        std::vector<std::vector<TWypCzy>> wypozyczenia;
+        std::vector<TWypozyczenia> wypozyczenia;
         for (const TCzytelnik& c : *Czytelnicy) wypozyczenia.push_back(c.wypozyczenia);
         return std::make_pair(tytuly, wypozyczenia);
     };

@@ -107,17 +107,17 @@ TEST_F(Lada, ALibrarianLendsTakesBackRemindsAndSaves) {
     EXPECT_FALSE(Ogolne->Zmieniony);
 
     // Read back: the same loans, mirrors and reminder dates.
-    std::vector<std::vector<TWypCzy>> wypozyczenia;
+    std::vector<TWypozyczenia> wypozyczenia;
     for (const TCzytelnik& c : *Czytelnicy) wypozyczenia.push_back(c.wypozyczenia);
-    std::vector<std::vector<TWypKsi>> lustra;
+    std::vector<TLustro> lustra;
     for (const TKsiazka& k : *Ksiazki) lustra.push_back(k.wypozyczenia);
     for (TCzytelnik& c : *Czytelnicy) c.wypozyczenia.clear();
     ASSERT_TRUE(WczytajPlikDanych(plik));
     for (size_t r = 0; r < Czytelnicy->size(); ++r) EXPECT_EQ((*Czytelnicy)[r].wypozyczenia, wypozyczenia[r]) << r;
     for (size_t b = 0; b < Ksiazki->size(); ++b) EXPECT_EQ((*Ksiazki)[b].wypozyczenia, lustra[b]) << b;
-    const std::vector<TWypCzy> oczekiwane{{3, dawno, 0, dzis_}, {0, dzis_, dzis_, 0}, {1, dzis_, 0, 0}};
+    const TWypozyczenia oczekiwane{{3, dawno, 0, dzis_}, {0, dzis_, dzis_, 0}, {1, dzis_, 0, 0}};
     EXPECT_EQ((*Czytelnicy)[1].wypozyczenia, oczekiwane);
-    EXPECT_EQ((*Ksiazki)[3].wypozyczenia, (std::vector<TWypKsi>{{1, dawno, 0, dzis_}}));
+    EXPECT_EQ((*Ksiazki)[3].wypozyczenia, (TLustro{{1, dawno, 0, dzis_}}));
     EXPECT_TRUE((*Ksiazki)[0].Obecna());
     EXPECT_FALSE((*Ksiazki)[1].Obecna());
 

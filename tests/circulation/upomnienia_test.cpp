@@ -34,7 +34,7 @@ protected:
         Lada::TearDown();
     }
     QString Plik() const { return QString::fromStdString(dom_ + "upomnienia.pdf"); }
-    std::vector<TWypCzy>& Loans(size_t r) { return (*Czytelnicy)[r].wypozyczenia; }
+    TWypozyczenia& Loans(size_t r) { return (*Czytelnicy)[r].wypozyczenia; }
     // "Upomnienie" on reader r's card, with akcja run in the reminder window.
     bool Upomnij(size_t r, const std::function<void()>& akcja) {
         ffvrelwypozczyt->Pokaz(static_cast<int32_t>(r));

@@ -38,7 +38,7 @@ protected:
         okno->CellEdi1Oczko(okno->CellEdi1, x, y, o);
         return o.DajTekst(0);
     }
-    std::vector<TWypCzy>& Loans(size_t r) { return (*Czytelnicy)[r].wypozyczenia; }
+    TWypozyczenia& Loans(size_t r) { return (*Czytelnicy)[r].wypozyczenia; }
     // The book picker run from the card's "Wypożyczenie", answered inside.
     void Wypozycz(const std::function<void(Tffvrelszukajksi*)>& akcja) {
         EXPECT_TRUE(WModalnym([&] { Wyzwol(karta_, "Button1"); }, [&] { akcja(ffvrelszukajksi); }));

@@ -26,13 +26,13 @@ protected:
     }
 };
 
-std::vector<TWypKsi>& Lustro(size_t b) { return (*Ksiazki)[b].wypozyczenia; }
-std::vector<TWypCzy>& Wyp(size_t r) { return (*Czytelnicy)[r].wypozyczenia; }
+TLustro& Lustro(size_t b) { return (*Ksiazki)[b].wypozyczenia; }
+TWypozyczenia& Wyp(size_t r) { return (*Czytelnicy)[r].wypozyczenia; }
 // The mirror of holding b as a rebuild makes it.
-std::vector<TWypKsi> Odbudowane(size_t b) {
-    std::vector<TWypKsi> zapas = Lustro(b);
+TLustro Odbudowane(size_t b) {
+    TLustro zapas = Lustro(b);
     Ksiazki->OdbudujWypozyczenia(b);
-    std::vector<TWypKsi> wynik = Lustro(b);
+    TLustro wynik = Lustro(b);
     Lustro(b) = zapas;
     return wynik;
 }
@@ -229,7 +229,7 @@ TEST_F(Kontrola, WholeCheckRemovesRepairsAndReports) {
     EXPECT_EQ(w.niesymetrycznychCzytelnikow, 1);
     EXPECT_TRUE(w.Naprawiono());
     EXPECT_TRUE(Ogolne->Zmieniony);
-    EXPECT_EQ(Wyp(1), (std::vector{TWypCzy(0, D(2024, 6, 3), 0, 0)}));
+    EXPECT_EQ(Wyp(1), (TWypozyczenia{TWypCzy(0, D(2024, 6, 3), 0, 0)}));
     for (size_t b = 0; b < 3; ++b) EXPECT_EQ(Lustro(b), Odbudowane(b)) << b;
     EXPECT_TRUE((*Ksiazki)[1].klucz.empty());
     EXPECT_EQ((*Czytelnicy)[0].oddz, 32000);
@@ -301,7 +301,7 @@ TEST_F(Kontrola, WholeCheckCountsAsTheChecksOneByOne) {
         int n5 = 0, n6 = 0;
         for (size_t b = 0; b < Ksiazki->size(); ++b) n5 += SprawdzWypozyczeniaKsiazki(b, true);
         for (size_t r = 0; r < Czytelnicy->size(); ++r) n6 += SprawdzWypozyczeniaCzytelnika(r, true);
-        std::vector<std::vector<TWypKsi>> lustra;
+        std::vector<TLustro> lustra;
         for (const TKsiazka& k : *Ksiazki) lustra.push_back(k.wypozyczenia);
 
         *Ksiazki = ksiazki;

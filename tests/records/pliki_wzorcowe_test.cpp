@@ -132,7 +132,7 @@ TEST_F(PlikiWzorcowe, EachLetterReadsToWhatItsFileHolds) {
         EXPECT_EQ(c.adres, "Polna 1");
         EXPECT_EQ(c.data_zap, 44000);
         EXPECT_EQ(c.kolor, 0x445566u);
-        EXPECT_EQ(c.wypozyczenia, (std::vector<TWypCzy>{TWypCzy(0, 45000, 0, 45020)}));
+        EXPECT_EQ(c.wypozyczenia, (TWypozyczenia{TWypCzy(0, 45000, 0, 45020)}));
 
         ASSERT_EQ(Autorzy->size(), 1u);
         EXPECT_EQ((*Autorzy)[0].Tekst, "Mickiewicz");

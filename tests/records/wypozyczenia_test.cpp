@@ -12,8 +12,8 @@ protected:
         Biblioteka::SetUp();
         Dodaj(3, 2);
     }
-    const std::vector<TWypKsi>& Lustro(size_t b) const { return (*Ksiazki)[b].wypozyczenia; }
-    std::vector<TWypCzy>& Loans(size_t r) { return (*Czytelnicy)[r].wypozyczenia; }
+    const TLustro& Lustro(size_t b) const { return (*Ksiazki)[b].wypozyczenia; }
+    TWypozyczenia& Loans(size_t r) { return (*Czytelnicy)[r].wypozyczenia; }
     double dzis_ = plat::Dzisiaj();
 };
 
