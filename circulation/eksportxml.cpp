@@ -5,8 +5,8 @@
 #include <atomic>
 #include <cstring>
 #include <exception>
-#include <mutex>
 #include <functional>
+#include <mutex>
 #include <set>
 #include <span>
 #include <string_view>

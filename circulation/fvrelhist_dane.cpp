@@ -113,7 +113,7 @@ TDaneWykresu DaneWykresu(int n, double dzis) {
             LiczStatystyke(LISTA_ZEST_ODDZIALY, 0, 0);
             for (size_t i = 0; i < s->size(); ++i) {
                 d.etykiety.push_back((*s)[i].Tekst);
-                d.wartosci.push_back((*s)[i].SumaCen);
+                d.wartosci.push_back(s->SumaCen(i));
             }
             return d;
         }

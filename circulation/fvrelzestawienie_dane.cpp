@@ -106,10 +106,10 @@ void TZestawienie::Sumuj(const std::vector<int32_t>& wiersze) {
     if (s)
         for (int32_t i : wiersze) {
             if (i < 0 || static_cast<size_t>(i) >= s->size()) continue;
-            const TStrItem& w = (*s)[static_cast<size_t>(i)];
-            Sumy[KOL_LICZBA] += w.Liczba;
-            Sumy[KOL_SUMA1] += w.SumaCen;
-            Sumy[KOL_SUMA2] += w.SumaWartosci;
+            const auto p = static_cast<size_t>(i);
+            Sumy[KOL_LICZBA] += (*s)[p].Liczba;
+            Sumy[KOL_SUMA1] += s->SumaCen(p);
+            Sumy[KOL_SUMA2] += s->SumaWartosci(p);
         }
     if (usrednione_) {
         if (Sumy[KOL_LICZBA] == 0) {
@@ -129,12 +129,13 @@ bool TZestawienie::PustyTekst(int32_t i) const {
 std::string TZestawienie::TekstKomorki(int k, int32_t i) const {
     const TStrItemy* s = Slownik();
     if (!s || i < 0 || static_cast<size_t>(i) >= s->size() || k < 0 || k >= KOLUMN) return ".....";
-    const TStrItem& w = (*s)[static_cast<size_t>(i)];
+    const auto p = static_cast<size_t>(i);
+    const TStrItem& w = (*s)[p];
     switch (k) {
         case KOL_TEKST: return w.Tekst.empty() ? std::string("???") : w.Tekst;
         case KOL_LICZBA: return std::to_string(w.Liczba);
         default: {
-            const double suma = k == KOL_SUMA1 ? w.SumaCen : w.SumaWartosci;
+            const double suma = k == KOL_SUMA1 ? s->SumaCen(p) : s->SumaWartosci(p);
             if (usrednione_) return Dwa(w.Liczba < 1 ? 0 : suma / w.Liczba);
             return Daty() ? Calkowita(suma) : Dwa(suma);
         }

@@ -445,6 +445,8 @@ bool TToXml::WierszeWatkami(const TWiersz& wiersz, int watkow, int32_t wierszyBl
         TToXml czesc;
         int32_t wolneDla = 0;     // the block that may be made here next
         int32_t zrobiony = -1;    // the block made here, waiting for the file
+        // Told of both: only the thread making the block and this one wait.
+        std::condition_variable zmiana;
     };
     const std::unique_ptr<TMiejsce[]> miejsca(new TMiejsce[static_cast<size_t>(ileMiejsc)]);
     for (int32_t m = 0; m < ileMiejsc; ++m) {
@@ -452,10 +454,14 @@ bool TToXml::WierszeWatkami(const TWiersz& wiersz, int watkow, int32_t wierszyBl
         miejsca[static_cast<size_t>(m)].wolneDla = m;
     }
     std::mutex mutex;
-    std::condition_variable zmiana;
     int32_t nastepnyBlok = 0;
     bool przerwane = false;
     std::exception_ptr blad;
+    // Under the mutex: every thread that waits stops.
+    const auto przerwij = [&] {
+        przerwane = true;
+        for (int32_t m = 0; m < ileMiejsc; ++m) miejsca[static_cast<size_t>(m)].zmiana.notify_all();
+    };
 
     // A thread takes the blocks one by one in their order, so that the
     // earliest block not yet made is always being made.
@@ -465,7 +471,7 @@ bool TToXml::WierszeWatkami(const TWiersz& wiersz, int watkow, int32_t wierszyBl
         while (!przerwane && nastepnyBlok < blokow) {
             const int32_t b = nastepnyBlok++;
             TMiejsce& miejsce = miejsca[static_cast<size_t>(b % ileMiejsc)];
-            zmiana.wait(blokada, [&] { return przerwane || miejsce.wolneDla == b; });
+            miejsce.zmiana.wait(blokada, [&] { return przerwane || miejsce.wolneDla == b; });
             if (przerwane) break;
             blokada.unlock();
             try {
@@ -478,13 +484,12 @@ bool TToXml::WierszeWatkami(const TWiersz& wiersz, int watkow, int32_t wierszyBl
             } catch (...) {
                 blokada.lock();
                 if (!blad) blad = std::current_exception();
-                przerwane = true;
-                zmiana.notify_all();
+                przerwij();
                 break;
             }
             blokada.lock();
             miejsce.zrobiony = b;
-            zmiana.notify_all();
+            miejsce.zmiana.notify_all();
         }
     };
 
@@ -504,20 +509,19 @@ bool TToXml::WierszeWatkami(const TWiersz& wiersz, int watkow, int32_t wierszyBl
         TMiejsce& miejsce = miejsca[static_cast<size_t>(b % ileMiejsc)];
         {
             std::unique_lock<std::mutex> blokada(mutex);
-            zmiana.wait(blokada, [&] { return przerwane || miejsce.zrobiony == b; });
+            miejsce.zmiana.wait(blokada, [&] { return przerwane || miejsce.zrobiony == b; });
             if (przerwane) break;
         }
         // A file that failed takes no more: the rows are not made in vain.
         const bool dobrze = plik_.Pisz(std::string_view(miejsce.czesc.wyjscie_.dane.get(), miejsce.czesc.wyjscie_.rozmiar));
         const std::lock_guard<std::mutex> blokada(mutex);
         miejsce.wolneDla = b + ileMiejsc;
-        if (!dobrze) przerwane = true;
-        zmiana.notify_all();
+        miejsce.zmiana.notify_all();
+        if (!dobrze) przerwij();
     }
     {
         const std::lock_guard<std::mutex> blokada(mutex);
-        przerwane = true;
-        zmiana.notify_all();
+        przerwij();
     }
     for (std::thread& t : watki) t.join();
     if (blad) {

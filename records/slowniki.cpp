@@ -13,15 +13,6 @@ using plat::Przytnij;
 
 }  // namespace
 
-bool TStrItem::operator<(const TStrItem& b) const {
-    switch (Ogolne ? Ogolne->KolumnaSortowania : 0) {
-        case 1: return Liczba < b.Liczba;
-        case 2: return SumaCen < b.SumaCen;
-        case 3: return SumaWartosci < b.SumaWartosci;
-        default: return plat::PorownajTeksty(Tekst, b.Tekst) < 0;
-    }
-}
-
 void TStrItem::Wczytaj(plat::CzytnikBajtow& s) {
     Tekst = CzytajKrotkiTekst(s);
     Kolor = s.U32();
@@ -36,18 +27,32 @@ std::string TStrItemy::TekstLubPytajnik(unsigned short ref) const {
     return Poprawny(ref) ? std::string(wpisy_[ref].Tekst) : std::string("?");
 }
 
-void TStrItemy::ZerujStatystyke(bool zSumami) {
-    for (TStrItem& w : wpisy_) {
-        w.Liczba = 0;
-        if (zSumami) w.SumaCen = w.SumaWartosci = 0.0;
+bool TStrItemy::Mniejszy(size_t a, size_t b) const {
+    switch (Ogolne ? Ogolne->KolumnaSortowania : 0) {
+        case 1: return wpisy_[a].Liczba < wpisy_[b].Liczba;
+        case 2: return SumaCen(a) < SumaCen(b);
+        case 3: return SumaWartosci(a) < SumaWartosci(b);
+        default: return plat::PorownajTeksty(wpisy_[a].Tekst, wpisy_[b].Tekst) < 0;
     }
+}
+
+void TStrItemy::ZerujStatystyke(bool zSumami) {
+    for (TStrItem& w : wpisy_) w.Liczba = 0;
+    if (zSumami) sumy_.assign(wpisy_.size(), TSumy{});
+}
+
+void TStrItemy::DodajDoSum(size_t i, double cena, double wartosc) {
+    if (i >= sumy_.size()) sumy_.resize(wpisy_.size());
+    sumy_[i].cena += cena;
+    sumy_[i].wartosc += wartosc;
 }
 
 void TStrItemy::Indeksuj() const {
     indeks_.clear();
     indeks_.reserve(wpisy_.size());
     for (size_t i = 0; i < wpisy_.size(); ++i)
-        indeks_.emplace(plat::WielkieLitery(wpisy_[i].Tekst), static_cast<unsigned short>(std::min<size_t>(i, kBrakWpisu)));
+        indeks_.emplace(TMalyTekst(plat::WielkieLitery(wpisy_[i].Tekst)),
+                        static_cast<unsigned short>(std::min<size_t>(i, kBrakWpisu)));
     indeksAktualny_ = true;
 }
 
@@ -60,7 +65,7 @@ unsigned short TStrItemy::Znajdz(std::string_view tekst) const {
 bool TStrItemy::Dopisz(std::string_view tekst, uint32_t kolor) {
     if (wpisy_.size() >= kMaksWpisow) return false;
     tekst = KrotkiTekst(tekst);
-    if (indeksAktualny_) indeks_.emplace(plat::WielkieLitery(tekst), static_cast<unsigned short>(wpisy_.size()));
+    if (indeksAktualny_) indeks_.emplace(TMalyTekst(plat::WielkieLitery(tekst)), static_cast<unsigned short>(wpisy_.size()));
     TStrItem w(tekst);
     w.Kolor = kolor;
     wpisy_.push_back(std::move(w));
@@ -82,6 +87,7 @@ unsigned short TStrItemy::ZnajdzLubDodaj(std::string_view tekst, uint32_t kolor,
 bool TStrItemy::Usun(size_t i) {
     if (i >= wpisy_.size()) return false;
     wpisy_.erase(wpisy_.begin() + static_cast<std::ptrdiff_t>(i));
+    if (i < sumy_.size()) sumy_.erase(sumy_.begin() + static_cast<std::ptrdiff_t>(i));
     indeksAktualny_ = false;
     OznaczZmiane();
     return true;
@@ -101,6 +107,7 @@ void TStrItemy::Wczytaj(plat::CzytnikBajtow& s) {
     nowe.resize(n);
     for (TStrItem& w : nowe) w.Wczytaj(s);
     wpisy_.swap(nowe);
+    if (sumy_.size() > n) sumy_.resize(n);
     indeksAktualny_ = false;
 }
 

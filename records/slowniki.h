@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -21,10 +22,6 @@ public:
     TStrItem() = default;
     explicit TStrItem(std::string_view tekst) : Tekst(tekst) {}
 
-    // The order of the dictionary lists by the sort column published in the
-    // general state: 0 text, 1 occurrences, 2 price sums, 3 value sums.
-    bool operator<(const TStrItem& b) const;
-
     // Reading replaces text and colour and leaves the statistics alone.
     void Wczytaj(plat::CzytnikBajtow& s);
     void Zapisz(plat::PisarzBajtow& s) const;
@@ -32,13 +29,12 @@ public:
     // Mostly short: a dictionary at its limit holds 31999 of them.
     TMalyTekst Tekst;
     uint32_t Kolor = kKolorWpisu;
-    // Computed statistics, never stored.
+    // Computed, never stored. The price and value sums live in the
+    // dictionary (TStrItemy::SumaCen), which holds them only while counted.
     int32_t Liczba = 0;
-    double SumaCen = 0;
-    double SumaWartosci = 0;
 };
 
-static_assert(sizeof(TStrItem) <= 48, "an entry stays small: the dictionaries hold 384000 of them");
+static_assert(sizeof(TStrItem) <= 32, "an entry stays small: the dictionaries hold 384000 of them");
 
 class TStrItemy {
 public:
@@ -56,15 +52,24 @@ public:
     // The text of a reference, or "?" when it names no entry.
     std::string TekstLubPytajnik(unsigned short ref) const;
 
+    // Zeroes the occurrence counts. With sums, the sums of every entry are
+    // zeroed too (they are about to be counted); without, they stay as they
+    // are.
     void ZerujStatystyke(bool zSumami);
     // Counts one occurrence of entry i and adds to its two sums; the text
     // and its index stay as they are.
     void Policz(size_t i, double cena = 0, double wartosc = 0) {
-        TStrItem& w = wpisy_[i];
-        ++w.Liczba;
-        w.SumaCen += cena;
-        w.SumaWartosci += wartosc;
+        ++wpisy_[i].Liczba;
+        if (cena != 0 || wartosc != 0) DodajDoSum(i, cena, wartosc);
     }
+    // The price and value sums of entry i as last counted; 0 where none were
+    // counted (or past the end).
+    double SumaCen(size_t i) const { return i < sumy_.size() ? sumy_[i].cena : 0.0; }
+    double SumaWartosci(size_t i) const { return i < sumy_.size() ? sumy_[i].wartosc : 0.0; }
+    // The order of the dictionary lists and summaries: entry a before entry
+    // b by the sort column published in the general state (0 text,
+    // 1 occurrences, 2 price sums, 3 value sums).
+    bool Mniejszy(size_t a, size_t b) const;
     // The first entry whose text equals the given (trimmed) text, upper case
     // ignored; 32000 when there is none.
     unsigned short Znajdz(std::string_view tekst) const;
@@ -91,11 +96,26 @@ public:
     void Zapisz(plat::PisarzBajtow& s, bool wstrzymany = false) const;
 
 private:
+    struct TSumy {
+        double cena = 0;
+        double wartosc = 0;
+    };
+
     void Indeksuj() const;
+    void DodajDoSum(size_t i, double cena, double wartosc);
+
+    // Hashes a key and a text looked up alike.
+    struct THashTekstu {
+        using is_transparent = void;
+        size_t operator()(std::string_view t) const { return std::hash<std::string_view>{}(t); }
+    };
 
     TWektorBlokow<TStrItem> wpisy_;
+    // The sums by position, in step with wpisy_ wherever they reach; entries
+    // past their end (all of them when it is empty) have none counted.
+    TWektorBlokow<TSumy> sumy_;
     // Upper-cased text -> lowest position of an entry with that text.
-    mutable std::unordered_map<std::string, unsigned short> indeks_;
+    mutable std::unordered_map<TMalyTekst, unsigned short, THashTekstu, std::equal_to<>> indeks_;
     mutable bool indeksAktualny_ = true;
 };
 

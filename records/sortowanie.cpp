@@ -151,12 +151,12 @@ TKluczSortu KluczUpo(const TUpo& u, const TKontekstSortu& c) {
     }
 }
 
-TKluczSortu KluczWpisu(const TStrItem& w, const TKontekstSortu& c) {
+TKluczSortu KluczWpisu(const TStrItemy& s, size_t i, const TKontekstSortu& c) {
     switch (c.kolumna) {
-        case 0: return Tekst(w.Tekst);
-        case 1: return Liczba(w.Liczba);
-        case 2: return Liczba(w.SumaCen);
-        case 3: return Liczba(w.SumaWartosci);
+        case 0: return Tekst(s[i].Tekst);
+        case 1: return Liczba(s[i].Liczba);
+        case 2: return Liczba(s.SumaCen(i));
+        case 3: return Liczba(s.SumaWartosci(i));
         default: return TKluczSortu{};
     }
 }
@@ -242,7 +242,7 @@ void SortujWiersze(std::vector<int>& wiersze) {
             const TStrItemy* s = Slownik(SlownikStatystyki(rodzaj));
             if (!s) return;
             klucz = [&, s](int p) {
-                return p >= 0 && static_cast<size_t>(p) < s->size() ? KluczWpisu((*s)[static_cast<size_t>(p)], c) : TKluczSortu{};
+                return p >= 0 && static_cast<size_t>(p) < s->size() ? KluczWpisu(*s, static_cast<size_t>(p), c) : TKluczSortu{};
             };
             break;
         }

@@ -3,6 +3,7 @@
 // stable, so equal records keep their order in both directions.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,7 +13,7 @@ class TCzytelnik;
 class TWypCzy;
 class TWypKsi;
 class TUpo;
-class TStrItem;
+class TStrItemy;
 
 // A sort key: the text of a text column, or a number.
 struct TKluczSortu {
@@ -40,7 +41,8 @@ TKluczSortu KluczCzytelnika(const TCzytelnik& cz, const TKontekstSortu& c);
 TKluczSortu KluczWypCzy(const TWypCzy& w, const TKontekstSortu& c);
 TKluczSortu KluczWypKsi(const TWypKsi& w, const TKontekstSortu& c);
 TKluczSortu KluczUpo(const TUpo& u, const TKontekstSortu& c);
-TKluczSortu KluczWpisu(const TStrItem& w, const TKontekstSortu& c);
+// Entry i of the dictionary (the sums are the dictionary's).
+TKluczSortu KluczWpisu(const TStrItemy& s, size_t i, const TKontekstSortu& c);
 
 // Sorts the positions by the keys that klucz gives for them, stably;
 // descending reverses the order of different keys only.

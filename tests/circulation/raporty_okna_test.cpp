@@ -130,6 +130,16 @@ TEST_F(OknaRaportow, TheSummaryFiltersThroughTheListsFilterDialogAndSortsByAHead
         EXPECT_EQ(Komorka(okno.CellEdi1, 0, 1), "Beta");
         okno.CellEdi1->OnTopInfoAkcja(okno.CellEdi1, 1, 1, 0);
         EXPECT_EQ(Komorka(okno.CellEdi1, 0, 0), "Alfa");
+        // The price and value headers sort by the sums the summary counted
+        // (still descending, then a second click reverses).
+        const struct {
+            int kolumna;
+            const char* wiersze[3];
+        } klikniecia[] = {{2, {"Alfa", "Beta", "???"}}, {3, {"Alfa", "Beta", "???"}}, {3, {"???", "Beta", "Alfa"}}};
+        for (const auto& k : klikniecia) {
+            okno.CellEdi1->OnTopInfoAkcja(okno.CellEdi1, k.kolumna, 1, 0);
+            for (int y = 0; y < 3; ++y) EXPECT_EQ(Komorka(okno.CellEdi1, 0, y), k.wiersze[y]) << k.kolumna << " " << y;
+        }
         // Ctrl+F: the lists' filter dialog with one row per column, "a" typed for the first.
         EXPECT_TRUE(WModalnym([&] { Klawisz(okno.CellEdi1, Qt::Key_F, Qt::ControlModifier); }, [&] {
             EXPECT_EQ(QApplication::activeModalWidget(), &filtr);

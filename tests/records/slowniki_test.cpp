@@ -1,9 +1,16 @@
 #include "slowniki.h"
 
+#include <malloc.h>
+
+#include <utility>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "cp1250.h"
+#include "kolumny.h"
 #include "ogolne.h"
+#include "sortowanie.h"
 
 namespace {
 
@@ -147,6 +154,26 @@ TEST_F(Slowniki, StreamForm) {
     EXPECT_TRUE(t.empty());
 }
 
+TEST_F(Slowniki, ShortTextsTakeNoBlockOfTheirOwnInTheEntriesOrTheIndex) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer keeps the heap to itself";
+#endif
+    // 1000 entries of 20 bytes, read from their section, then searched.
+    TStrItemy s;
+    for (int i = 0; i < 1000; ++i) s.Dopisz("Wpis slownika " + std::to_string(100000 + i), kKolorWpisu);
+    plat::PisarzBajtow w;
+    s.Zapisz(w);
+    TStrItemy t;
+    plat::CzytnikBajtow r(w.Dane());
+    size_t przed = mallinfo2().uordblks;
+    t.Wczytaj(r);
+    EXPECT_LE(mallinfo2().uordblks - przed, 1000 * 48 + 256);
+    przed = mallinfo2().uordblks;
+    EXPECT_EQ(t.Znajdz("wpis slownika 100999"), 999);
+    // a node of the index (64 bytes from malloc) and its share of the buckets
+    EXPECT_LE(mallinfo2().uordblks - przed, 1000 * (64 + 16));
+}
+
 TEST_F(Slowniki, BadSectionsAreReadErrors) {
     TStrItemy t;
     t.Dopisz("zostaje", 1);
@@ -161,17 +188,119 @@ TEST_F(Slowniki, BadSectionsAreReadErrors) {
 }
 
 TEST_F(Slowniki, OrderBySortColumn) {
-    TStrItem a(C("Łódź")), b("Mama");
-    a.Liczba = 5;
-    b.Liczba = 2;
-    a.SumaCen = 1;
-    b.SumaCen = 3;
-    Ogolne->KolumnaSortowania = 0;
-    EXPECT_TRUE(a < b);
-    Ogolne->KolumnaSortowania = 1;
-    EXPECT_TRUE(b < a);
+    TStrItemy s;
+    s.Dopisz(C("Łódź"), kKolorWpisu);
+    s.Dopisz("Mama", kKolorWpisu);
+    for (int i = 0; i < 5; ++i) s.Policz(0, i == 0 ? 1 : 0, 4);
+    for (int i = 0; i < 2; ++i) s.Policz(1, 1.5, 0.5);
+    const struct {
+        int kolumna;
+        bool pierwszyPrzed;  // entry 0 before entry 1
+    } przypadki[] = {{0, true}, {1, false}, {2, true}, {3, false}};
+    for (const auto& p : przypadki) {
+        Ogolne->KolumnaSortowania = p.kolumna;
+        EXPECT_EQ(s.Mniejszy(0, 1), p.pierwszyPrzed) << "kolumna " << p.kolumna;
+        EXPECT_EQ(s.Mniejszy(1, 0), !p.pierwszyPrzed) << "kolumna " << p.kolumna;
+    }
     Ogolne->KolumnaSortowania = 2;
-    EXPECT_TRUE(a < b);
+    s.ZerujStatystyke(false);  // the sums stay as counted
+    EXPECT_TRUE(s.Mniejszy(0, 1));
+    s.ZerujStatystyke(true);  // zeroed: neither comes first
+    EXPECT_FALSE(s.Mniejszy(0, 1));
+    EXPECT_FALSE(s.Mniejszy(1, 0));
+}
+
+// The sums are kept beside the entries: each entry operation keeps them with
+// their entries, and positions without counted sums read 0.
+TEST_F(Slowniki, SumsFollowTheirEntries) {
+    TStrItemy s;
+    for (const char* t : {"a", "b", "c", "d"}) s.Dopisz(t, kKolorWpisu);
+    auto sumy = [&] {
+        std::vector<std::pair<double, double>> v;
+        for (size_t i = 0; i <= s.size(); ++i) v.emplace_back(s.SumaCen(i), s.SumaWartosci(i));
+        return v;
+    };
+    using V = std::vector<std::pair<double, double>>;
+    EXPECT_EQ(sumy(), V(5, {0, 0}));  // none counted yet
+
+    s.Policz(1, 2, 0);
+    s.Policz(1, 0, 20);  // a value without a price
+    s.Policz(3, 4, 40);
+    s.Policz(3, 0.5, 0);
+    s.Policz(0);  // a count alone adds nothing
+    EXPECT_EQ(sumy(), (V{{0, 0}, {2, 20}, {0, 0}, {4.5, 40}, {0, 0}}));
+    EXPECT_EQ(s[3].Liczba, 2);
+
+    ASSERT_TRUE(s.Usun(0));
+    EXPECT_EQ(sumy(), (V{{2, 20}, {0, 0}, {4.5, 40}, {0, 0}}));
+    ASSERT_TRUE(s.Dopisz("e", kKolorWpisu));  // appended without sums
+    s.Policz(3, 1, 1);
+    EXPECT_EQ(sumy(), (V{{2, 20}, {0, 0}, {4.5, 40}, {1, 1}, {0, 0}}));
+    ASSERT_TRUE(s.Usun(3));
+    EXPECT_EQ(sumy(), (V{{2, 20}, {0, 0}, {4.5, 40}, {0, 0}}));
+
+    // Reading keeps the sums of the positions it overwrites, like the counts.
+    TStrItemy dwa;
+    dwa.Dopisz("x", 1);
+    dwa.Dopisz("y", 1);
+    plat::PisarzBajtow w;
+    dwa.Zapisz(w);
+    plat::CzytnikBajtow r(w.Dane());
+    s.Wczytaj(r);
+    EXPECT_EQ(sumy(), (V{{2, 20}, {0, 0}, {0, 0}}));
+    ASSERT_TRUE(s.Dopisz("z", kKolorWpisu));  // the dropped third position comes back empty
+    EXPECT_EQ(sumy(), (V{{2, 20}, {0, 0}, {0, 0}, {0, 0}}));
+
+    // A copy and a swap carry the sums; resetting with sums zeroes them,
+    // without sums leaves them as they are.
+    TStrItemy kopia = s;
+    TStrItemy inny;
+    std::swap(inny, kopia);
+    EXPECT_DOUBLE_EQ(inny.SumaWartosci(0), 20);
+    EXPECT_EQ(kopia.SumaCen(0), 0);
+    s.ZerujStatystyke(true);
+    EXPECT_EQ(sumy(), V(4, {0, 0}));
+    EXPECT_EQ(s[0].Liczba, 0);
+    inny.ZerujStatystyke(false);
+    EXPECT_DOUBLE_EQ(inny.SumaWartosci(0), 20);
+    EXPECT_EQ(inny[0].Liczba, 0);
+    inny.Policz(2, 3, 0);
+    EXPECT_DOUBLE_EQ(inny.SumaCen(2), 3);
+}
+
+// A summary sorted by a sum column: ascending, descending, after a reset
+// without sums (which leaves them), and once the sums were zeroed, when every
+// key is 0 and the rows keep their order.
+TEST_F(Slowniki, SummaryRowsSortBySums) {
+    TStrItemy& s = *Wydawnictwa;
+    for (const char* t : {"a", "b", "c", "d", "e"}) s.Dopisz(t, kKolorWpisu);
+    s.ZerujStatystyke(true);
+    const double ceny[] = {3, 1, 3, 0, 2}, wartosci[] = {5, 5, 1, 0, 9};
+    for (size_t i = 0; i < 5; ++i) s.Policz(i, ceny[i], wartosci[i]);
+    const struct {
+        int kolumna;
+        bool malejaco;
+        int zerowanie;  // before sorting: 0 none, 1 a reset without sums, 2 with sums
+        std::vector<int> wiersze;
+    } przypadki[] = {
+        {2, false, 0, {3, 1, 4, 0, 2}},
+        {2, true, 0, {0, 2, 4, 1, 3}},  // equal sums keep their order both ways
+        {3, false, 0, {3, 2, 0, 1, 4}},
+        {3, true, 0, {4, 0, 1, 2, 3}},
+        {2, false, 1, {3, 1, 4, 0, 2}},
+        {3, true, 1, {4, 0, 1, 2, 3}},
+        {2, false, 2, {0, 1, 2, 3, 4}},
+        {3, true, 2, {0, 1, 2, 3, 4}},
+    };
+    for (const auto& p : przypadki) {
+        if (p.zerowanie) s.ZerujStatystyke(p.zerowanie == 2);
+        Ogolne->RodzajListy = LISTA_ZEST_WYDAWNICTWA;
+        Ogolne->KolumnaSortowania = p.kolumna;
+        Ogolne->Malejaco = p.malejaco;
+        std::vector<int> w = {0, 1, 2, 3, 4};
+        SortujWiersze(w);
+        EXPECT_EQ(w, p.wiersze) << "kolumna " << p.kolumna << (p.malejaco ? " malejąco" : "") << " zerowanie " << p.zerowanie;
+    }
 }
 
 }  // namespace

@@ -18,8 +18,8 @@ protected:
             Wypelnij(o.id, 3);
             TStrItemy& s = *Slownik(o.id);
             for (size_t i = 0; i < s.size(); ++i) {
+                s.Policz(i, 7.5, 7.5);
                 s[i].Liczba = 99;
-                s[i].SumaCen = s[i].SumaWartosci = 7.5;
             }
         }
         Dodaj(3, 3);
@@ -62,14 +62,14 @@ void Licz(const Oczekiwane& o, double od = 0, double do_ = 0) {
     TStrItemy& s = *Slownik(o.slownik);
     std::vector<double> ceny, wartosci;
     for (size_t i = 0; i < 3; ++i) {
-        ceny.push_back(o.ceny.empty() ? s[i].SumaCen : o.ceny[i]);
-        wartosci.push_back(o.wartosci.empty() ? s[i].SumaWartosci : o.wartosci[i]);
+        ceny.push_back(o.ceny.empty() ? s.SumaCen(i) : o.ceny[i]);
+        wartosci.push_back(o.wartosci.empty() ? s.SumaWartosci(i) : o.wartosci[i]);
     }
     LiczStatystyke(o.kod, od, do_);
     for (size_t i = 0; i < 3; ++i) {
         EXPECT_EQ(s[i].Liczba, o.liczby[i]) << "kod " << o.kod << " wpis " << i;
-        EXPECT_DOUBLE_EQ(s[i].SumaCen, ceny[i]) << "kod " << o.kod << " wpis " << i;
-        EXPECT_DOUBLE_EQ(s[i].SumaWartosci, wartosci[i]) << "kod " << o.kod << " wpis " << i;
+        EXPECT_DOUBLE_EQ(s.SumaCen(i), ceny[i]) << "kod " << o.kod << " wpis " << i;
+        EXPECT_DOUBLE_EQ(s.SumaWartosci(i), wartosci[i]) << "kod " << o.kod << " wpis " << i;
     }
 }
 
@@ -119,7 +119,10 @@ TEST_F(Statystyka, OtherCodesDoNothing) {
         EXPECT_EQ(SlownikStatystyki(kod), 0);
         LiczStatystyke(kod, 0, 0);
     }
-    for (const TOpisSlownika& o : kSlowniki) EXPECT_EQ((*Slownik(o.id))[0].Liczba, 99) << o.id;
+    for (const TOpisSlownika& o : kSlowniki) {
+        EXPECT_EQ((*Slownik(o.id))[0].Liczba, 99) << o.id;
+        EXPECT_DOUBLE_EQ(Slownik(o.id)->SumaCen(0), 7.5) << o.id;
+    }
 }
 
 TEST_F(Statystyka, NoReferencesLeaveEveryCountAtZero) {
