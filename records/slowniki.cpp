@@ -39,7 +39,6 @@ bool TStrItemy::Mniejszy(size_t a, size_t b) const {
 void TStrItemy::ZerujStatystyke(bool zSumami) {
     for (TStrItem& w : wpisy_) w.Liczba = 0;
     if (zSumami) sumy_.assign(wpisy_.size(), TSumy{});
-    else TWektorBlokow<TSumy>().swap(sumy_);
 }
 
 void TStrItemy::DodajDoSum(size_t i, double cena, double wartosc) {

@@ -53,8 +53,8 @@ public:
     std::string TekstLubPytajnik(unsigned short ref) const;
 
     // Zeroes the occurrence counts. With sums, the sums of every entry are
-    // zeroed too (they are about to be counted); without, they are dropped
-    // and their memory freed.
+    // zeroed too (they are about to be counted); without, they stay as they
+    // are.
     void ZerujStatystyke(bool zSumami);
     // Counts one occurrence of entry i and adds to its two sums; the text
     // and its index stay as they are.

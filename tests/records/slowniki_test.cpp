@@ -202,8 +202,10 @@ TEST_F(Slowniki, OrderBySortColumn) {
         EXPECT_EQ(s.Mniejszy(0, 1), p.pierwszyPrzed) << "kolumna " << p.kolumna;
         EXPECT_EQ(s.Mniejszy(1, 0), !p.pierwszyPrzed) << "kolumna " << p.kolumna;
     }
-    s.ZerujStatystyke(false);  // no sums: neither comes first
     Ogolne->KolumnaSortowania = 2;
+    s.ZerujStatystyke(false);  // the sums stay as counted
+    EXPECT_TRUE(s.Mniejszy(0, 1));
+    s.ZerujStatystyke(true);  // zeroed: neither comes first
     EXPECT_FALSE(s.Mniejszy(0, 1));
     EXPECT_FALSE(s.Mniejszy(1, 0));
 }
@@ -250,7 +252,7 @@ TEST_F(Slowniki, SumsFollowTheirEntries) {
     EXPECT_EQ(sumy(), (V{{2, 20}, {0, 0}, {0, 0}, {0, 0}}));
 
     // A copy and a swap carry the sums; resetting with sums zeroes them,
-    // without sums drops them.
+    // without sums leaves them as they are.
     TStrItemy kopia = s;
     TStrItemy inny;
     std::swap(inny, kopia);
@@ -260,13 +262,15 @@ TEST_F(Slowniki, SumsFollowTheirEntries) {
     EXPECT_EQ(sumy(), V(4, {0, 0}));
     EXPECT_EQ(s[0].Liczba, 0);
     inny.ZerujStatystyke(false);
-    EXPECT_EQ(inny.SumaWartosci(0), 0);
+    EXPECT_DOUBLE_EQ(inny.SumaWartosci(0), 20);
+    EXPECT_EQ(inny[0].Liczba, 0);
     inny.Policz(2, 3, 0);
     EXPECT_DOUBLE_EQ(inny.SumaCen(2), 3);
 }
 
-// A summary sorted by a sum column: ascending, descending, and once the
-// sums were dropped, every key is 0 and the rows keep their order.
+// A summary sorted by a sum column: ascending, descending, after a reset
+// without sums (which leaves them), and once the sums were zeroed, when every
+// key is 0 and the rows keep their order.
 TEST_F(Slowniki, SummaryRowsSortBySums) {
     TStrItemy& s = *Wydawnictwa;
     for (const char* t : {"a", "b", "c", "d", "e"}) s.Dopisz(t, kKolorWpisu);
@@ -276,24 +280,26 @@ TEST_F(Slowniki, SummaryRowsSortBySums) {
     const struct {
         int kolumna;
         bool malejaco;
-        bool zSumami;
+        int zerowanie;  // before sorting: 0 none, 1 a reset without sums, 2 with sums
         std::vector<int> wiersze;
     } przypadki[] = {
-        {2, false, true, {3, 1, 4, 0, 2}},
-        {2, true, true, {0, 2, 4, 1, 3}},  // equal sums keep their order both ways
-        {3, false, true, {3, 2, 0, 1, 4}},
-        {3, true, true, {4, 0, 1, 2, 3}},
-        {2, false, false, {0, 1, 2, 3, 4}},
-        {3, true, false, {0, 1, 2, 3, 4}},
+        {2, false, 0, {3, 1, 4, 0, 2}},
+        {2, true, 0, {0, 2, 4, 1, 3}},  // equal sums keep their order both ways
+        {3, false, 0, {3, 2, 0, 1, 4}},
+        {3, true, 0, {4, 0, 1, 2, 3}},
+        {2, false, 1, {3, 1, 4, 0, 2}},
+        {3, true, 1, {4, 0, 1, 2, 3}},
+        {2, false, 2, {0, 1, 2, 3, 4}},
+        {3, true, 2, {0, 1, 2, 3, 4}},
     };
     for (const auto& p : przypadki) {
-        if (!p.zSumami) s.ZerujStatystyke(false);
+        if (p.zerowanie) s.ZerujStatystyke(p.zerowanie == 2);
         Ogolne->RodzajListy = LISTA_ZEST_WYDAWNICTWA;
         Ogolne->KolumnaSortowania = p.kolumna;
         Ogolne->Malejaco = p.malejaco;
         std::vector<int> w = {0, 1, 2, 3, 4};
         SortujWiersze(w);
-        EXPECT_EQ(w, p.wiersze) << "kolumna " << p.kolumna << (p.malejaco ? " malejąco" : "") << (p.zSumami ? "" : " bez sum");
+        EXPECT_EQ(w, p.wiersze) << "kolumna " << p.kolumna << (p.malejaco ? " malejąco" : "") << " zerowanie " << p.zerowanie;
     }
 }
 

@@ -9,7 +9,7 @@
 namespace {
 
 // Every dictionary holds three entries; the statistics start from values
-// that show whether they were reset.
+// that show whether they were reset or left untouched.
 class Statystyka : public Biblioteka {
 protected:
     void SetUp() override {
@@ -52,18 +52,24 @@ struct Oczekiwane {
     int kod;
     int slownik;
     std::vector<int> liczby;
-    std::vector<double> ceny, wartosci;  // empty: no sums are counted, and the old ones are dropped
+    std::vector<double> ceny, wartosci;  // empty: the sums stay untouched
 };
 
-// Fills the statistics of the code and compares them.
+// Fills the statistics of the code and compares them; sums to be left
+// untouched must keep what they held before.
 void Licz(const Oczekiwane& o, double od = 0, double do_ = 0) {
     EXPECT_EQ(SlownikStatystyki(o.kod), o.slownik);
     TStrItemy& s = *Slownik(o.slownik);
+    std::vector<double> ceny, wartosci;
+    for (size_t i = 0; i < 3; ++i) {
+        ceny.push_back(o.ceny.empty() ? s.SumaCen(i) : o.ceny[i]);
+        wartosci.push_back(o.wartosci.empty() ? s.SumaWartosci(i) : o.wartosci[i]);
+    }
     LiczStatystyke(o.kod, od, do_);
     for (size_t i = 0; i < 3; ++i) {
         EXPECT_EQ(s[i].Liczba, o.liczby[i]) << "kod " << o.kod << " wpis " << i;
-        EXPECT_DOUBLE_EQ(s.SumaCen(i), o.ceny.empty() ? 0 : o.ceny[i]) << "kod " << o.kod << " wpis " << i;
-        EXPECT_DOUBLE_EQ(s.SumaWartosci(i), o.wartosci.empty() ? 0 : o.wartosci[i]) << "kod " << o.kod << " wpis " << i;
+        EXPECT_DOUBLE_EQ(s.SumaCen(i), ceny[i]) << "kod " << o.kod << " wpis " << i;
+        EXPECT_DOUBLE_EQ(s.SumaWartosci(i), wartosci[i]) << "kod " << o.kod << " wpis " << i;
     }
 }
 
