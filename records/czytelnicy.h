@@ -89,7 +89,7 @@ public:
     unsigned short oddz = 32000;
 };
 // 50000 readers at the limits: five texts of 24 bytes each.
-static_assert(sizeof(TCzytelnik) == 224);
+static_assert(sizeof(TCzytelnik) == 208);
 
 class TCzytelnicy : public TZbior<TCzytelnik> {
 public:

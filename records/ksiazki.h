@@ -107,7 +107,7 @@ public:
     uint8_t denom = 0;
 };
 // 50000 holdings at the limits: ten texts of 24 bytes each.
-static_assert(sizeof(TKsiazka) == 368);
+static_assert(sizeof(TKsiazka) == 352);
 
 class TKsiazki : public TZbior<TKsiazka> {
 public:
