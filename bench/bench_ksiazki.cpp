@@ -123,7 +123,7 @@ void BM_Wklejenie(benchmark::State& state) {
     siatka->UstawKursor(0, 0);
     for (auto _ : state) {
         state.PauseTiming();
-        (*Ksiazki)[static_cast<size_t>(ffvrelksiazka->Rekord(999))].tyt.clear();
+        (*Ksiazki)[static_cast<size_t>(ffvrelksiazka->Rekord(999))].tyt = "";
         state.ResumeTiming();
         Klawisz(siatka, Qt::Key_V, Qt::ControlModifier, QString());
     }

@@ -1,6 +1,8 @@
 // Loading and saving a library at the limits.
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 
 #include <malloc.h>
@@ -18,12 +20,25 @@ TGenerowanaBiblioteka& Biblioteka() {
     return b;
 }
 
-std::string Folder() {
-    static std::string f = [] {
+// The files of the run, in a folder of their own that goes with the run: a
+// file at the limits is 48 MB, and every run would leave its copies behind.
+class TFolderBiegu {
+public:
+    TFolderBiegu() {
         char wzor[] = "/tmp/velmora-bench-XXXXXX";
-        return std::string(::mkdtemp(wzor)) + "/";
-    }();
-    return f;
+        if (!::mkdtemp(wzor)) throw std::runtime_error("no folder for the benchmark's files");
+        sciezka = std::string(wzor) + "/";
+    }
+    ~TFolderBiegu() {
+        std::error_code blad;
+        if (!sciezka.empty()) std::filesystem::remove_all(sciezka, blad);
+    }
+    std::string sciezka;
+};
+
+std::string Folder() {
+    static TFolderBiegu f;
+    return f.sciezka;
 }
 
 // A field of /proc/self/status in bytes (VmRSS, VmHWM); 0 when unknown.

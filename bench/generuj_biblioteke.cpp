@@ -12,7 +12,7 @@
 
 namespace {
 
-std::string Sql(const std::string& cp1250) {
+std::string Sql(std::string_view cp1250) {
     std::string s = "'";
     for (char z : plat::Cp1250DoUtf8(cp1250)) {
         if (z == '\'') s += '\'';

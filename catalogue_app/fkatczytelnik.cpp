@@ -85,20 +85,20 @@ void Tffkatczytelnik::Pokaz() {
 
 std::string Tffkatczytelnik::TekstPola(int k, const TCzytelnik& r) {
     switch (k) {
-        case KC_NAZWISKO: return r.nazw;
-        case KC_IMIE: return r.imie;
+        case KC_NAZWISKO: return std::string(r.nazw);
+        case KC_IMIE: return std::string(r.imie);
         case KC_NUMER_KARTY: return r.num_kart == -1 ? kBrak : std::to_string(r.num_kart);
         case KC_PLACOWKA: return Lista(Placowki, r.plac);
         case KC_POZIOM: return Wpis(Poziomy, r.poziom);
         case KC_ODDZIAL: return Wpis(Oddzialy, r.oddz);
         case KC_TYP: return Lista(TypyCzytelnikow, r.typ);
-        case KC_ADRES: return r.adres;
-        case KC_OPIS: return r.opis;
+        case KC_ADRES: return std::string(r.adres);
+        case KC_OPIS: return std::string(r.opis);
         case KC_DATA_ZAPISANIA: return Data(r.data_zap);
         case KC_DATA_WYPISANIA: return Data(r.data_wyp);
         case KC_IL_WYP: return std::to_string(r.LiczbaWypozyczen());
         case KC_IL_ZALEGLOSCI: return std::to_string(r.LiczbaZaleglosci());
-        case KC_UWAGI: return r.uwagi;
+        case KC_UWAGI: return std::string(r.uwagi);
         default: return std::string();
     }
 }

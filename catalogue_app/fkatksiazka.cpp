@@ -112,33 +112,33 @@ void Tffkatksiazka::NowyKatalog() {
 
 std::string Tffkatksiazka::TekstKomorki(int k, const TKsiazka& b) {
     switch (k) {
-        case KK_TYTUL: return b.tyt;
+        case KK_TYTUL: return std::string(b.tyt);
         case KK_SERIA: return Wpis(Serie, b.seria_wyd);
         case KK_AUTOR: return Wpis(Autorzy, b.aut);
         case KK_RODZAJ: return Lista(Rodzaje, b.rodz);
         case KK_WYDAWNICTWO: return Wpis(Wydawnictwa, b.wyd);
         case KK_ROK_WYDANIA: return std::to_string(b.rok_wyd);
         case KK_TOM: return b.tom >= 1 ? std::to_string(b.tom) : std::string();
-        case KK_SYGNATURA: return b.sygn;
-        case KK_NUMER_INW: return b.num_inw;
-        case KK_ISBN: return b.isbn;
+        case KK_SYGNATURA: return std::string(b.sygn);
+        case KK_NUMER_INW: return std::string(b.num_inw);
+        case KK_ISBN: return std::string(b.isbn);
         case KK_KLUCZE: return Lista(Klucze, b.klucz);
-        case KK_UKD: return b.ukd;
-        case KK_OPIS: return b.opis;
+        case KK_UKD: return std::string(b.ukd);
+        case KK_OPIS: return std::string(b.opis);
         // As stored: the pre-denomination amounts are not converted here.
         case KK_CENA: return Kwota(b.cena);
         case KK_WARTOSC: return Kwota(b.wart);
         case KK_DENOMINACJA: return b.denom ? "Tak" : "";
         case KK_ODPOWIADA: return Wpis(Odpowiedzialni, b.odpow);
-        case KK_DOWOD_NABYCIA: return b.dow_nab;
+        case KK_DOWOD_NABYCIA: return std::string(b.dow_nab);
         case KK_FORMA_NABYCIA: return Wpis(FormyNabycia, b.form_nab);
         case KK_DATA_WPISU: return Data(b.data_wpis);
-        case KK_NUMER_UBYTKU: return b.num_ubyt;
-        case KK_DOWOD_KASACJI: return b.dow_kas;
+        case KK_NUMER_UBYTKU: return std::string(b.num_ubyt);
+        case KK_DOWOD_KASACJI: return std::string(b.dow_kas);
         case KK_POWOD_KASACJI: return Wpis(PowodyKasacji, b.pow_kas);
         case KK_DATA_KASACJI: return Data(b.data_kas);
         case KK_IL_WYP: return b.wypozyczenia.empty() ? std::string() : std::to_string(b.wypozyczenia.size());
-        case KK_UWAGI: return b.uwagi;
+        case KK_UWAGI: return std::string(b.uwagi);
         default: return std::string();
     }
 }

@@ -31,7 +31,7 @@ std::string TekstOddzialu(const std::vector<TCzytelnikOddzialu>& wiersze, int kl
     switch (x) {
         case 0:
             return Czytelnicy && static_cast<size_t>(w.czytelnik) < Czytelnicy->size()
-                       ? (*Czytelnicy)[static_cast<size_t>(w.czytelnik)].nazw
+                       ? std::string((*Czytelnicy)[static_cast<size_t>(w.czytelnik)].nazw)
                        : std::string();
         case 1: return std::to_string(w.wypozyczen);
         case 2: return std::to_string(w.wczytaniu);

@@ -22,7 +22,7 @@ namespace {
 
 enum KolumnaUpomnienia : int32_t { KU_IMIE = 0, KU_NAZWISKO, KU_ODDZIAL, KU_TYTUL, KU_AUTOR, KU_DATA_WYP };
 
-void TekstLubBlad(TTekstOczka& oczko, const std::string& t) {
+void TekstLubBlad(TTekstOczka& oczko, std::string_view t) {
     if (t.empty()) Wypozyczalnia::OznaczBlad(oczko);
     else oczko.UstawTekst(0, t);
 }

@@ -130,7 +130,9 @@ void Tffvrelwypozczyt::UstawCzytelnika(int32_t r) {
     Czytelnik = r;
     Ogolne->BiezacyCzytelnik = r;
     const TCzytelnik& c = (*Czytelnicy)[static_cast<size_t>(r)];
-    std::string tytul = c.imie + " " + c.nazw;
+    std::string tytul(c.imie);
+    tytul += ' ';
+    tytul += c.nazw;
     if (Opcje->Czytelnicy[KC_NUMER_KARTY].Pozycja > 0) tytul += " (karta nr " + std::to_string(c.num_kart) + ")";
     setWindowTitle(plat::QTekst(tytul));
     Odswiez(TOdswiez::Wszystko);

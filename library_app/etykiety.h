@@ -37,7 +37,9 @@ inline std::function<void(const QString& tytul, const TListaEtykiet& etykiety)> 
 // False (nothing added) for a holding with no inventory number.
 inline bool DodajEtykieteKsiazki(TListaEtykiet& etykiety, const TKsiazka& k) {
     if (k.num_inw.empty()) return false;
-    etykiety.emplace_back(k.tyt, "$" + k.num_inw);
+    std::string numer("$");
+    numer += k.num_inw;
+    etykiety.emplace_back(std::string(k.tyt), std::move(numer));
     return true;
 }
 
@@ -45,6 +47,9 @@ inline bool DodajEtykieteKsiazki(TListaEtykiet& etykiety, const TKsiazka& k) {
 // number. False (nothing added) for a reader whose card number is not above 0.
 inline bool DodajEtykieteCzytelnika(TListaEtykiet& etykiety, const TCzytelnik& c) {
     if (c.num_kart <= 0) return false;
-    etykiety.emplace_back(c.imie + " " + c.nazw, "%" + std::to_string(c.num_kart));
+    std::string nazwa(c.imie);
+    nazwa += ' ';
+    nazwa += c.nazw;
+    etykiety.emplace_back(std::move(nazwa), "%" + std::to_string(c.num_kart));
     return true;
 }

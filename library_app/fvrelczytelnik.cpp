@@ -43,7 +43,7 @@ using Wypozyczalnia::OznaczBlad;
 
 namespace {
 
-void Tekst(TTekstOczka& oczko, const std::string& t, bool znaczPuste) {
+void Tekst(TTekstOczka& oczko, std::string_view t, bool znaczPuste) {
     oczko.UstawTekst(0, t);
     if (znaczPuste && t.empty()) OznaczBlad(oczko);
 }
@@ -113,7 +113,7 @@ bool NumerKarty(std::string_view tekst, int32_t& numer) {
     return blad == std::errc() && koniec == tekst.data() + tekst.size();
 }
 
-std::string& PoleTekstu(TCzytelnik& c, int k) {
+TMalyTekst& PoleTekstu(TCzytelnik& c, int k) {
     switch (k) {
         case KC_NAZWISKO: return c.nazw;
         case KC_IMIE: return c.imie;
@@ -416,7 +416,7 @@ void Tffvrelczytelnik::CellEdi1AkcjaEdit(TCellEdi*, int x, int y, uint16_t& Key,
     const std::vector<int> wiersze = ZaznaczoneWiersze();
     auto kazdy = [&](auto zapis) { ZapiszWZaznaczonych(x, wiersze, zapis); };
     if (KolumnaTekstu(k)) {
-        std::string t = PoleTekstu(c, k);
+        std::string t(PoleTekstu(c, k));
         // The long texts stop where the data file stops keeping them.
         const int maks = k == KC_OPIS || k == KC_UWAGI ? static_cast<int>(kNajdluzszyKrotkiTekst) : 100;
         if (MiniEdi && MiniEdi->Tekst(t, Key, maks, k == KC_UWAGI))
@@ -536,7 +536,7 @@ void Tffvrelczytelnik::CellEdi1ClipboardToOczko(TCellEdi*, int x, int y, std::st
         zmiana = true;
     };
     if (KolumnaTekstu(k)) {
-        ustaw(PoleTekstu(c, k), std::string(KrotkiTekst(tekst)));
+        ustaw(PoleTekstu(c, k), KrotkiTekst(tekst));
     } else if (k == KC_NUMER_KARTY) {
         int32_t n = 0;
         if (NumerKarty(tekst, n)) ustaw(c.num_kart, n);
@@ -617,7 +617,7 @@ bool Tffvrelczytelnik::UstawTekstZaznaczonych(const std::string& tekst) {
     };
     if (KolumnaTekstu(k)) {
         return kazdy([&](TCzytelnik& c) {
-            std::string& pole = PoleTekstu(c, k);
+            TMalyTekst& pole = PoleTekstu(c, k);
             const std::string_view nowy = KrotkiTekst(tekst);
             const bool inny = pole != nowy;
             pole = nowy;

@@ -149,7 +149,7 @@ void Tffvrelksiazka::CellEdi1AkcjaEdit(TCellEdi*, int x, int y, uint16_t& Key, i
     const TRegula r = Regula(k);
 
     if (KolumnaKsiazkiJestTekstem(k) || ((k == KK_NUMER_INW || k == KK_NUMER_UBYTKU) && !NumeryJakLiczby())) {
-        std::string t = *PoleTekstuKsiazki(b, k);
+        std::string t(*PoleTekstuKsiazki(b, k));
         // Typing stops where the data file stops keeping the text.
         const int maks = static_cast<int>(std::min<size_t>(static_cast<size_t>(r.maks), NajdluzszyTekstKsiazki(k)));
         if (MiniEdi && MiniEdi->Tekst(t, Key, maks, r.wiersze))
@@ -201,7 +201,7 @@ void Tffvrelksiazka::CellEdi1AkcjaEdit(TCellEdi*, int x, int y, uint16_t& Key, i
 bool Tffvrelksiazka::EdytujNumer(int k, int x, int y, uint16_t& Key, int Button) {
     const bool inwentarzowy = k == KK_NUMER_INW;
     int32_t& ostatni = inwentarzowy ? OstatniNumerInwentarzowy : OstatniNumerUbytku;
-    std::string& numer = *PoleTekstuKsiazki(Ksiazka(y), k);
+    const TMalyTekst& numer = *PoleTekstuKsiazki(Ksiazka(y), k);
     if (Button == 1 && WiodacaLiczba(numer) == 0) {
         // Free numbers, one after another, for every selected row.
         ZapiszWZaznaczonych(k, [&](TKsiazka& c) {

@@ -96,7 +96,7 @@ void PokolorujPozycje(TPozycjaKolumny& e, int pozycja) {
 void WlaczNumeryJakLiczby() {
     for (size_t i = 0; i < Ksiazki->size(); ++i) {
         const TKsiazka& k = (*Ksiazki)[i];
-        for (const std::string* numer : {&k.num_inw, &k.num_ubyt}) {
+        for (const TMalyTekst* numer : {&k.num_inw, &k.num_ubyt}) {
             const std::string_view t = plat::Przytnij(*numer);
             int32_t v = 0;
             if (!t.empty() && !CalaLiczba32(t, v)) {
@@ -108,7 +108,7 @@ void WlaczNumeryJakLiczby() {
     }
     for (size_t i = 0; i < Ksiazki->size(); ++i) {
         TKsiazka& k = (*Ksiazki)[i];
-        for (std::string* numer : {&k.num_inw, &k.num_ubyt}) *numer = std::string(plat::Przytnij(*numer));
+        for (TMalyTekst* numer : {&k.num_inw, &k.num_ubyt}) *numer = plat::Przytnij(*numer);
     }
     Opcje->NumeryJakLiczby = 1;
 }

@@ -40,7 +40,7 @@ int32_t Tffvrelszukajksi::Wybierz(int32_t r, bool tylkoObecne) {
     Wybrana = -1;
     const TCzytelnik& c = (*Czytelnicy)[static_cast<size_t>(r)];
     // The caption is written here in UTF-8, the reader's names are data in code page 1250.
-    setWindowTitle(QString::fromUtf8(" Wyszukiwanie książki dla: ") + plat::QTekst(c.imie + " " + c.nazw));
+    setWindowTitle(QString::fromUtf8(" Wyszukiwanie książki dla: ") + plat::QTekst(std::string(c.imie) + " " + std::string(c.nazw)));
     WyczyscFiltry();
     Label1->setText(QStringLiteral("Filtr: "));
     Odswiez(TOdswiez::Wszystko);

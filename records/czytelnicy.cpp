@@ -130,18 +130,18 @@ bool TCzytelnik::operator<(const TCzytelnik& b) const {
 
 void TCzytelnik::Wczytaj(plat::CzytnikBajtow& s) {
     const bool listy = WersjaOd(WersjaCzytanegoPliku(), 'S');
-    CzytajKrotkiTekst(s, nazw);
-    CzytajKrotkiTekst(s, imie);
+    nazw = CzytajKrotkiTekst(s);
+    imie = CzytajKrotkiTekst(s);
     num_kart = s.I32();
     WczytajListeLubJedna(s, plac, listy);
     poziom = s.U16();
     oddz = s.U16();
     WczytajListeLubJedna(s, typ, listy);
-    CzytajKrotkiTekst(s, adres);
-    CzytajKrotkiTekst(s, opis);
+    adres = CzytajKrotkiTekst(s);
+    opis = CzytajKrotkiTekst(s);
     data_zap = s.F64();
     data_wyp = s.F64();
-    CzytajKrotkiTekst(s, uwagi);
+    uwagi = CzytajKrotkiTekst(s);
     kolor = s.U32();
     const uint32_t n = s.U32();
     s.WymagajElementow(n, 28);
@@ -167,7 +167,7 @@ void TCzytelnik::Wczytaj(plat::CzytnikBajtow& s) {
 
 void TCzytelnik::Zapisz(plat::PisarzBajtow& s, const TPublikacja* katalog) const {
     auto jest = [katalog](int kolumna) { return !katalog || katalog->kolumna[kolumna]; };
-    static const std::string pusty;
+    static const TMalyTekst pusty;
     static const TWektor<unsigned short> pustaLista;
     PiszKrotkiTekst(s, jest(KC_NAZWISKO) ? nazw : pusty);
     PiszKrotkiTekst(s, jest(KC_IMIE) ? imie : pusty);

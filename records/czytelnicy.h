@@ -7,6 +7,7 @@
 
 #include "bytes.h"
 #include "ksiazki.h"
+#include "maly_tekst.h"
 #include "pula.h"
 #include "wektor.h"
 
@@ -76,11 +77,11 @@ public:
 
     // The attributes from the largest to the smallest, so that no padding
     // lies between them; Wczytaj gives their order in the file.
-    std::string nazw;
-    std::string imie;
-    std::string adres;
-    std::string opis;
-    std::string uwagi;
+    TMalyTekst nazw;
+    TMalyTekst imie;
+    TMalyTekst adres;
+    TMalyTekst opis;
+    TMalyTekst uwagi;
     TWektor<unsigned short> plac;
     TWektor<unsigned short> typ;
     TWypozyczenia wypozyczenia;
@@ -91,6 +92,8 @@ public:
     unsigned short poziom = 32000;
     unsigned short oddz = 32000;
 };
+// 50000 readers at the limits: five texts of 24 bytes each.
+static_assert(sizeof(TCzytelnik) == 208);
 
 class TCzytelnicy : public TZbior<TCzytelnik> {
 public:

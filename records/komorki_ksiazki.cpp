@@ -41,7 +41,7 @@ const unsigned short* OdwolanieKsiazki(const TKsiazka& b, int k) { return Odwola
 
 const TWektor<unsigned short>* ListaKsiazki(const TKsiazka& b, int k) { return Lista(const_cast<TKsiazka&>(b), k); }
 
-std::string* PoleTekstuKsiazki(TKsiazka& b, int k) {
+TMalyTekst* PoleTekstuKsiazki(TKsiazka& b, int k) {
     switch (k) {
         case KK_TYTUL: return &b.tyt;
         case KK_SYGNATURA: return &b.sygn;
@@ -61,13 +61,19 @@ size_t NajdluzszyTekstKsiazki(int k) { return k == KK_OPIS ? std::string::npos :
 
 namespace {
 
-std::string* PoleTekstu(TKsiazka& b, int k) { return PoleTekstuKsiazki(b, k); }
+TMalyTekst* PoleTekstu(TKsiazka& b, int k) { return PoleTekstuKsiazki(b, k); }
 
 // A text entered into text attribute k, cut to what the data file keeps.
 std::string TekstPola(int k, std::string_view tekst) { return std::string(tekst.substr(0, NajdluzszyTekstKsiazki(k))); }
 
 template <typename T>
 bool Ustaw(T& pole, const T& wartosc) {
+    if (pole == wartosc) return false;
+    pole = wartosc;
+    return true;
+}
+
+bool Ustaw(TMalyTekst& pole, std::string_view wartosc) {
     if (pole == wartosc) return false;
     pole = wartosc;
     return true;
@@ -182,8 +188,8 @@ bool TekstKomorki(int k, const TKsiazka& b, std::string& tekst) {
     bool bledna = false;
     tekst.clear();
     // Texts as stored; an empty one is an error, except a loss number or notes.
-    if (const std::string* pole = PoleTekstuKsiazki(const_cast<TKsiazka&>(b), k)) {
-        tekst = *pole;
+    if (const TMalyTekst* pole = PoleTekstuKsiazki(const_cast<TKsiazka&>(b), k)) {
+        tekst = std::string_view(*pole);
         bledna = tekst.empty() && k != KK_NUMER_UBYTKU && k != KK_UWAGI;
     }
     switch (k) {
@@ -395,7 +401,7 @@ std::vector<uint8_t> ZdublowaneNumery(const TKsiazki& ksiazki, const std::vector
     for (int32_t r : wiersze) {
         if (r < 0 || static_cast<size_t>(r) >= ksiazki.size()) continue;
         const TKsiazka& b = ksiazki[static_cast<size_t>(r)];
-        const std::string& numer = k == KK_NUMER_UBYTKU ? b.num_ubyt : b.num_inw;
+        const std::string_view numer = k == KK_NUMER_UBYTKU ? b.num_ubyt : b.num_inw;
         TKlucz klucz{0, {}, plat::WielkieLitery(numer), r};
         if (liczby) klucz.liczba = WiodacaLiczba(numer);
         else klucz.tekst = plat::KluczSortowania(klucz.wielkimi);

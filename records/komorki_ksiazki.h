@@ -42,7 +42,7 @@ const TWektor<unsigned short>* ListaKsiazki(const TKsiazka& b, int k);
 bool KolumnaKsiazkiJestTekstem(int k);
 // The text field of a text attribute (0, 7, 8, 9, 11, 12, 17, 20, 21, 25);
 // nullptr for any other attribute.
-std::string* PoleTekstuKsiazki(TKsiazka& b, int k);
+TMalyTekst* PoleTekstuKsiazki(TKsiazka& b, int k);
 
 // The most bytes the data file keeps of a text attribute (a short string;
 // the description is a long one and keeps every byte). Texts entered into

@@ -18,7 +18,7 @@ TKsiazki* Ksiazki = nullptr;
 namespace {
 
 // A loss number writes the holding off when it sorts after "0".
-bool PoZerze(const std::string& numer) {
+bool PoZerze(std::string_view numer) {
     if (numer.empty() || numer == "0") return false;
     static const std::string kZero = plat::KluczSortowania("0");
     return plat::KluczSortowania(numer) > kZero;
@@ -26,7 +26,7 @@ bool PoZerze(const std::string& numer) {
 
 }  // namespace
 
-int64_t WiodacaLiczba(const std::string& tekst) {
+int64_t WiodacaLiczba(std::string_view tekst) {
     size_t p = 0;
     while (p < tekst.size() && (tekst[p] == ' ' || tekst[p] == '\t')) ++p;
     bool ujemna = false;
@@ -92,19 +92,19 @@ bool TKsiazka::operator<(const TKsiazka& b) const {
 void TKsiazka::Wczytaj(plat::CzytnikBajtow& s) {
     const char w = WersjaCzytanegoPliku();
     const bool listy = WersjaOd(w, 'S');
-    CzytajKrotkiTekst(s, tyt);
+    tyt = CzytajKrotkiTekst(s);
     seria_wyd = s.U16();
     aut = s.U16();
     WczytajListeLubJedna(s, rodz, listy);
     wyd = s.U16();
     rok_wyd = s.U16();
     tom = listy ? s.I16() : static_cast<int16_t>(s.I8());
-    CzytajKrotkiTekst(s, sygn);
-    CzytajKrotkiTekst(s, num_inw);
-    CzytajKrotkiTekst(s, isbn);
+    sygn = CzytajKrotkiTekst(s);
+    num_inw = CzytajKrotkiTekst(s);
+    isbn = CzytajKrotkiTekst(s);
     WczytajListeLubJedna(s, klucz, listy);
-    CzytajKrotkiTekst(s, ukd);
-    CzytajDlugiTekst(s, opis);
+    ukd = CzytajKrotkiTekst(s);
+    opis = CzytajDlugiTekst(s);
     if (WersjaOd(w, 'V')) {
         cena = s.F64();
         wart = s.F64();
@@ -114,25 +114,24 @@ void TKsiazka::Wczytaj(plat::CzytnikBajtow& s) {
     }
     if (WersjaOd(w, 'A')) denom = s.U8();
     odpow = s.U16();
-    CzytajKrotkiTekst(s, dow_nab);
+    dow_nab = CzytajKrotkiTekst(s);
     form_nab = s.U16();
     data_wpis = s.F64();
     if (WersjaOd(w, 'B')) {
-        CzytajKrotkiTekst(s, num_ubyt);
-        CzytajKrotkiTekst(s, dow_kas);
+        num_ubyt = CzytajKrotkiTekst(s);
+        dow_kas = CzytajKrotkiTekst(s);
     }
     pow_kas = s.U16();
     data_kas = s.F64();
-    CzytajKrotkiTekst(s, uwagi);
+    uwagi = CzytajKrotkiTekst(s);
     kolor = s.U32();
 }
 
 void TKsiazka::Zapisz(plat::PisarzBajtow& s, const TPublikacja* katalog) const {
     // In catalogue mode an attribute whose column is not published is blank.
     auto jest = [katalog](int kolumna) { return !katalog || katalog->kolumna[kolumna]; };
-    static const std::string pusty;
     static const TWektor<unsigned short> pustaLista;
-    auto tekst = [&](int k, const std::string& t) -> const std::string& { return jest(k) ? t : pusty; };
+    auto tekst = [&](int k, std::string_view t) { return jest(k) ? t : std::string_view(); };
     auto ref = [&](int k, unsigned short r) -> unsigned short { return jest(k) ? r : 32000; };
     auto lista = [&](int k, const TWektor<unsigned short>& l) -> const TWektor<unsigned short>& {
         return jest(k) ? l : pustaLista;
@@ -159,8 +158,9 @@ void TKsiazka::Zapisz(plat::PisarzBajtow& s, const TPublikacja* katalog) const {
     s.F64(data_wpis);
     // A holding written off by its loss number stays written off for the
     // catalogue's readers when the number itself is withheld.
-    static const std::string kUbytek = "1";
-    PiszKrotkiTekst(s, jest(KK_NUMER_UBYTKU) ? num_ubyt : PoZerze(num_ubyt) ? kUbytek : pusty);
+    PiszKrotkiTekst(s, jest(KK_NUMER_UBYTKU) ? std::string_view(num_ubyt)
+                       : PoZerze(num_ubyt)       ? std::string_view("1")
+                                                 : std::string_view());
     PiszKrotkiTekst(s, tekst(KK_DOWOD_KASACJI, dow_kas));
     s.U16(ref(KK_POWOD_KASACJI, pow_kas));
     s.F64(data_kas);

@@ -5,10 +5,12 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "bytes.h"
 #include "data_dnia.h"
+#include "maly_tekst.h"
 #include "pula.h"
 #include "wektor.h"
 
@@ -79,16 +81,16 @@ public:
     // The attributes from the largest to the smallest, so that no padding
     // lies between them (the library holds up to 50000 holdings at once);
     // Wczytaj gives their order in the file.
-    std::string tyt;
-    std::string sygn;
-    std::string num_inw;
-    std::string isbn;
-    std::string ukd;
-    std::string opis;
-    std::string dow_nab;
-    std::string num_ubyt;
-    std::string dow_kas;
-    std::string uwagi;
+    TMalyTekst tyt;
+    TMalyTekst sygn;
+    TMalyTekst num_inw;
+    TMalyTekst isbn;
+    TMalyTekst ukd;
+    TMalyTekst opis;
+    TMalyTekst dow_nab;
+    TMalyTekst num_ubyt;
+    TMalyTekst dow_kas;
+    TMalyTekst uwagi;
     TWektor<unsigned short> rodz;
     TWektor<unsigned short> klucz;
     // The loan mirror; never stored.
@@ -108,6 +110,8 @@ public:
     unsigned short pow_kas = 32000;
     uint8_t denom = 0;
 };
+// 50000 holdings at the limits: ten texts of 24 bytes each.
+static_assert(sizeof(TKsiazka) == 352);
 
 class TKsiazki : public TZbior<TKsiazka> {
 public:
@@ -137,7 +141,7 @@ public:
 
 // The leading integer of a text: blanks, an optional sign, digits; 0 when
 // there is none. Saturates at the 64-bit range.
-int64_t WiodacaLiczba(const std::string& tekst);
+int64_t WiodacaLiczba(std::string_view tekst);
 
 // The program-wide collection, created by the main window.
 extern TKsiazki* Ksiazki;

@@ -56,7 +56,9 @@ public:
         const size_t n = t.size();
         char* stary = NaStercie() ? Wskaznik() : nullptr;
         if (n <= kWSobie) {
-            std::memmove(b_, t.data(), n);  // t may lie in b_ itself, or in the block freed below
+            // t may lie in b_ itself, or in the block freed below; an empty
+            // view may have no address at all.
+            if (n) std::memmove(b_, t.data(), n);
             UstawWSobie(n);
             delete[] stary;
         } else if (stary && n <= Pole32(kPojemnosc)) {

@@ -16,6 +16,7 @@
 namespace {
 
 TKluczSortu Tekst(std::string t) { return TKluczSortu{true, std::move(t), 0}; }
+TKluczSortu Tekst(const TMalyTekst& t) { return Tekst(std::string(t)); }
 TKluczSortu Liczba(double v) { return TKluczSortu{false, std::string(), v}; }
 
 // The text of a reference, "?" when it names no entry (32000 included).

@@ -23,20 +23,19 @@ void PiszKrotkiTekst(plat::PisarzBajtow& s, std::string_view tekst) {
     s.Bajty(tekst);
 }
 
-void CzytajDlugiTekst(plat::CzytnikBajtow& s, std::string& tekst) {
-    int32_t n = s.I32();
-    if (n <= 0) {
-        tekst.clear();
-        return;
-    }
-    tekst = DoZera(s.Bajty(static_cast<size_t>(n)));
+std::string_view CzytajDlugiTekst(plat::CzytnikBajtow& s) {
+    const int32_t n = s.I32();
+    if (n <= 0) return {};
+    return DoZera(s.Bajty(static_cast<size_t>(n)));
 }
 
-void PiszDlugiTekst(plat::PisarzBajtow& s, const std::string& tekst) {
+void CzytajDlugiTekst(plat::CzytnikBajtow& s, std::string& tekst) { tekst = CzytajDlugiTekst(s); }
+
+void PiszDlugiTekst(plat::PisarzBajtow& s, std::string_view tekst) {
     // A text too long for the length field is cut to what the field can hold.
-    size_t n = std::min<size_t>(tekst.size(), INT32_MAX);
+    const size_t n = std::min<size_t>(tekst.size(), INT32_MAX);
     s.I32(static_cast<int32_t>(n));
-    s.Bajty(std::string_view(tekst).substr(0, n));
+    s.Bajty(tekst.substr(0, n));
 }
 
 bool CzytajProstokat(plat::CzytnikBajtow& s, TProstokat& p) {

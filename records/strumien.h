@@ -23,7 +23,9 @@ void PiszKrotkiTekst(plat::PisarzBajtow& s, std::string_view tekst);
 // Long string: a signed 4-byte length, then the bytes (none for a length of
 // 0 or less).
 void CzytajDlugiTekst(plat::CzytnikBajtow& s, std::string& tekst);
-void PiszDlugiTekst(plat::PisarzBajtow& s, const std::string& tekst);
+// The same text as a view into the reader, valid until its next read.
+std::string_view CzytajDlugiTekst(plat::CzytnikBajtow& s);
+void PiszDlugiTekst(plat::PisarzBajtow& s, std::string_view tekst);
 
 // A window's bounds in screen pixels: right = left + width, bottom = top + height.
 struct TProstokat {

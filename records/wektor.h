@@ -21,29 +21,32 @@
 template <typename T>
 using TWektorBlokow = std::vector<T, plat::AlokatorBlokow<T>>;
 
-// A growable array of a trivially copyable type that keeps up to K entries
-// in itself and takes memory of its own only when it grows longer: the
-// records carry many short index lists, and each would otherwise cost an
-// allocation (several times its bytes) of its own. The vector operations
-// that TWektor uses, with pointers for iterators.
-template <typename T, size_t K>
+// A growable array of a trivially copyable type that keeps its first
+// entries in itself and takes memory of its own only when it grows longer:
+// the records carry many short index lists, and each would otherwise cost an
+// allocation (several times its bytes) of its own. 16 bytes: the entries in
+// place share their bytes with the heap block's pointer and capacity, and
+// the size alone tells the two forms apart (up to W_SOBIE entries are always
+// in place, more always on the heap), so a size keeps all of its 32 bits.
+// The vector operations that TWektor uses, with pointers for iterators.
+template <typename T>
 class TMalyWektor {
     static_assert(std::is_trivially_copyable_v<T>);
-    static_assert(K * sizeof(T) >= sizeof(T*), "the entries in place overlay the pointer");
 
 public:
     using value_type = T;
     using iterator = T*;
     using const_iterator = const T*;
 
+    // How many entries fit in the place of the pointer and the capacity.
+    static constexpr size_t W_SOBIE = (sizeof(T*) + sizeof(uint32_t)) / sizeof(T);
+    static_assert(W_SOBIE >= 1, "an entry fits in place");
+
     TMalyWektor() noexcept {}
-    TMalyWektor(const TMalyWektor& b) { Dopisz(b.begin(), b.size()); }
+    TMalyWektor(const TMalyWektor& b) { Przypisz(b.begin(), b.size()); }
     TMalyWektor(TMalyWektor&& b) noexcept { Przejmij(b); }
     TMalyWektor& operator=(const TMalyWektor& b) {
-        if (this != &b) {
-            rozmiar_ = 0;
-            Dopisz(b.begin(), b.size());
-        }
+        if (this != &b) Przypisz(b.begin(), b.size());
         return *this;
     }
     TMalyWektor& operator=(TMalyWektor&& b) noexcept {
@@ -57,8 +60,8 @@ public:
 
     size_t size() const { return rozmiar_; }
     bool empty() const { return rozmiar_ == 0; }
-    T* data() { return WSobie() ? wlasne_ : dane_; }
-    const T* data() const { return WSobie() ? wlasne_ : dane_; }
+    T* data() { return WSobie() ? reinterpret_cast<T*>(miejsce_) : Sterta(); }
+    const T* data() const { return WSobie() ? reinterpret_cast<const T*>(miejsce_) : Sterta(); }
     T& operator[](size_t i) { return data()[i]; }
     const T& operator[](size_t i) const { return data()[i]; }
     T* begin() { return data(); }
@@ -67,42 +70,41 @@ public:
     const T* end() const { return data() + rozmiar_; }
     bool operator==(const TMalyWektor& b) const { return std::equal(begin(), end(), b.begin(), b.end()); }
 
-    void clear() { rozmiar_ = 0; }
+    void clear() { Zmien(0); }
+    // Only a list on the heap keeps room beyond its size: a shorter one
+    // holds its entries in place until it grows.
     void reserve(size_t n) {
-        if (n > pojemnosc_) Powieksz(n);
+        if (!WSobie() && n > Pojemnosc()) Powieksz(n);
     }
     void resize(size_t n, const T& v = T{}) {
-        const T wartosc = v;
-        reserve(n);
-        if (n > rozmiar_) std::fill(end(), data() + n, wartosc);
-        rozmiar_ = static_cast<uint32_t>(n);
+        const T wartosc = v;  // v may lie in this array, which resizing moves
+        const size_t byl = rozmiar_;
+        T* p = Zmien(n);
+        if (n > byl) std::fill(p + byl, p + n, wartosc);
     }
     void assign(size_t n, const T& v) {
         const T wartosc = v;
-        rozmiar_ = 0;
-        resize(n, wartosc);
+        T* p = Zmien(n);
+        std::fill(p, p + n, wartosc);
     }
     void push_back(const T& v) {
-        const T wartosc = v;  // v may lie in this array, which growing moves
-        if (rozmiar_ == pojemnosc_) Powieksz(size_t{rozmiar_} + 1);
-        data()[rozmiar_++] = wartosc;
+        const T wartosc = v;
+        const size_t n = rozmiar_;
+        Zmien(n + 1)[n] = wartosc;
     }
     T* insert(const T* miejsce, const T& v) {
         const T wartosc = v;
-        const size_t i = static_cast<size_t>(miejsce - begin());
-        if (rozmiar_ == pojemnosc_) Powieksz(size_t{rozmiar_} + 1);
-        T* p = data() + i;
-        std::memmove(p + 1, p, (rozmiar_ - i) * sizeof(T));
+        const size_t i = static_cast<size_t>(miejsce - begin()), n = rozmiar_;
+        T* p = Zmien(n + 1) + i;
+        std::memmove(p + 1, p, (n - i) * sizeof(T));
         *p = wartosc;
-        ++rozmiar_;
         return p;
     }
     T* erase(const T* od, const T* do_) {
-        T* p = begin() + (od - begin());
-        const size_t ile = static_cast<size_t>(do_ - od);
-        std::memmove(p, p + ile, static_cast<size_t>(end() - do_) * sizeof(T));
-        rozmiar_ -= static_cast<uint32_t>(ile);
-        return p;
+        const size_t i = static_cast<size_t>(od - begin()), j = static_cast<size_t>(do_ - begin()), n = rozmiar_;
+        T* p = data();
+        std::memmove(p + i, p + j, (n - j) * sizeof(T));
+        return Zmien(n - (j - i)) + i;
     }
     T* erase(const T* miejsce) { return erase(miejsce, miejsce + 1); }
     void swap(TMalyWektor& b) noexcept {
@@ -112,41 +114,67 @@ public:
     }
 
 private:
-    bool WSobie() const { return pojemnosc_ == K; }
-    // At least n places, and at least twice as many as now.
+    bool WSobie() const { return rozmiar_ <= W_SOBIE; }
+    T* Sterta() const {
+        T* p;
+        std::memcpy(&p, miejsce_, sizeof p);
+        return p;
+    }
+    size_t Pojemnosc() const {
+        if (WSobie()) return W_SOBIE;
+        uint32_t n;
+        std::memcpy(&n, miejsce_ + sizeof(T*), sizeof n);
+        return n;
+    }
+    void UstawSterte(T* p, size_t pojemnosc) {
+        const auto n = static_cast<uint32_t>(pojemnosc);
+        std::memcpy(miejsce_, &p, sizeof p);
+        std::memcpy(miejsce_ + sizeof(T*), &n, sizeof n);
+    }
+    // A heap block of at least n places, and at least twice as many as now,
+    // holding the entries; the size stays for the caller to set.
     void Powieksz(size_t n) {
-        if (n > std::numeric_limits<uint32_t>::max()) throw std::length_error("TMalyWektor");
-        const size_t nowa = std::min<size_t>(std::max<size_t>(n, 2 * size_t{pojemnosc_}), std::numeric_limits<uint32_t>::max());
+        const size_t nowa = std::min<size_t>(std::max<size_t>(n, 2 * Pojemnosc()), std::numeric_limits<uint32_t>::max());
         T* p = static_cast<T*>(::operator new(nowa * sizeof(T)));
         std::memcpy(p, data(), rozmiar_ * sizeof(T));
-        Zwolnij();
-        dane_ = p;
-        pojemnosc_ = static_cast<uint32_t>(nowa);
+        if (!WSobie()) ::operator delete(Sterta());
+        UstawSterte(p, nowa);
     }
-    void Dopisz(const T* z, size_t n) {
-        reserve(size_t{rozmiar_} + n);
-        std::memcpy(end(), z, n * sizeof(T));
-        rozmiar_ += static_cast<uint32_t>(n);
+    // The list becomes n long in the form that n calls for, with its first
+    // entries (up to n) kept; returns where the entries now are.
+    T* Zmien(size_t n) {
+        if (n > std::numeric_limits<uint32_t>::max()) throw std::length_error("TMalyWektor");
+        if (n <= W_SOBIE) {
+            if (!WSobie()) {
+                T* p = Sterta();
+                std::memcpy(miejsce_, p, n * sizeof(T));
+                ::operator delete(p);
+            }
+        } else if (n > Pojemnosc()) {
+            Powieksz(n);
+        }
+        rozmiar_ = static_cast<uint32_t>(n);
+        return data();
+    }
+    void Przypisz(const T* z, size_t n) {
+        // Not a growth: no room beyond n, and none of the old entries kept.
+        if (!WSobie() && n > Pojemnosc()) Zwolnij();
+        std::memcpy(Zmien(n), z, n * sizeof(T));
     }
     void Przejmij(TMalyWektor& b) noexcept {
+        std::memcpy(miejsce_, b.miejsce_, sizeof miejsce_);
         rozmiar_ = b.rozmiar_;
-        pojemnosc_ = b.pojemnosc_;
-        if (b.WSobie()) std::memcpy(wlasne_, b.wlasne_, sizeof(wlasne_));
-        else dane_ = b.dane_;
         b.rozmiar_ = 0;
-        b.pojemnosc_ = K;
     }
     void Zwolnij() noexcept {
-        if (!WSobie()) ::operator delete(dane_);
-        pojemnosc_ = K;
+        if (!WSobie()) ::operator delete(Sterta());
+        rozmiar_ = 0;
     }
 
+    // In place: the entries; on the heap: the block's pointer, then its
+    // capacity.
+    alignas(T*) alignas(T) unsigned char miejsce_[sizeof(T*) + sizeof(uint32_t)] = {};
     uint32_t rozmiar_ = 0;
-    uint32_t pojemnosc_ = K;  // K: the entries are in wlasne_
-    union {
-        T wlasne_[K] = {};
-        T* dane_;
-    };
 };
 
 template <typename T, typename Magazyn = TWektorBlokow<T>>
@@ -166,16 +194,17 @@ protected:
     Magazyn el_;
 };
 
-// The index lists of dictionary references are short: up to eight entries
-// stay in the list itself.
+// The index lists of dictionary references are short: up to six entries
+// stay in the list itself, which takes 16 bytes.
 template <typename T>
 struct TMagazynWektora {
     using Typ = TWektorBlokow<T>;
 };
 template <>
 struct TMagazynWektora<unsigned short> {
-    using Typ = TMalyWektor<unsigned short, 8>;
+    using Typ = TMalyWektor<unsigned short>;
 };
+static_assert(sizeof(TMalyWektor<unsigned short>) == 16 && TMalyWektor<unsigned short>::W_SOBIE == 6);
 
 template <typename T>
 class TWektor : public TZbior<T, typename TMagazynWektora<T>::Typ> {

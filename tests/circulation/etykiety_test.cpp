@@ -603,7 +603,7 @@ protected:
             TKsiazka& k = (*Ksiazki)[Ksiazki->size() - 1];
             k.tyt = plat::Utf8DoCp1250("Księga " + std::to_string(i));
             if (i % 7 != 3) k.num_inw = std::to_string(1000 + i);
-            if (i % 7 != 3) ksiazki_.push_back("$" + k.num_inw);
+            if (i % 7 != 3) ksiazki_.push_back("$" + std::string(k.num_inw));
         }
         for (int karta : {5, 0, 12, -1, 130}) {
             ASSERT_TRUE(Czytelnicy->Dodaj(-1));

@@ -236,7 +236,7 @@ void KartaCzytelnika() {
         const auto& w = (*Czytelnicy)[r].wypozyczenia;
         const bool ma = !w.empty() && KsiazkaIstnieje(w.back().ksiazka) &&
                         (*Ksiazki)[static_cast<size_t>(w.back().ksiazka)].num_inw == "103";
-        EXPECT_EQ(ma, static_cast<int32_t>(r) == nowak2) << (*Czytelnicy)[r].nazw;
+        EXPECT_EQ(ma, static_cast<int32_t>(r) == nowak2) << std::string_view((*Czytelnicy)[r].nazw);
     }
     EXPECT_EQ(static_cast<size_t>(karta->IleWierszy()), przed + 1);
 
@@ -309,8 +309,8 @@ void Upomnienie() {
     }));
     for (const TCzytelnik& c : *Czytelnicy)
         for (const TWypCzy& w : c.wypozyczenia) {
-            const std::string tytul = KsiazkaIstnieje(w.ksiazka) ? (*Ksiazki)[static_cast<size_t>(w.ksiazka)].tyt : "";
-            EXPECT_EQ(w.data_upomnienia > 0, zalegle.count({c.nazw, tytul}) > 0) << c.nazw << " " << tytul;
+            const std::string tytul(KsiazkaIstnieje(w.ksiazka) ? std::string_view((*Ksiazki)[static_cast<size_t>(w.ksiazka)].tyt) : "");
+            EXPECT_EQ(w.data_upomnienia > 0, zalegle.count({c.nazw, tytul}) > 0) << std::string_view(c.nazw) << " " << tytul;
         }
 }
 
@@ -357,7 +357,7 @@ void Promocja() {
     }));
     for (size_t r = 0; r < Czytelnicy->size(); ++r)
         EXPECT_EQ(klasa((*Czytelnicy)[r]), static_cast<int32_t>(r) == nowak2 ? "2b" : przed[r])
-            << (*Czytelnicy)[r].nazw;
+            << std::string_view((*Czytelnicy)[r].nazw);
 }
 
 TEST_P(PozycjeRekordow, EveryWindowClosesOrActsOnTheRecordItNamed) {
@@ -387,7 +387,7 @@ TEST_P(PozycjeRekordow, EveryWindowClosesOrActsOnTheRecordItNamed) {
     if (historia->isVisible()) {
         ASSERT_TRUE(KsiazkaIstnieje(historia->Ksiazka));
         const TKsiazka& b = (*Ksiazki)[static_cast<size_t>(historia->Ksiazka)];
-        EXPECT_EQ(b.tyt.substr(0, 2), "t2");
+        EXPECT_EQ(std::string_view(b.tyt).substr(0, 2), "t2");
         EXPECT_EQ(historia->Panel1->text().left(2), QStringLiteral("t2"));
         EXPECT_EQ(static_cast<size_t>(historia->IleWierszy()), b.wypozyczenia.size());
     }

@@ -588,7 +588,7 @@ TEST_F(Glowne, AnOverLongTextIsCutWhereItIsEntered) {
         return pokazany;
     };
     // Keys typed into a cell that holds all but one byte of what its field keeps.
-    auto pisz = [](Tffvreluniwer* lista, int x, std::string& pole, const QString& tekst) {
+    auto pisz = [](Tffvreluniwer* lista, int x, auto& pole, const QString& tekst) {
         pole = plat::ZQTekstu(tekst.left(254));
         lista->CellEdi1->UstawKursor(x, 0);
         for (int i = 254; i < tekst.size(); ++i) Klawisz(lista->CellEdi1, 0, Qt::NoModifier, tekst.mid(i, 1));

@@ -227,13 +227,13 @@ TEST_F(Czytelnicy_, StreamFormsOldLayoutAndCatalogueMode) {
     plat::PisarzBajtow k;
     c.Zapisz(k, &p);
     TCzytelnik oczekiwany = c;
-    oczekiwany.imie.clear();
+    oczekiwany.imie = "";
     oczekiwany.plac.Wyczysc();
     oczekiwany.poziom = oczekiwany.oddz = 32000;
     oczekiwany.typ.Wyczysc();
-    oczekiwany.adres.clear();
-    oczekiwany.opis.clear();
-    oczekiwany.uwagi.clear();
+    oczekiwany.adres = "";
+    oczekiwany.opis = "";
+    oczekiwany.uwagi = "";
     plat::PisarzBajtow o;
     oczekiwany.Zapisz(o);
     EXPECT_EQ(k.Dane(), o.Dane());

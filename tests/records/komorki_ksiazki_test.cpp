@@ -169,7 +169,7 @@ TEST_F(KomorkiKsiazki, TableColourModesAndStateColours) {
     EXPECT_EQ(Opis(KK_TYTUL, b).kolor, 0x00AA00u);
 
     // An empty title: the error colour; lent: the lent colour; written off: the written-off colour.
-    b.tyt.clear();
+    b.tyt = "";
     EXPECT_EQ(Opis(KK_TYTUL, b).kolor, Opcje->Kolory[TOpcje::KOLOR_BLEDU]);
     b.wypozyczenia.emplace_back(0, D(2024, 1, 1), 0, 0);
     EXPECT_EQ(Opis(KK_TYTUL, b).kolor, Opcje->Kolory[TOpcje::KOLOR_WYPOZYCZONEJ]);

@@ -16,7 +16,7 @@ TEST(Ksiazka, HoldingsAndReadersHoldNoPaddingBetweenTheirAttributes) {
     // Up to 50000 of each are held at once. The sums are of the sizes of
     // their attributes: texts, index lists, the loans or the mirror, dates,
     // then the 4-, 2- and 1-byte ones.
-    constexpr size_t tekst = sizeof(std::string), lista = sizeof(TWektor<unsigned short>);
+    constexpr size_t tekst = sizeof(TMalyTekst), lista = sizeof(TWektor<unsigned short>);
     constexpr size_t wektor = sizeof(std::vector<int>), data = sizeof(double);
     auto wyrownane = [](size_t n, size_t a) { return (n + a - 1) / a * a; };
     EXPECT_EQ(sizeof(TKsiazka), wyrownane(10 * tekst + 2 * lista + wektor + 4 * data + 4 + 8 * 2 + 1, alignof(TKsiazka)));
@@ -208,7 +208,7 @@ TEST_F(Ksiazki_, StreamRoundTripAndOlderLayouts) {
         Ogolne->Wersja = w;
         TKsiazka oczekiwana = k;
         if (w < 'A') oczekiwana.denom = 0;
-        if (w < 'B') { oczekiwana.num_ubyt.clear(); oczekiwana.dow_kas.clear(); }
+        if (w < 'B') { oczekiwana.num_ubyt = ""; oczekiwana.dow_kas = ""; }
         if (w < 'S') { oczekiwana.rodz = L({0}); oczekiwana.klucz = L({4}); }
         const std::string bajty = KodujKsiazke(k, w);
         plat::CzytnikBajtow rw(bajty);
@@ -216,6 +216,52 @@ TEST_F(Ksiazki_, StreamRoundTripAndOlderLayouts) {
         c.Wczytaj(rw);
         EXPECT_TRUE(rw.Koniec()) << w;
         ExpectRowne(c, oczekiwana);
+    }
+}
+
+// Whether a text's bytes lie inside the record that holds it.
+template <typename R>
+bool WRekordzie(const R& rekord, const TMalyTekst& t) {
+    const char* o = reinterpret_cast<const char*>(&rekord);
+    return t.data() >= o && t.data() < o + sizeof rekord;
+}
+
+TEST_F(Ksiazki_, TextsOfUpTo23BytesAreReadIntoTheRecordItself) {
+    // 50000 holdings and 50000 readers at the limits: their texts, most of
+    // them short, take no heap block up to 23 bytes.
+    TMalyTekst TKsiazka::*const ksiazki[] = {&TKsiazka::tyt,     &TKsiazka::sygn,     &TKsiazka::num_inw, &TKsiazka::isbn,
+                                             &TKsiazka::ukd,     &TKsiazka::opis,     &TKsiazka::dow_nab, &TKsiazka::num_ubyt,
+                                             &TKsiazka::dow_kas, &TKsiazka::uwagi};
+    TMalyTekst TCzytelnik::*const czytelnicy[] = {&TCzytelnik::nazw, &TCzytelnik::imie, &TCzytelnik::adres,
+                                                  &TCzytelnik::opis, &TCzytelnik::uwagi};
+    auto tekst = [](size_t n, size_t pole) {
+        std::string t(n, static_cast<char>('a' + pole));
+        t[0] = '1';  // a loss number that writes the holding off, and no "0"
+        return t;
+    };
+    for (size_t n : {size_t{15}, size_t{16}, size_t{23}, size_t{24}, size_t{255}}) {
+        SCOPED_TRACE(n);
+        TKsiazka k;
+        for (size_t i = 0; i < std::size(ksiazki); ++i) k.*ksiazki[i] = tekst(n, i);
+        TCzytelnik c;
+        for (size_t i = 0; i < std::size(czytelnicy); ++i) c.*czytelnicy[i] = tekst(n, i);
+        plat::PisarzBajtow s;
+        k.Zapisz(s);
+        c.Zapisz(s);
+        plat::CzytnikBajtow r(s.Dane());
+        TKsiazka kb;
+        kb.Wczytaj(r);
+        TCzytelnik cb;
+        cb.Wczytaj(r);
+        EXPECT_TRUE(r.Koniec());
+        for (size_t i = 0; i < std::size(ksiazki); ++i) {
+            EXPECT_EQ(std::string_view(kb.*ksiazki[i]), tekst(n, i)) << i;
+            EXPECT_EQ(WRekordzie(kb, kb.*ksiazki[i]), n <= 23) << i;
+        }
+        for (size_t i = 0; i < std::size(czytelnicy); ++i) {
+            EXPECT_EQ(std::string_view(cb.*czytelnicy[i]), tekst(n, i)) << i;
+            EXPECT_EQ(WRekordzie(cb, cb.*czytelnicy[i]), n <= 23) << i;
+        }
     }
 }
 
@@ -245,10 +291,10 @@ TEST_F(Ksiazki_, CatalogueModeWithholdsUnpublishedAttributes) {
     plat::PisarzBajtow s;
     k.Zapisz(s, &p);
     TKsiazka oczekiwana = k;
-    oczekiwana.num_inw.clear();
+    oczekiwana.num_inw = "";
     oczekiwana.aut = 32000;
     oczekiwana.rodz.Wyczysc();
-    oczekiwana.opis.clear();
+    oczekiwana.opis = "";
     EXPECT_EQ(s.Dane(), KodujKsiazke(oczekiwana, 'g'));
 }
 

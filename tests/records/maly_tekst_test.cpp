@@ -51,6 +51,8 @@ TEST(MalyTekst, KeepsEveryLengthWithItsTerminator) {
         TMalyTekst z;
         z = s.c_str();
         Sprawdz(z, s);
+        z = std::string_view();  // an empty view with no address
+        Sprawdz(z, "");
     }
 }
 
