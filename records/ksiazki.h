@@ -78,23 +78,13 @@ public:
     // number that writes the holding off is written as "1".
     void Zapisz(plat::PisarzBajtow& s, const TPublikacja* katalog = nullptr) const;
 
-    // The attributes from the largest to the smallest, so that no padding
-    // lies between them (the library holds up to 50000 holdings at once);
-    // Wczytaj gives their order in the file.
-    TMalyTekst tyt;
-    TMalyTekst sygn;
-    TMalyTekst num_inw;
-    TMalyTekst isbn;
-    TMalyTekst ukd;
-    TMalyTekst opis;
-    TMalyTekst dow_nab;
+    // The attributes in an order that wastes no byte beyond the holding's
+    // own 8-byte alignment (the library holds up to 50000 holdings at once);
+    // Wczytaj gives their order in the file. What the inventory reports read
+    // of every holding (the loss number, the dates, the price and value with
+    // their denomination) comes first, in one span of 80 bytes that never
+    // crosses more than two cache lines.
     TMalyTekst num_ubyt;
-    TMalyTekst dow_kas;
-    TMalyTekst uwagi;
-    TWektor<unsigned short> rodz;
-    TWektor<unsigned short> klucz;
-    // The loan mirror; never stored.
-    TLustro wypozyczenia;
     double cena = 0;
     double wart = 0;
     double data_wpis = 0;
@@ -109,6 +99,19 @@ public:
     unsigned short form_nab = 32000;
     unsigned short pow_kas = 32000;
     uint8_t denom = 0;
+    TMalyTekst tyt;
+    TMalyTekst sygn;
+    TMalyTekst num_inw;
+    TMalyTekst isbn;
+    TMalyTekst ukd;
+    TMalyTekst opis;
+    TMalyTekst dow_nab;
+    TMalyTekst dow_kas;
+    TMalyTekst uwagi;
+    TWektor<unsigned short> rodz;
+    TWektor<unsigned short> klucz;
+    // The loan mirror; never stored.
+    TLustro wypozyczenia;
 };
 // 50000 holdings at the limits: ten texts of 24 bytes each.
 static_assert(sizeof(TKsiazka) == 352);
