@@ -138,10 +138,13 @@ TDaneWykresu DaneWykresu(int n, double dzis) {
             if (Czytelnicy)
                 for (const TCzytelnik& c : *Czytelnicy)
                     for (const TWypCzy& l : c.wypozyczenia) {
-                        if (!(l.data_zwrotu > l.data_wypozyczenia)) continue;
-                        const double tygodnie =
-                            std::trunc((std::floor(l.data_zwrotu) - std::floor(l.data_wypozyczenia)) / 7);
-                        d.wartosci[Przedzial(tygodnie, {1, 2, 3})] += 1;
+                        // Only returned loans count; the others add 0 to a
+                        // bar, which spares a mispredicted branch on every loan.
+                        const double wyp = l.data_wypozyczenia, zwr = l.data_zwrotu;
+                        const double tygodnie = std::trunc((std::floor(zwr) - std::floor(wyp)) / 7);
+                        // Przedzial(tygodnie, {1, 2, 3}) without its branches.
+                        const size_t i = std::isnan(tygodnie) ? 3 : (tygodnie > 1) + (tygodnie > 2) + (tygodnie > 3);
+                        d.wartosci[i] += zwr > wyp ? 1 : 0;
                     }
             return d;
         }

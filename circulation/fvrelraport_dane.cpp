@@ -139,7 +139,9 @@ std::array<double, 22> ObliczOgolny(int rokBiezacy) {
 
 std::array<double, 6> ObliczRuch(double od, double do_) {
     std::array<double, 6> w{};
-    auto wZakresie = [&](double d) { return d != 0 && od <= d && d <= do_; };  // day 0: no date
+    // Day 0: no date. The conditions are joined without branching, as the
+    // dates of a million loans would mispredict a branch as often as they differ.
+    auto wZakresie = [&](double d) { return (d != 0) & (od <= d) & (d <= do_); };
     if (Ksiazki)
         for (const TKsiazka& k : *Ksiazki)
             for (const TWypKsi& m : k.wypozyczenia) {
@@ -152,9 +154,9 @@ std::array<double, 6> ObliczRuch(double od, double do_) {
             // A reader is counted once per set, however many loans match.
             bool wyp = false, zwr = false, upo = false;
             for (const TWypCzy& l : (*Czytelnicy)[r].wypozyczenia) {
-                wyp = wyp || wZakresie(l.data_wypozyczenia);
-                zwr = zwr || wZakresie(l.data_zwrotu);
-                upo = upo || wZakresie(l.data_upomnienia);
+                wyp |= wZakresie(l.data_wypozyczenia);
+                zwr |= wZakresie(l.data_zwrotu);
+                upo |= wZakresie(l.data_upomnienia);
             }
             w[3] += wyp;
             w[4] += zwr;

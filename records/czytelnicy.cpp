@@ -22,8 +22,12 @@ namespace {
 
 int OkresWypozyczenia() { return Opcje ? Opcje->OkresWypozyczenia : 14; }
 
-bool WZakresie(const TWypCzy& w, double od, double do_) {
-    return do_ == 0 || (w.data_wypozyczenia >= od && w.data_wypozyczenia <= do_);
+// Whether a loan date lies in [od, do_] (any date when do_ is 0). The
+// counters below read each date once and join the conditions without
+// branching: a branch on the dates of a million loans is mispredicted as
+// often as the loans differ.
+bool WZakresie(double wypozyczenie, double od, double do_) {
+    return (do_ == 0) | ((wypozyczenie >= od) & (wypozyczenie <= do_));
 }
 
 // A loan's date at p in a stream of this machine's byte order; one that is
@@ -41,7 +45,8 @@ TWypCzy::TWypCzy(int32_t b) : ksiazka(b), data_wypozyczenia(plat::Dzisiaj()) {}
 bool TWypCzy::Przetrzymana() const { return Przetrzymana(plat::Dzisiaj(), OkresWypozyczenia()); }
 
 bool TWypCzy::Przetrzymana(double dzis, int okres) const {
-    return data_zwrotu == 0 && data_wypozyczenia > 0 && data_wypozyczenia + okres < dzis;
+    const double wyp = data_wypozyczenia;
+    return (data_zwrotu == 0) & (wyp > 0) & (wyp + okres < dzis);
 }
 
 bool TWypCzy::operator<(const TWypCzy& b) const {
@@ -68,15 +73,19 @@ TCzytelnik::TCzytelnik() : data_zap(plat::Dzisiaj()) {}
 int TCzytelnik::LiczbaWypozyczen(double od, double do_) const {
     if (do_ == 0) return static_cast<int>(wypozyczenia.size());
     int n = 0;
-    for (const TWypCzy& w : wypozyczenia)
-        if (w.data_wypozyczenia >= 1 && WZakresie(w, od, do_)) ++n;
+    for (const TWypCzy& w : wypozyczenia) {
+        const double wyp = w.data_wypozyczenia;
+        n += (wyp >= 1) & WZakresie(wyp, od, do_);
+    }
     return n;
 }
 
 int TCzytelnik::LiczbaWypozyczonych(double od, double do_) const {
     int n = 0;
-    for (const TWypCzy& w : wypozyczenia)
-        if (w.data_wypozyczenia > w.data_zwrotu && WZakresie(w, od, do_)) ++n;
+    for (const TWypCzy& w : wypozyczenia) {
+        const double wyp = w.data_wypozyczenia;
+        n += (wyp > w.data_zwrotu) & WZakresie(wyp, od, do_);
+    }
     return n;
 }
 
@@ -86,15 +95,16 @@ int TCzytelnik::LiczbaZaleglosci(double od, double do_) const {
 
 int TCzytelnik::LiczbaZaleglosci(double od, double do_, double dzis, int okres) const {
     int n = 0;
-    for (const TWypCzy& w : wypozyczenia)
-        if (w.Przetrzymana(dzis, okres) && WZakresie(w, od, do_)) ++n;
+    for (const TWypCzy& w : wypozyczenia) n += w.Przetrzymana(dzis, okres) & WZakresie(w.data_wypozyczenia, od, do_);
     return n;
 }
 
 int TCzytelnik::LiczbaUpomnien(double od, double do_) const {
     int n = 0;
-    for (const TWypCzy& w : wypozyczenia)
-        if (w.Upomniana() && WZakresie(w, od, do_)) ++n;
+    for (const TWypCzy& w : wypozyczenia) {
+        const double wyp = w.data_wypozyczenia;
+        n += (w.data_upomnienia > wyp) & WZakresie(wyp, od, do_);
+    }
     return n;
 }
 
