@@ -18,25 +18,37 @@ void* PrzydzielBlok(size_t bajty);
 // Frees a block of PrzydzielBlok; bajty as it was asked for.
 void ZwolnijBlok(void* blok, size_t bajty) noexcept;
 
-// The allocator of the record collections' vectors.
-template <typename T>
-class AlokatorBlokow {
+// An allocator whose blocks come from a pair of functions: the memory of
+// the records' vectors. All its instances share one source and compare
+// equal, so that vectors swap and move their blocks.
+template <typename T, void* (*Przydziel)(size_t), void (*Zwolnij)(void*, size_t) noexcept>
+class AlokatorZFunkcji {
+    static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__, "the blocks are aligned as operator new aligns");
+
 public:
     using value_type = T;
-    AlokatorBlokow() = default;
     template <typename U>
-    AlokatorBlokow(const AlokatorBlokow<U>&) noexcept {}
+    struct rebind {
+        using other = AlokatorZFunkcji<U, Przydziel, Zwolnij>;
+    };
+    AlokatorZFunkcji() = default;
+    template <typename U>
+    AlokatorZFunkcji(const AlokatorZFunkcji<U, Przydziel, Zwolnij>&) noexcept {}
 
     T* allocate(size_t n) {
         if (n > std::numeric_limits<size_t>::max() / sizeof(T)) throw std::bad_array_new_length();
-        return static_cast<T*>(PrzydzielBlok(n * sizeof(T)));
+        return static_cast<T*>(Przydziel(n * sizeof(T)));
     }
-    void deallocate(T* p, size_t n) noexcept { ZwolnijBlok(p, n * sizeof(T)); }
+    void deallocate(T* p, size_t n) noexcept { Zwolnij(p, n * sizeof(T)); }
 
     template <typename U>
-    bool operator==(const AlokatorBlokow<U>&) const noexcept {
+    bool operator==(const AlokatorZFunkcji<U, Przydziel, Zwolnij>&) const noexcept {
         return true;
     }
 };
+
+// The allocator of the record collections' vectors.
+template <typename T>
+using AlokatorBlokow = AlokatorZFunkcji<T, PrzydzielBlok, ZwolnijBlok>;
 
 }  // namespace plat

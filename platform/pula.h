@@ -11,8 +11,8 @@
 #pragma once
 
 #include <cstddef>
-#include <limits>
-#include <new>
+
+#include "bloki.h"
 
 namespace plat {
 
@@ -37,28 +37,8 @@ void* PrzydzielZPuli(size_t bajty);
 // Gives back a block of PrzydzielZPuli; bajty as it was asked for.
 void ZwolnijDoPuli(void* blok, size_t bajty) noexcept;
 
-// The allocator of the records' small arrays. All its instances share the
-// one pool and compare equal, so that vectors swap and move their blocks.
+// The allocator of the records' small arrays, from the one shared pool.
 template <typename T>
-class AlokatorPuli {
-    static_assert(alignof(T) <= kPulaKrok, "the pool aligns its blocks to 16 bytes");
-
-public:
-    using value_type = T;
-    AlokatorPuli() = default;
-    template <typename U>
-    AlokatorPuli(const AlokatorPuli<U>&) noexcept {}
-
-    T* allocate(size_t n) {
-        if (n > std::numeric_limits<size_t>::max() / sizeof(T)) throw std::bad_array_new_length();
-        return static_cast<T*>(PrzydzielZPuli(n * sizeof(T)));
-    }
-    void deallocate(T* p, size_t n) noexcept { ZwolnijDoPuli(p, n * sizeof(T)); }
-
-    template <typename U>
-    bool operator==(const AlokatorPuli<U>&) const noexcept {
-        return true;
-    }
-};
+using AlokatorPuli = AlokatorZFunkcji<T, PrzydzielZPuli, ZwolnijDoPuli>;
 
 }  // namespace plat
