@@ -6,6 +6,9 @@
 // - the program's start with that library to the first painted holdings
 //   list (goal: under 1 s).
 #include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
 #include <string>
 
 #include <QApplication>
@@ -26,6 +29,7 @@
 #include "ogolne.h"
 #include "opcje.h"
 #include "plik_danych.h"
+#include "qt_main.h"
 
 using Celledi::TCellEdi;
 
@@ -34,12 +38,18 @@ using Celledi::TTekstOczka;
 
 namespace {
 
-// A data file of a library at the limits, written once.
+// A data file of a library at the limits, written once, in a folder of its
+// own that goes with the run: the file is 48 MB.
 const std::string& PlikNaGranicy() {
     static const std::string plik = [] {
         char wzor[] = "/tmp/velmora-bench-ksi-XXXXXX";
-        std::string nazwa = ::mkdtemp(wzor);
-        nazwa += "/dane.skv";
+        if (!::mkdtemp(wzor)) throw std::runtime_error("no folder for the benchmark's file");
+        const std::string folder = wzor;
+        PrzedKoncemAplikacji([folder] {
+            std::error_code blad;
+            std::filesystem::remove_all(folder, blad);
+        });
+        std::string nazwa = folder + "/dane.skv";
         TGenerowanaBiblioteka biblioteka;
         Opcje->UstalKolejnoscKolumn();
         ZapiszPlikDanych(nazwa, false);
@@ -65,9 +75,15 @@ public:
     ~TProgram() { UsunOknaProgramu(); }
 };
 
+// Made by the first benchmark that needs it, and destroyed while the
+// application object still stands.
 TProgram& Program() {
-    static TProgram p;
-    return p;
+    static std::unique_ptr<TProgram> p;
+    if (!p) {
+        p = std::make_unique<TProgram>();
+        PrzedKoncemAplikacji([] { p.reset(); });
+    }
+    return *p;
 }
 
 void Klawisz(QWidget* w, int k, Qt::KeyboardModifiers mod, const QString& tekst) {
