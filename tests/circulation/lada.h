@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -83,6 +84,21 @@ protected:
             if (c == '\r') klawisz = Qt::Key_Return;
             Znak(w, klawisz, QString(QLatin1Char(c)));
         }
+    }
+
+    // "Kontrola danych" by Ctrl+K in the main window, its summary box
+    // answered with Enter.
+    static void KontrolaDanychKlawiszem() {
+        ffvrelmain->show();
+        ffvrelmain->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(ffvrelmain));
+        EXPECT_TRUE(WModalnym([] { QTest::keyClick(ffvrelmain, Qt::Key_K, Qt::ControlModifier); }, [] {
+            auto* pudelko = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(pudelko, nullptr);
+            EXPECT_EQ(pudelko->windowTitle(), QStringLiteral("Kontrola danych"));
+            Znak(pudelko, Qt::Key_Return, QStringLiteral("\r"));
+        }));
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     }
 
     std::string dom_;
