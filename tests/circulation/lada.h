@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 
@@ -86,6 +87,19 @@ protected:
         }
     }
 
+    // Types tekst into the first column of record r's row in the list
+    // (the readers or holdings list), shown and unlocked first.
+    template <typename TLista>
+    static void PiszWLiscie(TLista* lista, int32_t r, const std::string& tekst) {
+        lista->Pokaz();
+        if (lista->CheckBox1->isChecked()) KliknijPrzelacznik(lista->CheckBox1);
+        int y = 0;
+        while (y < lista->IleWierszy() && lista->Rekord(y) != r) ++y;
+        ASSERT_LT(y, lista->IleWierszy());
+        lista->CellEdi1->SetKurx(0);
+        lista->CellEdi1->SetKury(y);
+        Pisz(lista->CellEdi1, tekst);
+    }
     // "Kontrola danych" by Ctrl+K in the main window, its summary box
     // answered with Enter.
     static void KontrolaDanychKlawiszem() {

@@ -136,15 +136,7 @@ TEST_F(Upomnienia_, TheCardShowsWhatTheReadersListChangedOnceActivated) {
     EXPECT_EQ(karta->windowTitle(), QStringLiteral("Jan Nowak1"));
     EXPECT_EQ(karta->Wartosci[3]->text(), QStringLiteral("0"));
 
-    auto* lista = ffvrelczytelnik;
-    lista->Pokaz();
-    if (lista->CheckBox1->isChecked()) KliknijPrzelacznik(lista->CheckBox1);
-    int y = 0;
-    while (y < lista->IleWierszy() && lista->Rekord(y) != 1) ++y;
-    ASSERT_LT(y, lista->IleWierszy());
-    lista->CellEdi1->SetKurx(0);
-    lista->CellEdi1->SetKury(y);
-    Pisz(lista->CellEdi1, "x");
+    PiszWLiscie(ffvrelczytelnik, 1, "x");
     ASSERT_EQ(std::string_view((*Czytelnicy)[1].nazw), "Nowak1x");
     EXPECT_TRUE(WModalnym([] { Wyzwol(ffvrelczytelnik, "Ponaglij"); }, [this] {
         EXPECT_EQ(ffvrelupomn->IleWierszy(), 1);

@@ -414,15 +414,7 @@ TEST_F(Karta, TheHistoryShowsARenamedHoldingOnceActivated) {
     h->Pokaz(2);
     EXPECT_EQ(h->Panel1->text(), QStringLiteral("t2"));
 
-    auto* lista = ffvrelksiazka;
-    lista->Pokaz();
-    if (lista->CheckBox1->isChecked()) KliknijPrzelacznik(lista->CheckBox1);
-    int y = 0;
-    while (y < lista->IleWierszy() && lista->Rekord(y) != 2) ++y;
-    ASSERT_LT(y, lista->IleWierszy());
-    lista->CellEdi1->SetKurx(0);
-    lista->CellEdi1->SetKury(y);
-    Pisz(lista->CellEdi1, "x");
+    PiszWLiscie(ffvrelksiazka, 2, "x");
     ASSERT_EQ(std::string_view((*Ksiazki)[2].tyt), "t2x");
 
     h->activateWindow();
