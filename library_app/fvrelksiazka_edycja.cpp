@@ -169,7 +169,7 @@ void Tffvrelksiazka::CellEdi1AkcjaEdit(TCellEdi*, int x, int y, uint16_t& Key, i
                 v = 0;
                 zmiana = true;
             } else if (MiniEdi) {
-                zmiana = MiniEdi->Liczba(v, Key, Button, 1, r.min, r.max, r.miejsc, CellEdi1, x, Rekord(y));
+                zmiana = MiniEdi->Liczba(v, Key, Button, 1, r.min, r.max, r.miejsc, CellEdi1, k, Rekord(y));
             }
             if (zmiana) ZapiszWZaznaczonych(k, [&](TKsiazka& c) { UstawLiczbe(c, k, v); });
             return;

@@ -65,7 +65,7 @@ protected:
         Zasoby(5, 5);
         Opcje->NumeryJakLiczby = 1;
         // Each list shows its sort column first (title, surname), then the numbers.
-        Kolumny(TAB_KSIAZKI, {KK_TYTUL, KK_CENA, KK_NUMER_INW, KK_NUMER_UBYTKU});
+        Kolumny(TAB_KSIAZKI, {KK_TYTUL, KK_CENA, KK_WARTOSC, KK_NUMER_INW, KK_NUMER_UBYTKU});
         Kolumny(TAB_CZYTELNICY, {KC_NAZWISKO, KC_NUMER_KARTY});
         for (int i = 0; i < 5; ++i) {
             TKsiazka& b = (*Ksiazki)[static_cast<size_t>(i)];
@@ -158,8 +158,8 @@ void Filtr(Tffvreluniwer* lista) {
 }
 
 // The options hide the price column, which closes the lists; in the list
-// opened again the price's place shows the inventory number, and a digit
-// typed there starts from that number.
+// opened again the price's place shows the value (0), and a digit typed
+// there starts the value's own number.
 TEST_F(Liczby, ADigitInAColumnThatNowShowsAnotherAttributeStartsItsNumber) {
     Tffvrelksiazka* lista = ffvrelksiazka;
     Kursor(lista, 1, 3);
@@ -177,11 +177,11 @@ TEST_F(Liczby, ADigitInAColumnThatNowShowsAnotherAttributeStartsItsNumber) {
     ASSERT_FALSE(lista->isVisible());
     lista->Pokaz();
     if (lista->CheckBox1->isChecked()) KliknijPrzelacznik(lista->CheckBox1);
-    ASSERT_EQ(lista->KolumnaId(1), KK_NUMER_INW);
+    ASSERT_EQ(lista->KolumnaId(1), KK_WARTOSC);
 
     Kursor(lista, 1, 3);
     Pisz(lista->CellEdi1, "2");
-    EXPECT_EQ((*Ksiazki)[3].num_inw, "402");
+    EXPECT_EQ((*Ksiazki)[3].wart, 2);
     EXPECT_EQ((*Ksiazki)[3].cena, 401);
 }
 
