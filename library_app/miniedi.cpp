@@ -92,13 +92,14 @@ bool TMiniEdi::Liczba(double& value, TKodKlawisza& key, int mouse, double step, 
         } else if ((k < '0' || k > '9') && k != kBackspace) {
             return false;
         }
-        if (grid != siatka_ || column != kolumna_ || record != rekord_) {
+        if (grid != siatka_ || column != kolumna_ || record != rekord_ || value != wartosc_) {
             std::string start = TekstPoczatkowy(value, decimals);
             // A value too long for the number buffer cannot be typed into.
             if (start.size() > TCzytanaLiczba::kMaksDlugosc) return false;
             siatka_ = grid;
             kolumna_ = column;
             rekord_ = record;
+            wartosc_ = value;
             bufor_ = std::move(start);
         }
         kopia = bufor_;
@@ -116,7 +117,10 @@ bool TMiniEdi::Liczba(double& value, TKodKlawisza& key, int mouse, double step, 
 
     if (!(min <= x && x <= max)) return false;
     value = ZaokraglijDo(x, decimals);
-    if (cyfry) bufor_ = std::move(kopia);
+    if (cyfry) {
+        bufor_ = std::move(kopia);
+        wartosc_ = value;
+    }
     key = 0;
     return true;
 }

@@ -40,7 +40,9 @@ public:
     // shows: the attribute and the record's position, never the display
     // column and row, so that a sort, a filter or a rebuild that puts
     // another record under the cursor starts a new number (a grid whose
-    // rows are no records passes its row).
+    // rows are no records passes its row). A value that is no longer the
+    // one the typed number gave (changed meanwhile by a paste or another
+    // window) starts a new number too.
     bool Liczba(double& value, TKodKlawisza& key, int mouse, double step, double min, double max,
                 int decimals, const void* grid, int column, int record);
 
@@ -51,6 +53,7 @@ private:
     const void* siatka_ = nullptr;
     int kolumna_ = -1;
     int rekord_ = -1;
+    double wartosc_ = 0;  // the value the number typed so far gave
     std::string bufor_;
     int sluchacz_ = 0;
 };

@@ -2,14 +2,17 @@
 // record that cell shows. Digits typed one after another extend it; once
 // another record has come under the cursor (loss removal or the promotion's
 // leavers in another window, a deletion in the list itself, a click on a
-// column header, a filter) the next digit starts that record's own number,
-// and the record typed into before keeps what it got.
+// column header, a filter, the options' columns) or the cell's value has
+// changed by other means (a paste), the next digit starts from what the
+// cell shows, and the record typed into before keeps what it got.
 
 #include <functional>
 #include <string>
 #include <vector>
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
@@ -96,6 +99,12 @@ public:
         EXPECT_TRUE(WModalnym([&] { Wyzwol(lista, polecenie); },
                               [] { Znak(ffvrelpytanie, Qt::Key_Return, QStringLiteral("\r")); }));
     }
+    // "7" pasted into the current cell (the fourth row's price) by Ctrl+V.
+    static void Wklej(Tffvreluniwer* lista) {
+        QGuiApplication::clipboard()->setText(QStringLiteral("7"));
+        Znak(lista->CellEdi1, Qt::Key_V, QString(), Qt::ControlModifier);
+        EXPECT_EQ((*Ksiazki)[3].cena, 7);
+    }
     // A click on the header of the list's first column: the sort column,
     // so the order turns round.
     static void KliknijNaglowek(Tffvreluniwer* lista) {
@@ -106,7 +115,7 @@ public:
 
 class LiczbaWKomorce : public Liczby, public ::testing::WithParamInterface<TPrzypadek> {};
 
-TEST_P(LiczbaWKomorce, TheNextDigitStartsTheNumberOfTheRecordNowUnderTheCursor) {
+TEST_P(LiczbaWKomorce, TheNextDigitExtendsTheNumberTheCellShowsNow) {
     const TPrzypadek& p = GetParam();
     Tffvreluniwer* lista = p.ksiazki ? static_cast<Tffvreluniwer*>(ffvrelksiazka) : ffvrelczytelnik;
     ASSERT_EQ(lista->Wiersze, (std::vector<int32_t>{0, 1, 2, 3, 4}));
@@ -188,9 +197,11 @@ TEST_F(Liczby, ADigitInAColumnThatNowShowsAnotherAttributeStartsItsNumber) {
 // Loss removal and the promotion's leavers take record 0, the deletion in
 // the list takes the first row (record 0), the filter hides record 0: the
 // fourth row then shows record 4 (50). The header click turns the order
-// round: the fourth row shows record 1 (20).
+// round: the fourth row shows record 1 (20). A paste leaves the record
+// where it was but gives it another price.
 const TPrzypadek kPrzypadki[] = {
     {"PriceTypedOn", true, KK_CENA, nullptr, {10, 20, 30, 4012, 50}},
+    {"PriceAfterAPaste", true, KK_CENA, LiczbaWKomorce::Wklej, {10, 20, 30, 72, 50}},
     {"PriceAfterLossRemoval", true, KK_CENA, UsuniecieUbytkow, {20, 30, 401, 502}},
     {"PriceAfterAHeaderClick", true, KK_CENA, LiczbaWKomorce::KliknijNaglowek, {10, 202, 30, 401, 50}},
     {"PriceAfterAFilter", true, KK_CENA, Filtr, {10, 20, 30, 401, 502}},
