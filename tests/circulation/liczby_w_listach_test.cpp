@@ -218,6 +218,42 @@ const TPrzypadek kPrzypadki[] = {
      [](Tffvreluniwer* l) { LiczbaWKomorce::UsunPierwszy(l, "Usun1"); }, {20, 30, 401, 502}},
 };
 
+// A decimal point typed on one record never carries over to another record
+// of the same price: with prices 10, 40, 30, 40, 40 a "," on the fourth row
+// keeps its 40, and a "5" there after the rows moved gives 405, not 40.5.
+struct TPrzestawienie {
+    const char* nazwa;
+    std::function<void(Tffvreluniwer*)> jak;
+    std::vector<double> ceny;  // afterwards, in record order
+};
+
+void PrintTo(const TPrzestawienie& p, std::ostream* os) { *os << p.nazwa; }
+
+class PrzecinekWKomorce : public Liczby, public ::testing::WithParamInterface<TPrzestawienie> {};
+
+TEST_P(PrzecinekWKomorce, StaysWithItsRecordEvenWhereTheNextShowsTheSamePrice) {
+    for (size_t r = 0; r < 5; ++r) (*Ksiazki)[r].cena = r == 0 ? 10 : r == 2 ? 30 : 40;
+    Tffvrelksiazka* lista = ffvrelksiazka;
+    ASSERT_EQ(lista->KolumnaId(1), KK_CENA);
+    Kursor(lista, 1, 3);
+    Pisz(lista->CellEdi1, ",");
+    ASSERT_EQ((*Ksiazki)[3].cena, 40);
+    GetParam().jak(lista);
+    Kursor(lista, 1, 3);
+    Pisz(lista->CellEdi1, "5");
+    std::vector<double> ceny;
+    for (const TKsiazka& b : *Ksiazki) ceny.push_back(b.cena);
+    EXPECT_EQ(ceny, GetParam().ceny);
+}
+
+const TPrzestawienie kPrzestawienia[] = {
+    {"LossRemoval", UsuniecieUbytkow, {40, 30, 40, 405}},
+    {"HeaderClick", LiczbaWKomorce::KliknijNaglowek, {10, 405, 30, 40, 40}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Przestawienia, PrzecinekWKomorce, ::testing::ValuesIn(kPrzestawienia),
+                         [](const ::testing::TestParamInfo<TPrzestawienie>& i) { return std::string(i.param.nazwa); });
+
 INSTANTIATE_TEST_SUITE_P(Przypadki, LiczbaWKomorce, ::testing::ValuesIn(kPrzypadki),
                          [](const ::testing::TestParamInfo<TPrzypadek>& i) { return std::string(i.param.nazwa); });
 
