@@ -15,10 +15,15 @@
 #include "blad.h"
 #include "dane.h"
 #include "fvrelczytelnik.h"
+#include "fvrelczytwoddziale.h"
 #include "fvrelinwent.h"
 #include "fvrelksiazka.h"
+#include "fvrelmultilist.h"
 #include "fvrellosa.h"
 #include "fvrelpytanie.h"
+#include "fvrelraportinwent.h"
+#include "fvrelraportogolny.h"
+#include "fvrelraportruch.h"
 #include "fvrelstringedit.h"
 #include "fvrelszukajczyt.h"
 #include "fvrelszukajksi.h"
@@ -172,22 +177,26 @@ protected:
             }
         }
     }
-    // The list's grid shows the columns of block k, each at its stored width.
-    void SprawdzKolumny(const TCellEdi* siatka, int k) {
-        const TUkladSiatki& wzor = biezacy_->uklady[static_cast<size_t>(k)][0];
+    // The grid shows the columns of grid g of block k, each at its stored width.
+    void SprawdzKolumny(const TCellEdi* siatka, int k, size_t g = 0) {
+        const TUkladSiatki& wzor = biezacy_->uklady[static_cast<size_t>(k)][g];
         const char* okno = TStanyOkien::NazwaOkna(k);
         ASSERT_EQ(siatka->Ilx() + 1, static_cast<int>(wzor.ColWidths.size())) << okno;
         for (int x = 0; x < siatka->Ilx(); ++x)
             EXPECT_EQ(siatka->GetSzerIo(x), wzor.ColWidths[static_cast<size_t>(x) + 1]) << okno << " column " << x;
         EXPECT_EQ(siatka->FixedCols(), wzor.FixedCols) << okno;
     }
-    // A command that opens a modal list; the check runs inside it, then it closes.
-    void WModalnejLiscie(QWidget* okno, const char* polecenie, Tffvreluniwer* lista, int k) {
+    // A command that opens a modal window with a grid; the check runs inside
+    // it, then it closes.
+    void WModalnymOknie(QWidget* okno, const char* polecenie, QWidget* modalne, const TCellEdi* siatka, int k) {
         EXPECT_TRUE(WModalnym([&] { Wykonaj(okno, polecenie); }, [&] {
-            EXPECT_EQ(QApplication::activeModalWidget(), lista) << polecenie;
-            SprawdzKolumny(lista->CellEdi1, k);
-            lista->close();
+            EXPECT_EQ(QApplication::activeModalWidget(), modalne) << polecenie;
+            SprawdzKolumny(siatka, k);
+            modalne->close();
         })) << polecenie;
+    }
+    void WModalnejLiscie(QWidget* okno, const char* polecenie, Tffvreluniwer* lista, int k) {
+        WModalnymOknie(okno, polecenie, lista, lista->CellEdi1, k);
     }
 
     TPlik pierwszy_, drugi_;
@@ -206,6 +215,18 @@ TEST_F(UkladyOkien, ReadAndSaveKeepEveryGridLayoutAndTheListsShowIt) {
     Wykonaj(ffvrelmain, "Ksiazki1");
     ASSERT_TRUE(ffvrelksiazka->isVisible());
     SprawdzKolumny(ffvrelksiazka->CellEdi1, 1);
+    // A letter typed into an author cell: the dictionary picker and its two grids.
+    KliknijPrzelacznik(ffvrelksiazka->CheckBox1);  // "Bez zmian" off
+    for (int x = 0; x < ffvrelksiazka->IleKolumn(); ++x)
+        if (ffvrelksiazka->KolumnaId(x) == KK_AUTOR) ffvrelksiazka->CellEdi1->UstawKursor(x, 0);
+    EXPECT_TRUE(WModalnym([] { Klawisz(ffvrelksiazka->CellEdi1, Qt::Key_M, Qt::NoModifier, "m"); }, [&] {
+        ASSERT_EQ(QApplication::activeModalWidget(), ffvrelmultilist);
+        SprawdzKolumny(ffvrelmultilist->CellEdi1, 4, 0);
+        SprawdzKolumny(ffvrelmultilist->CellEdi2, 4, 1);
+        ffvrelmultilist->close();
+    }));
+    KliknijPrzelacznik(ffvrelksiazka->CheckBox1);
+    ffvrelksiazka->CellEdi1->UstawKursor(0, 0);
     Wykonaj(ffvrelksiazka, "SpeedButton6");  // the history of the holding on the cursor, holding 0
     ASSERT_TRUE(ffvrelwypozksi->isVisible());
     SprawdzKolumny(ffvrelwypozksi->CellEdi1, 6);
@@ -226,6 +247,14 @@ TEST_F(UkladyOkien, ReadAndSaveKeepEveryGridLayoutAndTheListsShowIt) {
     WModalnejLiscie(ffvrelmain, "KsigaInwentarzowa1", ffvrelinwent, 15);
     WModalnejLiscie(ffvrelmain, "Autorzy2", ffvrelstringedit, 3);
     WModalnejLiscie(ffvrelmain, "Czytelnictwowoddziaach1", ffvrelzestawienie, 16);
+    // The reports and the class reading, whose grids have the columns of their design.
+    Wykonaj(ffvrelmain, "Raportoglny1");
+    SprawdzKolumny(ffvrelraportogolny->CellEdi1, 17);
+    Wykonaj(ffvrelmain, "StanEwidencjiKsigozbioru1");
+    SprawdzKolumny(ffvrelraportinwent->CellEdi1, 18);
+    Wykonaj(ffvrelmain, "Ruchwbibliotece1");
+    SprawdzKolumny(ffvrelraportruch->CellEdi1, 19);
+    WModalnymOknie(ffvrelmain, "Czytelnictwowoddziale1", ffvrelczytwoddziale, ffvrelczytwoddziale->CellEdi1, 21);
 
     ZapiszIOdczytaj();
     PorownajZPlikiem("saved after every list was opened");
