@@ -86,7 +86,6 @@ Tffvrelinwent::Tffvrelinwent(QWidget* rodzic) : Tffvreluniwer(rodzic) {
     CellEdi2->SetWysInfo(22);
     CellEdi2->SetDefaultSzerIo(90);
     CellEdi2->SetDefaultWysIo(24);
-    CellEdi2->setFixedHeight(52);
     CellEdi2->OnLeftInfo = [this](TCellEdi* s, int p, TTekstOczka& o) { CellEdi2LeftInfo(s, p, o); };
     CellEdi2->OnTopInfo = [this](TCellEdi* s, int p, TTekstOczka& o) { CellEdi2TopInfo(s, p, o); };
     CellEdi2->OnOczko = [this](TCellEdi* s, int x, int y, TTekstOczka& o) { CellEdi2Oczko(s, x, y, o); };
@@ -162,7 +161,7 @@ void Tffvrelinwent::UstawTryb(int32_t tryb) {
     RadioGroup1->setVisible(tryb == TRYB_PRZESZACOWANIE);
     CellEdi2->setVisible(kryteria);
     CellEdi2->SetIlx(tryb == TRYB_PRZESZACOWANIE ? 3 : 2);
-    CellEdi2->setFixedWidth(tryb == TRYB_PRZESZACOWANIE ? 300 : 235);
+    CellEdi2->setFixedSize(CellEdi2->CalyRozmiar());
     CellEdi2->OdswiezAll();
     Kryteria.WedlugWartosci = RadioGroup1->ItemIndex() == 1;
     Filtry.fill(std::string());

@@ -160,6 +160,9 @@ public:
     // The extent of the cells shown, at most the visible area.
     int GridWidth() const;
     int GridHeight() const;
+    // The size that shows every cell with its lines inside the frame: that
+    // of a small grid that must never scroll.
+    QSize CalyRozmiar() const;
 
     TGridOptions Options() const { return options_; }
     void SetOptions(TGridOptions o);
@@ -271,6 +274,9 @@ public:
     // "AA" to "ZZ", and past "Z" the first character runs on through the
     // code page.
     static std::string NaglowekKolumny(int x);
+    // A cell's text as it is drawn: a carriage return, alone or before a
+    // line feed, breaks the line as a line feed does (the two-line headings).
+    static QString TekstDoRysowania(const std::string& tekst);
 
     // --- Keys, mouse, refresh, selection iterator, clipboard.
     void KeyDown(uint16_t& Key, TShiftState Shift) override;
