@@ -21,6 +21,7 @@
 #include "ksiazki.h"
 #include "liczby.h"
 #include "miniedi.h"
+#include "okna.h"
 #include "ogolne.h"
 #include "opcje.h"
 #include "pomoc.h"
@@ -114,6 +115,7 @@ Tffvrelinwent::Tffvrelinwent(QWidget* rodzic) : Tffvreluniwer(rodzic) {
     CellEdi1->OnTopInfo = [this](TCellEdi* s, int p, TTekstOczka& o) { CellEdi1TopInfo(s, p, o); };
     CellEdi1->OnZmianaKomorki = [this](TCellEdi* s, int x, int y) { CellEdi1ZmianaKomorki(s, x, y); };
     resize(900, 560);
+    plat::TrzymajNajmniejszyRozmiar(*this);
     PowiazStan(15);
 }
 

@@ -4,6 +4,7 @@
 #include <climits>
 #include <string>
 
+#include <QFontMetrics>
 #include <QGlyphRun>
 #include <QLinearGradient>
 #include <QPaintEvent>
@@ -200,6 +201,10 @@ int TCellEdi::GridWidth() const {
     Widoczne(szer_, fixedCols_, leftCol_, viewport()->width(), LiniaX(), indeksy, pozycje);
     if (indeksy.empty()) return 0;
     return std::min(viewport()->width(), pozycje.back() + szer_[static_cast<size_t>(indeksy.back())] + LiniaX());
+}
+
+void TCellEdi::WysInfoNaLinie() {
+    SetWysInfo(std::max(WysInfo(), QFontMetrics(QCzcionka(fontInfo_)).height() + 2));
 }
 
 QSize TCellEdi::CalyRozmiar() const {

@@ -221,6 +221,8 @@ public:
     int DefaultWysIo() const { return defaultWysIo_; }
     void SetDefaultSzerIo(int s);
     void SetDefaultWysIo(int w);
+    // The heading row at least as high as a line of the heading font.
+    void WysInfoNaLinie();
     bool TurboMyszRuch() const { return turboMyszRuch_; }
     void SetTurboMyszRuch(bool t);
     bool SchowekExcelStyl() const { return schowekExcelStyl_; }
