@@ -187,11 +187,7 @@ protected:
         ffvrellosa->UstawNiePokazujInfo(true);
         ffvrellosa->SaveDialog1.nazwaPliku = dom_ + "stary.skv";
         plat::UstawOdpowiedzKomunikatu([](const plat::TKomunikat&) { return QMessageBox::No; });
-        plat::UstawWyborPliku([this](plat::TWyborPliku& w) {
-            if (!w.zapis) return false;
-            w.nazwa = QString::fromStdString(dom_ + "nowy.skv");
-            return true;
-        });
+        ZapisujDo(dom_ + "nowy.skv");
         plat::UstawWyborDrukarki([](QPrinter&) { return false; });
         plat::UstawWyborKoloru([](QColor&) { return false; });
         ffvrelmain->show();
@@ -200,6 +196,14 @@ protected:
     void TearDown() override {
         plat::UsunOdpowiedzi();
         Lada::TearDown();
+    }
+
+    // A save dialog answers with that file; an open dialog is cancelled.
+    static void ZapisujDo(const std::string& plik) {
+        plat::UstawWyborPliku([plik](plat::TWyborPliku& w) {
+            w.nazwa = QString::fromStdString(plik);
+            return w.zapis;
+        });
     }
 
     // The window's fixed texts at the size it has and at its smallest size.
@@ -296,6 +300,10 @@ TEST_F(CaleNapisy, EveryTextOfEveryWindowAndWizardStepIsWhole) {
           "Histogramaktywnociczytelnikw1", "Histogrampopularnociksiek1", "Przetrzymywanieksiek1", "IleLatNaPolkach1",
           "Wartoksiek1", "Opcje1", "Info1", "Quendra1"})
         Menu(nazwa);
+    // The error window: a save into a folder that is not there.
+    ZapisujDo(dom_ + "brak/nowy.skv");
+    Menu("Zapiszpodnownazw1");
+    ZapisujDo(dom_ + "nowy.skv");
     // The lists and the dialogs they open.
     Opcje->Skaner = true;  // the lists' label buttons
     Menu("Ksiazki1", [&](QWidget* lista) {
