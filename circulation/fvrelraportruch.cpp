@@ -20,7 +20,7 @@ QDateEdit* PickerRaportu(QWidget* panel, const char* nazwa, int x) {
     return p;
 }
 
-void UlozPanelRaportu(QWidget& okno, std::initializer_list<QWidget*> kontrolki) {
+void UlozPanelRaportu(std::initializer_list<QWidget*> kontrolki) {
     int x = 64;
     for (QWidget* k : kontrolki) {
         if (qobject_cast<QToolButton*>(k)) {
@@ -35,7 +35,6 @@ void UlozPanelRaportu(QWidget& okno, std::initializer_list<QWidget*> kontrolki) 
             x += k->sizeHint().width();
         }
     }
-    okno.setMinimumWidth(std::max(okno.minimumWidth(), x + 8));
 }
 
 Tffvrelraportruch::Tffvrelraportruch(QWidget* owner) : TRaportWierszy(kWierszeRuchu, 406, owner) {
@@ -46,7 +45,7 @@ Tffvrelraportruch::Tffvrelraportruch(QWidget* owner) : TRaportWierszy(kWierszeRu
     DateTimePicker1 = PickerRaportu(Panel1, "DateTimePicker1", 92);
     Label2 = new QLabel(QString::fromUtf8("Do:"), Panel1);
     DateTimePicker2 = PickerRaportu(Panel1, "DateTimePicker2", 232);
-    UlozPanelRaportu(*this, {Label1, DateTimePicker1, Label2, DateTimePicker2});
+    UlozPanelRaportu({Label1, DateTimePicker1, Label2, DateTimePicker2});
     for (QDateEdit* p : {DateTimePicker1, DateTimePicker2})
         connect(p, &QDateEdit::dateChanged, this, &Tffvrelraportruch::DateTimePicker1Change);
     PowiazStan(19);

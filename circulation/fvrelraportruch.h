@@ -31,7 +31,7 @@ extern Tffvrelraportruch* ffvrelraportruch;
 
 // A date picker on a report's title panel at x, set to today.
 QDateEdit* PickerRaportu(QWidget* panel, const char* nazwa, int x);
-// Places the controls of a report's title panel (which spans the window) in
-// a row from x = 64, each as wide as its text needs, a date picker at least
-// 110, and keeps the window wide enough to show the row whole.
-void UlozPanelRaportu(QWidget& okno, std::initializer_list<QWidget*> kontrolki);
+// Places the controls of a report's title panel in a row from x = 64, each
+// as wide as its text needs, a date picker at least 110 (the panel then asks
+// for the width of the row and its caption).
+void UlozPanelRaportu(std::initializer_list<QWidget*> kontrolki);

@@ -22,7 +22,7 @@ Tffvrelraportwsteczny::Tffvrelraportwsteczny(QWidget* owner) : TRaportWierszy(kW
     DateTimePicker1 = PickerRaportu(Panel1, "DateTimePicker1", 214);
     SpeedButton3 = plat::PlaskiPrzycisk(Panel1, style()->standardIcon(QStyle::SP_BrowserReload),
                                         QString::fromUtf8("Odśwież"), "SpeedButton3");
-    UlozPanelRaportu(*this, {Label1, DateTimePicker1, SpeedButton3});
+    UlozPanelRaportu({Label1, DateTimePicker1, SpeedButton3});
     connect(SpeedButton3, &QToolButton::clicked, this, &Tffvrelraportwsteczny::SpeedButton3Click);
 
     auto* notatki = new QWidget(this);

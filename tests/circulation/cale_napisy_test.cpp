@@ -40,7 +40,9 @@
 #include "fvreluniwerraport.h"
 #include "fvreluniwerwizard.h"
 #include "lada.h"
+#include "panelbazowy.h"
 #include "polecenia.h"
+#include "qtekst.h"
 #include "slowniki.h"
 
 namespace {
@@ -135,6 +137,16 @@ QStringList Obciete(QWidget* okno) {
             // A list's row headers are its records.
             auto* lista = dynamic_cast<Tffvreluniwer*>(okno);
             SprawdzSiatke(s, !lista || s != lista->CellEdi1, dynamic_cast<Tffvreluniwerraport*>(okno), obciete);
+            continue;
+        }
+        if (auto* panel = qobject_cast<TPanelBazowy*>(w)) {
+            // A panel's caption, written beside its controls.
+            const QRect napis = panel->ObszarNapisu();
+            bool caly = napis.isEmpty() || panel->contentsRect().contains(napis);
+            for (const QWidget* k : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (k->isVisible() && k->geometry().intersects(napis)) caly = false;
+            if (!caly || !CalyWidoczny(panel, okno))
+                zglos(panel, plat::QTekst(panel->Caption()), napis.size());
             continue;
         }
         if (auto* g = qobject_cast<QGroupBox*>(w)) {

@@ -322,7 +322,7 @@ TEST_F(OknaRaportow, EachWindowKeepsItsStateInItsBlockOfTheDataFile) {
                     {&promocja, 12, promocja.CellEdi1}};
         const int n = static_cast<int>(std::size(okna));
         for (int i = 0; i < n; ++i) {
-            okna[i].okno->setGeometry(50, 60, 360 + i, 240);
+            okna[i].okno->setGeometry(50, 60, 300 + i, 240);
             if (okna[i].siatka) okna[i].siatka->SetSzerIo(0, 110 + i);
         }
         wsteczny.setGeometry(50, 60, 400, 240);
@@ -330,7 +330,7 @@ TEST_F(OknaRaportow, EachWindowKeepsItsStateInItsBlockOfTheDataFile) {
         for (int i = 0; i < n; ++i) {
             const TStanOkna& s = stany.Okno(okna[i].blok);
             ASSERT_TRUE(s.prostokat.has_value()) << okna[i].blok;
-            EXPECT_EQ(s.prostokat->Szerokosc(), 360 + i) << okna[i].blok;
+            EXPECT_EQ(s.prostokat->Szerokosc(), 300 + i) << okna[i].blok;
             EXPECT_EQ(!s.siatki.empty() && s.siatki[0].has_value(), okna[i].siatka != nullptr) << okna[i].blok;
         }
         for (int k = 0; k < TStanyOkien::kOkien; ++k) {
@@ -339,12 +339,12 @@ TEST_F(OknaRaportow, EachWindowKeepsItsStateInItsBlockOfTheDataFile) {
         }
         // A state read from a file goes back to its window, the grid's layout too.
         for (int i = 0; i < n; ++i) {
-            stany.Okno(okna[i].blok).prostokat = TProstokat{10, 20, 10 + 373 + i, 20 + 222};
+            stany.Okno(okna[i].blok).prostokat = TProstokat{10, 20, 10 + 333 + i, 20 + 222};
             if (okna[i].siatka) okna[i].siatka->SetSzerIo(0, 50);
         }
         RozdajStanyOkien();
         for (int i = 0; i < n; ++i) {
-            EXPECT_EQ(okna[i].okno->size(), QSize(373 + i, 222)) << okna[i].blok;
+            EXPECT_EQ(okna[i].okno->size(), QSize(333 + i, 222)) << okna[i].blok;
             if (okna[i].siatka) {
                 EXPECT_EQ(okna[i].siatka->GetSzerIo(0), 110 + i) << okna[i].blok;
             }
