@@ -223,9 +223,10 @@ protected:
         const QString tytul = droga + QStringLiteral(" [") + Nazwa(okno) + QStringLiteral(" \"") +
                               okno->windowTitle() + QStringLiteral("\"]");
         if (!sprawdzone_.insert(tytul).second) return;
-        ++okien_;
+        klasy_.insert(okno->metaObject()->className());
         QApplication::processEvents();
-        for (const QString& o : Obciete(okno)) obciete_ << tytul + QStringLiteral(" at ") + Rozmiar(okno) + QStringLiteral(": ") + o;
+        for (const QString& o : Obciete(okno))
+            obciete_ << tytul + QStringLiteral(" at ") + Rozmiar(okno) + QStringLiteral(": ") + o;
         const QSize rozmiar = okno->size();
         okno->resize(1, 1);  // held at the window's minimum size
         QApplication::processEvents();
@@ -293,8 +294,8 @@ protected:
     }
 
     std::set<QString> sprawdzone_;
+    std::set<std::string> klasy_;  // of the windows checked
     QStringList obciete_;
-    int okien_ = 0;
 };
 
 TEST_F(CaleNapisy, EveryTextOfEveryWindowAndWizardStepIsWhole) {
@@ -353,8 +354,18 @@ TEST_F(CaleNapisy, EveryTextOfEveryWindowAndWizardStepIsWhole) {
     for (const char* kreator : {"Zainicjujnowyrokszkolny1", "Usuubytkistarszeni1", "Przeszacowaniewartociksiek1"})
         Menu(kreator, [&](QWidget* okno) { Kroki(okno); });
 
-    EXPECT_GT(okien_, 50);
-    if (!obciete_.isEmpty()) ADD_FAILURE() << "texts not shown whole:\n" << obciete_.join(QLatin1Char('\n')).toStdString();
+    // Every window of the program was reached.
+    for (const char* klasa :
+         {"Tffvrelmain", "Tffvrelkatalog", "Tffvrelinternet", "Tffvrelimport", "Tffvrelstringedit",
+          "Tffvrelraportogolny", "Tffvrelraportinwent", "Tffvrelraportwsteczny", "Tffvrelraportruch", "Tffvrelinwent",
+          "Tffvrelczytwoddziale", "Tffvrelzestawienie", "Tffvrelhist", "Tffvrelopcje", "Tffintro", "Tffquendra",
+          "Tffvrelerr", "Tffvrelksiazka", "Tffvrelfiltr", "Tffvrelile", "Tffdruk", "Tffvrelwypozksi", "Tffskandruk",
+          "Tffvrelpytanie", "Tffvrelmikrookienko", "Tffopcje", "Tffvrelmultilist", "Tffvrelczytelnik", "Tffvrelupomn",
+          "Tffvrelwypozczyt", "Tffvrelszukajksi", "Tffvrelszukajczyt", "Tffvrelnowyrok", "Tffvrelprom",
+          "Tffvrelubytkiusuwanie", "Tffvrelprzeszacowanie"})
+        EXPECT_TRUE(klasy_.count(klasa)) << klasa << " was not reached";
+    if (!obciete_.isEmpty())
+        ADD_FAILURE() << "texts not shown whole:\n" << obciete_.join(QLatin1Char('\n')).toStdString();
 }
 
 }  // namespace
