@@ -190,6 +190,7 @@ Tffskandruk::Tffskandruk(QWidget* owner)
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
+    plat::TrzymajNajmniejszyRozmiar(*this);
 }
 
 Tffskandruk::~Tffskandruk() {

@@ -71,6 +71,7 @@ Tffvrelczytwoddziale::Tffvrelczytwoddziale(QWidget* rodzic) : QDialog(rodzic) {
     CellEdi1->SetIlx(4);
     CellEdi1->SetIly(1);
     CellEdi1->SetDefaultSzerIo(150);
+    CellEdi1->WysInfoNaLinie();
     CellEdi1->OnTopInfo = [this](Celledi::TCellEdi* s, int x, Celledi::TTekstOczka& o) { CellEdi1TopInfo(s, x, o); };
     CellEdi1->OnOczko = [this](Celledi::TCellEdi* s, int x, int y, Celledi::TTekstOczka& o) {
         CellEdi1Oczko(s, x, y, o);

@@ -776,6 +776,7 @@ Tffvrelhist::Tffvrelhist(QWidget* rodzic) : QDialog(rodzic) {
     wiersz->setContentsMargins(4, 4, 4, 4);
     for (QWidget* w : std::initializer_list<QWidget*>{SpeedButton1, SpeedButton3, SpeedButton2}) wiersz->addWidget(w);
     wiersz->addWidget(Label1, 1);
+    plat::PasekDoNapisu(*Panel1, *Label1, 40);
 
     PaintBox1 = new TPaintBox(this, this);
     QPalette tlo = PaintBox1->palette();

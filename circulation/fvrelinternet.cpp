@@ -192,6 +192,7 @@ Tffvrelinternet::Tffvrelinternet(QWidget* owner)
     uklad->addWidget(ProgressBar1);
     uklad->addLayout(przyciski);
     resize(651, 665);
+    plat::TrzymajNajmniejszyRozmiar(*this);
 
     przyWyjsciu_ = new TPrzyWyjsciu(this, [this] { Edit5Exit(); });
     for (QWidget* w : std::initializer_list<QWidget*>{Memo2, Edit1, Edit3, Edit4, Edit2, Edit5})

@@ -21,6 +21,7 @@
 #include "ksiazki.h"
 #include "liczby.h"
 #include "miniedi.h"
+#include "okna.h"
 #include "ogolne.h"
 #include "opcje.h"
 #include "pomoc.h"
@@ -86,7 +87,6 @@ Tffvrelinwent::Tffvrelinwent(QWidget* rodzic) : Tffvreluniwer(rodzic) {
     CellEdi2->SetWysInfo(22);
     CellEdi2->SetDefaultSzerIo(90);
     CellEdi2->SetDefaultWysIo(24);
-    CellEdi2->setFixedHeight(52);
     CellEdi2->OnLeftInfo = [this](TCellEdi* s, int p, TTekstOczka& o) { CellEdi2LeftInfo(s, p, o); };
     CellEdi2->OnTopInfo = [this](TCellEdi* s, int p, TTekstOczka& o) { CellEdi2TopInfo(s, p, o); };
     CellEdi2->OnOczko = [this](TCellEdi* s, int x, int y, TTekstOczka& o) { CellEdi2Oczko(s, x, y, o); };
@@ -115,6 +115,7 @@ Tffvrelinwent::Tffvrelinwent(QWidget* rodzic) : Tffvreluniwer(rodzic) {
     CellEdi1->OnTopInfo = [this](TCellEdi* s, int p, TTekstOczka& o) { CellEdi1TopInfo(s, p, o); };
     CellEdi1->OnZmianaKomorki = [this](TCellEdi* s, int x, int y) { CellEdi1ZmianaKomorki(s, x, y); };
     resize(900, 560);
+    plat::TrzymajNajmniejszyRozmiar(*this);
     PowiazStan(15);
 }
 
@@ -162,7 +163,7 @@ void Tffvrelinwent::UstawTryb(int32_t tryb) {
     RadioGroup1->setVisible(tryb == TRYB_PRZESZACOWANIE);
     CellEdi2->setVisible(kryteria);
     CellEdi2->SetIlx(tryb == TRYB_PRZESZACOWANIE ? 3 : 2);
-    CellEdi2->setFixedWidth(tryb == TRYB_PRZESZACOWANIE ? 300 : 235);
+    CellEdi2->setFixedSize(CellEdi2->CalyRozmiar());
     CellEdi2->OdswiezAll();
     Kryteria.WedlugWartosci = RadioGroup1->ItemIndex() == 1;
     Filtry.fill(std::string());

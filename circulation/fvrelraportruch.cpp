@@ -1,8 +1,11 @@
 #include "fvrelraportruch.h"
 
+#include <algorithm>
+
 #include <QDate>
 #include <QDateEdit>
 #include <QLabel>
+#include <QToolButton>
 
 #include "cursor.h"
 #include "days.h"
@@ -17,24 +20,32 @@ QDateEdit* PickerRaportu(QWidget* panel, const char* nazwa, int x) {
     return p;
 }
 
-namespace {
-
-QLabel* Etykieta(QWidget* panel, const char* tekst, int x, int szerokosc) {
-    auto* l = new QLabel(QString::fromUtf8(tekst), panel);
-    l->setGeometry(x, 8, szerokosc, 24);
-    return l;
+void UlozPanelRaportu(std::initializer_list<QWidget*> kontrolki) {
+    int x = 64;
+    for (QWidget* k : kontrolki) {
+        if (qobject_cast<QToolButton*>(k)) {
+            k->setGeometry(x + 4, 7, 25, 25);
+            x += 4 + 25;
+        } else if (qobject_cast<QDateEdit*>(k)) {
+            const int szerokosc = std::max(110, k->sizeHint().width());
+            k->setGeometry(x, 8, szerokosc, 24);
+            x += szerokosc + 6;
+        } else {
+            k->setGeometry(x, 8, k->sizeHint().width(), 24);
+            x += k->sizeHint().width();
+        }
+    }
 }
-
-}  // namespace
 
 Tffvrelraportruch::Tffvrelraportruch(QWidget* owner) : TRaportWierszy(kWierszeRuchu, 406, owner) {
     setObjectName("ffvrelraportruch");
     setWindowTitle(QString::fromUtf8("Ruch w bibliotece"));
     resize(620, 200);
-    Label1 = Etykieta(Panel1, "Od: ", 64, 28);
+    Label1 = new QLabel(QString::fromUtf8("Od: "), Panel1);
     DateTimePicker1 = PickerRaportu(Panel1, "DateTimePicker1", 92);
-    Label2 = Etykieta(Panel1, "Do:", 208, 24);
+    Label2 = new QLabel(QString::fromUtf8("Do:"), Panel1);
     DateTimePicker2 = PickerRaportu(Panel1, "DateTimePicker2", 232);
+    UlozPanelRaportu({Label1, DateTimePicker1, Label2, DateTimePicker2});
     for (QDateEdit* p : {DateTimePicker1, DateTimePicker2})
         connect(p, &QDateEdit::dateChanged, this, &Tffvrelraportruch::DateTimePicker1Change);
     PowiazStan(19);

@@ -3,6 +3,8 @@
 // concerned; moving either date computes again at once.
 #pragma once
 
+#include <initializer_list>
+
 #include "fvrelraport.h"
 
 class QDateEdit;
@@ -29,3 +31,7 @@ extern Tffvrelraportruch* ffvrelraportruch;
 
 // A date picker on a report's title panel at x, set to today.
 QDateEdit* PickerRaportu(QWidget* panel, const char* nazwa, int x);
+// Places the controls of a report's title panel in a row from x = 64, each
+// as wide as its text needs, a date picker at least 110 (the panel then asks
+// for the width of the row and its caption).
+void UlozPanelRaportu(std::initializer_list<QWidget*> kontrolki);

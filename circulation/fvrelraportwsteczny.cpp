@@ -19,11 +19,10 @@ Tffvrelraportwsteczny::Tffvrelraportwsteczny(QWidget* owner) : TRaportWierszy(kW
     setWindowTitle(QString::fromUtf8("Wsteczny stan ewidencji"));
     resize(620, 220);
     Label1 = new QLabel(QString::fromUtf8("Stan ewidencji na dzień:"), Panel1);
-    Label1->setGeometry(64, 8, 150, 24);
     DateTimePicker1 = PickerRaportu(Panel1, "DateTimePicker1", 214);
     SpeedButton3 = plat::PlaskiPrzycisk(Panel1, style()->standardIcon(QStyle::SP_BrowserReload),
                                         QString::fromUtf8("Odśwież"), "SpeedButton3");
-    SpeedButton3->setGeometry(328, 7, 25, 25);
+    UlozPanelRaportu({Label1, DateTimePicker1, SpeedButton3});
     connect(SpeedButton3, &QToolButton::clicked, this, &Tffvrelraportwsteczny::SpeedButton3Click);
 
     auto* notatki = new QWidget(this);

@@ -1,6 +1,5 @@
 #include "kreatory.h"
 
-#include <QGroupBox>
 #include <QLabel>
 
 #include "fvreluniwerwizard.h"
@@ -8,7 +7,6 @@
 void PrzesunOstatniKrok(Tffvreluniwerwizard& kreator) {
     kreator.Numer[3]->show();
     kreator.Numer[4]->hide();
-    kreator.GroupBox[4]->setGeometry(kreator.GroupBox[3]->geometry());
-    kreator.setFixedHeight(kreator.GroupBox[3]->geometry().bottom() + 12);
+    kreator.PrzesunKrok(5, 4);
 }
 

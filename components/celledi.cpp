@@ -4,6 +4,7 @@
 #include <climits>
 #include <string>
 
+#include <QFontMetrics>
 #include <QGlyphRun>
 #include <QLinearGradient>
 #include <QPaintEvent>
@@ -200,6 +201,17 @@ int TCellEdi::GridWidth() const {
     Widoczne(szer_, fixedCols_, leftCol_, viewport()->width(), LiniaX(), indeksy, pozycje);
     if (indeksy.empty()) return 0;
     return std::min(viewport()->width(), pozycje.back() + szer_[static_cast<size_t>(indeksy.back())] + LiniaX());
+}
+
+void TCellEdi::WysInfoNaLinie() {
+    SetWysInfo(std::max(WysInfo(), QFontMetrics(QCzcionka(fontInfo_)).height() + 2));
+}
+
+QSize TCellEdi::CalyRozmiar() const {
+    QSize r(2 * frameWidth(), 2 * frameWidth());
+    for (int s : szer_) r.rwidth() += s + LiniaX();
+    for (int w : wys_) r.rheight() += w + LiniaY();
+    return r;
 }
 
 int TCellEdi::GridHeight() const {
@@ -619,7 +631,7 @@ void TCellEdi::kresl_oczko(QPainter& canvas, bool printing, int c, int r, const 
         }
         canvas.setPen(tekst);
         const QRect obszar = rect.adjusted(1, 1, -1, -1);
-        const QString t = plat::QTekst(p.tekst);
+        const QString t = TekstDoRysowania(p.tekst);
         if (printing || !RysujWprost(canvas, obszar, flagi, t)) canvas.drawText(obszar, flagi, t);
         canvas.setPen(pioro);
     }
@@ -645,6 +657,13 @@ void TCellEdi::kresl_oczko(QPainter& canvas, bool printing, int c, int r, const 
 
     canvas.setPen(pioro);
     canvas.setBrush(pedzel);
+}
+
+QString TCellEdi::TekstDoRysowania(const std::string& tekst) {
+    QString t = plat::QTekst(tekst);
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return t;
 }
 
 // A plain one-line text on the screen is drawn from its glyphs straight

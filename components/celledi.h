@@ -160,6 +160,9 @@ public:
     // The extent of the cells shown, at most the visible area.
     int GridWidth() const;
     int GridHeight() const;
+    // The size that shows every cell with its lines inside the frame: that
+    // of a small grid that must never scroll.
+    QSize CalyRozmiar() const;
 
     TGridOptions Options() const { return options_; }
     void SetOptions(TGridOptions o);
@@ -218,6 +221,8 @@ public:
     int DefaultWysIo() const { return defaultWysIo_; }
     void SetDefaultSzerIo(int s);
     void SetDefaultWysIo(int w);
+    // The heading row at least as high as a line of the heading font.
+    void WysInfoNaLinie();
     bool TurboMyszRuch() const { return turboMyszRuch_; }
     void SetTurboMyszRuch(bool t);
     bool SchowekExcelStyl() const { return schowekExcelStyl_; }
@@ -271,6 +276,9 @@ public:
     // "AA" to "ZZ", and past "Z" the first character runs on through the
     // code page.
     static std::string NaglowekKolumny(int x);
+    // A cell's text as it is drawn: a carriage return, alone or before a
+    // line feed, breaks the line as a line feed does (the two-line headings).
+    static QString TekstDoRysowania(const std::string& tekst);
 
     // --- Keys, mouse, refresh, selection iterator, clipboard.
     void KeyDown(uint16_t& Key, TShiftState Shift) override;

@@ -1,5 +1,6 @@
 #include "panelbazowy.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 
 #include "qtekst.h"
@@ -42,6 +43,26 @@ void Ramka3D(QPainter& p, QRect& r, const QColor& gora, const QColor& dol, int s
 
 }  // namespace
 
+QRect TPanelBazowy::Wnetrze() const {
+    const int d = (bevelOuter_ != TBevelCut::None ? bevelWidth_ : 0) + borderWidth_ +
+                  (bevelInner_ != TBevelCut::None ? bevelWidth_ : 0);
+    return QRect(0, 0, ClientWidth(), ClientHeight()).adjusted(d, d, -d, -d);
+}
+
+int TPanelBazowy::FlagiNapisu() const {
+    const int poziomo = alignment_ == TAlignment::LeftJustify    ? Qt::AlignLeft
+                        : alignment_ == TAlignment::RightJustify ? Qt::AlignRight
+                                                                 : Qt::AlignHCenter;
+    return poziomo | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextShowMnemonic | Qt::TextExpandTabs;
+}
+
+QRect TPanelBazowy::ObszarNapisu() const {
+    if (caption_.empty()) return {};
+    return QFontMetrics(font())
+        .boundingRect(Wnetrze(), FlagiNapisu(), plat::QTekst(caption_))
+        .translated(contentsRect().topLeft());
+}
+
 void TPanelBazowy::MalujPanel(QPainter& p) {
     const QColor kolor = plat::QKolor(color_);
     const QColor jasny = palette().color(QPalette::Light);
@@ -58,11 +79,7 @@ void TPanelBazowy::MalujPanel(QPainter& p) {
     skos(bevelInner_, r);
     p.fillRect(r, kolor);
     if (caption_.empty()) return;
-    int poziomo = alignment_ == TAlignment::LeftJustify    ? Qt::AlignLeft
-                  : alignment_ == TAlignment::RightJustify ? Qt::AlignRight
-                                                           : Qt::AlignHCenter;
     p.setFont(font());
     p.setPen(palette().color(QPalette::WindowText));
-    p.drawText(r, poziomo | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextShowMnemonic | Qt::TextExpandTabs,
-               plat::QTekst(caption_));
+    p.drawText(r, FlagiNapisu(), plat::QTekst(caption_));
 }

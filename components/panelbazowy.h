@@ -41,7 +41,12 @@ public:
     void SetBorderStyle(TBorderStyle s);
     // Code page 1250 text.
     const std::string& Caption() const { return caption_; }
-    void SetCaption(const std::string& c) { UstawIOdswiez(*this, caption_, c); }
+    void SetCaption(const std::string& c) {
+        UstawIOdswiez(*this, caption_, c);
+        updateGeometry();
+    }
+    // Where the caption is written, in widget coordinates; empty without one.
+    QRect ObszarNapisu() const;
     // 0x00BBGGRR.
     uint32_t Color() const { return color_; }
     void SetColor(uint32_t c) { UstawIOdswiez(*this, color_, c); }
@@ -59,6 +64,11 @@ protected:
     void MalujPanel(QPainter& p);
 
 private:
+    // The client area inside the bevels and the border: the panel's colour
+    // and its caption, in client coordinates.
+    QRect Wnetrze() const;
+    int FlagiNapisu() const;
+
     TAlign align_ = TAlign::None;
     TAlignment alignment_ = TAlignment::Center;
     TBevelCut bevelInner_ = TBevelCut::None;

@@ -149,6 +149,8 @@ Tffdruk::Tffdruk(QWidget* owner)
     Label11 = new plat::TKlikanyNapis(QStringLiteral("<<"), Panel_gorny, [this] { Label11Click(); });
     Label12 = new plat::TKlikanyNapis(QStringLiteral("Strona 1  >>"), Panel_gorny, [this] { Label12Click(); });
     plat::Nazwij({{Label11, "Label11"}, {Label12, "Label12"}});
+    // Room for the page texts the preview writes, so the row never clips them.
+    Label12->setMinimumWidth(Label12->fontMetrics().horizontalAdvance(QStringLiteral("Strona 999    >>")));
     gora->addWidget(Label6, 1);
     gora->addWidget(Label11);
     gora->addWidget(Label12);

@@ -57,6 +57,8 @@ Tffintro::Tffintro(QWidget* owner)
     RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
     UstawLink(0);
+    // The panel's switch and its two buttons side by side, and a few lines of the text.
+    setMinimumSize(kMargines + 220 + 10 + 270, kPanel + 2 * kMargines + 60);
     if (const QScreen* ekran = QGuiApplication::primaryScreen()) {
         const QSize s = ekran->geometry().size();
         resize(s.width() - 80, s.height() - 80);

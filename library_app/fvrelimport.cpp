@@ -82,6 +82,7 @@ Tffvrelimport::Tffvrelimport(QWidget* rodzic) : QWidget(rodzic, Qt::Window) {
                    1);
     siatka->addLayout(dol, wiersz, 0, 1, 2);
     resize(620, 520);
+    plat::TrzymajNajmniejszyRozmiar(*this, 480);
 }
 
 Tffvrelimport::~Tffvrelimport() {

@@ -44,6 +44,7 @@ TCellEdi* Siatka(QWidget* rodzic, const char* nazwa, const char* naglowek) {
     s->SetSzerInfo(30);
     s->SetDefaultSzerIo(150);
     s->SetIlx(1);
+    s->WysInfoNaLinie();
     s->SetIly(1);
     const std::string tytul = plat::Utf8DoCp1250(naglowek);
     s->OnTopInfo = [tytul](TCellEdi*, int, TTekstOczka& o) {

@@ -1,5 +1,7 @@
 #include "fvreluniwerraport.h"
 
+#include <algorithm>
+
 #include <QPainter>
 #include <QStyle>
 #include <QToolButton>
@@ -22,6 +24,17 @@ class TPanelTytulu : public TPanelBazowy {
     Q_OBJECT
 public:
     using TPanelBazowy::TPanelBazowy;
+
+    // Wide enough for its controls, placed from the left, and for its
+    // caption beside them.
+    QSize minimumSizeHint() const override {
+        int kontrolki = 0;
+        for (const QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (!w->isHidden()) kontrolki = std::max(kontrolki, w->geometry().right() + 1);
+        const QRect napis = ObszarNapisu();
+        const int szerokosc = napis.isEmpty() ? kontrolki : kontrolki + 8 + napis.width() + width() - 1 - napis.right();
+        return QSize(szerokosc, TPanelBazowy::minimumSizeHint().height());
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override {

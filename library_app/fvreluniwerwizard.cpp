@@ -1,5 +1,9 @@
 #include "fvreluniwerwizard.h"
 
+#include <algorithm>
+
+#include <QBoxLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -17,6 +21,7 @@ namespace {
 constexpr uint32_t kLimonka = 0x00FF00;
 constexpr uint32_t kBordo = 0x000080;
 constexpr uint32_t kGranat = 0x800000;
+constexpr int kSzerokosc = 462;
 
 QLabel* Napis(QWidget* rodzic, uint32_t kolor, int piksele, bool pogrubiony) {
     auto* l = new QLabel(rodzic);
@@ -33,36 +38,58 @@ QLabel* Napis(QWidget* rodzic, uint32_t kolor, int piksele, bool pogrubiony) {
 Tffvreluniwerwizard::Tffvreluniwerwizard(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint) {
     setWindowTitle(QStringLiteral("wizard"));
-    setFixedSize(462, 414);
     KeyPreview = true;
     plat::WlaczWarstweKlawiszy();
 
+    auto* pion = new QVBoxLayout(this);
+    pion->setContentsMargins(0, 0, 0, 9);
+    pion->setSpacing(6);
     Panel1 = new QWidget(this);
-    Panel1->setGeometry(0, 0, 462, 41);
+    Panel1->setMinimumHeight(41);
+    auto* pasek = new QHBoxLayout(Panel1);
+    pasek->setContentsMargins(10, 0, 2, 0);
     QLabel* naglowek = Napis(Panel1, kBordo, 14, true);
     naglowek->setText(QStringLiteral("Uważnie wykonaj poniższe czynności! "));
-    naglowek->setGeometry(10, 0, 400, 41);
+    pasek->addWidget(naglowek, 1);
     SpeedButton1 = plat::PlaskiPrzycisk(Panel1, style()->standardIcon(QStyle::SP_DialogCloseButton),
                                         QStringLiteral("Koniec"), "SpeedButton1");
-    SpeedButton1->setGeometry(462 - 35, 4, 33, 33);
+    SpeedButton1->setFixedSize(33, 33);
+    pasek->addWidget(SpeedButton1);
     connect(SpeedButton1, &QToolButton::clicked, this, &QDialog::accept);
+    pion->addWidget(Panel1);
 
+    // Each step a row: its number, then its box with the text beside the
+    // button; a box is as high as its text needs, at least the designed 66.
+    kroki_ = new QGridLayout;
+    kroki_->setContentsMargins(10, 0, 10, 0);
+    kroki_->setHorizontalSpacing(2);
+    kroki_->setVerticalSpacing(7);
     for (int i = 0; i < 5; ++i) {
-        const int y = 47 + 73 * i;
         Numer[i] = Napis(this, kGranat, 32, true);
         Numer[i]->setText(QString::number(i + 1) + QLatin1Char('.'));
-        Numer[i]->setGeometry(10, y, 40, 66);
+        Numer[i]->setMinimumWidth(40);
+        Numer[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        kroki_->addWidget(Numer[i], i, 0, Qt::AlignTop);
         GroupBox[i] = new QGroupBox(this);
-        GroupBox[i]->setGeometry(52, y, 400, 66);
         GroupBox[i]->setAutoFillBackground(true);
+        GroupBox[i]->setMinimumHeight(66);
+        auto* wnetrze = new QHBoxLayout(GroupBox[i]);
+        wnetrze->setContentsMargins(8, 2, 8, 6);
+        wnetrze->setSpacing(10);
         Tekst[i] = new QLabel(GroupBox[i]);
         Tekst[i]->setWordWrap(true);
-        Tekst[i]->setGeometry(8, 18, 270, 42);
+        Tekst[i]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        wnetrze->addWidget(Tekst[i], 1);
         Button[i] = new QPushButton(GroupBox[i]);
         Button[i]->setObjectName(QStringLiteral("Button%1").arg(i + 1));
-        Button[i]->setGeometry(288, 24, 104, 28);
+        Button[i]->setMinimumSize(104, 28);
+        wnetrze->addWidget(Button[i], 0, Qt::AlignVCenter);
+        kroki_->addWidget(GroupBox[i], i, 1);
         connect(Button[i], &QPushButton::clicked, this, [this, i] { WykonajKrok(i + 1); });
     }
+    kroki_->setColumnStretch(1, 1);
+    pion->addLayout(kroki_);
+    pion->addStretch(1);
     UstawKrok(1, QStringLiteral("Zapisanie dotychczasowych danych"),
               QStringLiteral("Na wszelki wypadek zapisz dotychczasowe dane Twojej biblioteki."),
               QStringLiteral("Zapisz teraz"));
@@ -71,6 +98,17 @@ Tffvreluniwerwizard::Tffvreluniwerwizard(QWidget* owner)
     UstawKrok(5, QStringLiteral("Ostateczne zapisanie zmian"), QStringLiteral("Zapisz zmiany."),
               QStringLiteral("Zapisz teraz"));
     for (int n = 1; n <= 5; ++n) UstawZrobiony(n, false);
+    DopasujRozmiar();
+}
+
+// The designed width, wider when a title or a button needs it; the height
+// that every step's text needs at that width. The window keeps that size:
+// a stored rectangle moves it but cannot clip a step.
+void Tffvreluniwerwizard::DopasujRozmiar() {
+    layout()->invalidate();
+    layout()->activate();
+    const int szerokosc = std::max(kSzerokosc, layout()->minimumSize().width());
+    setFixedSize(szerokosc, std::max(layout()->minimumSize().height(), layout()->totalHeightForWidth(szerokosc)));
 }
 
 void Tffvreluniwerwizard::KeyDown(uint16_t& Key, plat::TShiftState) {
@@ -83,12 +121,20 @@ void Tffvreluniwerwizard::UstawKrok(int n, const QString& tytul, const QString& 
     GroupBox[n - 1]->setTitle(tytul);
     Tekst[n - 1]->setText(tekst);
     Button[n - 1]->setText(przycisk);
+    DopasujRozmiar();
 }
 
 void Tffvreluniwerwizard::UkryjCzwartyKrok() {
     czwartyUkryty_ = true;
     Numer[3]->hide();
     GroupBox[3]->hide();
+    DopasujRozmiar();
+}
+
+void Tffvreluniwerwizard::PrzesunKrok(int krok, int wiersz) {
+    kroki_->removeWidget(GroupBox[krok - 1]);
+    kroki_->addWidget(GroupBox[krok - 1], wiersz - 1, 1);
+    DopasujRozmiar();
 }
 
 void Tffvreluniwerwizard::UstawZrobiony(int n, bool zrobiony) {

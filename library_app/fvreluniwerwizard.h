@@ -10,6 +10,7 @@
 #include "klawisze.h"
 #include "stany_okien.h"
 
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -33,6 +34,9 @@ public:
     void WykonajKrok(int n);
     // Step n's box is lime.
     bool KrokZrobiony(int n) const;
+    // Puts step krok's box into row wiersz (1 to 5), beside that row's
+    // number; the window takes the height its steps then need.
+    void PrzesunKrok(int krok, int wiersz);
 
     QWidget* Panel1;
     QToolButton* SpeedButton1;  // "Koniec"
@@ -57,6 +61,7 @@ protected:
     // Hides step 4; it then counts as done whenever step 3 is.
     void UkryjCzwartyKrok();
 
+
     // The wizard's help topic: F1 anywhere in the window opens it (0: none).
     int KontekstPomocy = 0;
 
@@ -65,9 +70,12 @@ private:
     void KeyDown(uint16_t& Key, plat::TShiftState Shift) override;
     void KeyPress(char& Key) override;
 
+    // Sizes the window to its steps' texts (see the constructor).
+    void DopasujRozmiar();
     void UstawZrobiony(int n, bool zrobiony);
     bool Gotowy(int n) const;
 
     bool zrobione_[5] = {};
     bool czwartyUkryty_ = false;
+    QGridLayout* kroki_ = nullptr;
 };

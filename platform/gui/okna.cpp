@@ -1,6 +1,10 @@
 #include "okna.h"
 
+#include <algorithm>
+
 #include <QApplication>
+#include <QEvent>
+#include <QLayout>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QObject>
@@ -100,5 +104,73 @@ void TPlotno::paintEvent(QPaintEvent*) {
     QPainter p(this);
     if (rysuj_) rysuj_(p);
 }
+
+}  // namespace plat
+
+namespace plat {
+
+namespace {
+
+class TNajmniejszyRozmiar : public QObject {
+public:
+    TNajmniejszyRozmiar(QWidget& okno, int szerokosc) : QObject(&okno), szerokosc_(szerokosc) {
+        okno.installEventFilter(this);
+        Ustaw(okno);
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::LayoutRequest || e->type() == QEvent::Show) Ustaw(*static_cast<QWidget*>(o));
+        return false;
+    }
+
+private:
+    void Ustaw(QWidget& okno) const {
+        QLayout* l = okno.layout();
+        if (!l) return;
+        const QSize najmniej = l->totalMinimumSize();
+        const int w = std::max(szerokosc_, najmniej.width());
+        int h = najmniej.height();
+        if (l->hasHeightForWidth()) {
+            const QMargins m = okno.contentsMargins();
+            h = std::max(h, l->minimumHeightForWidth(w - m.left() - m.right()) + m.top() + m.bottom());
+        }
+        okno.setMinimumSize(w, h);
+    }
+
+    int szerokosc_;
+};
+
+class TPasekDoNapisu : public QObject {
+public:
+    TPasekDoNapisu(QWidget& pasek, QLabel& napis, int najmniej)
+        : QObject(&napis), pasek_(pasek), napis_(napis), najmniej_(najmniej) {
+        napis.installEventFilter(this);
+    }
+
+protected:
+    // After the event: the bar's layout may be placing napis just now.
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Resize) QMetaObject::invokeMethod(this, [this] { Ustaw(); }, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    void Ustaw() {
+        const QMargins m = pasek_.layout() ? pasek_.layout()->contentsMargins() : QMargins();
+        pasek_.setFixedHeight(std::max(najmniej_, napis_.heightForWidth(napis_.width()) + m.top() + m.bottom()));
+    }
+
+
+    QWidget& pasek_;
+    QLabel& napis_;
+    int najmniej_;
+};
+
+}  // namespace
+
+void TrzymajNajmniejszyRozmiar(QWidget& okno, int szerokosc) { new TNajmniejszyRozmiar(okno, szerokosc); }
+
+void PasekDoNapisu(QWidget& pasek, QLabel& napis, int najmniej) { new TPasekDoNapisu(pasek, napis, najmniej); }
 
 }  // namespace plat

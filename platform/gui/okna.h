@@ -44,6 +44,18 @@ private:
     bool przeniesione_ = false;
 };
 
+// Keeps a window that its layout arranges at least as large as that layout
+// needs with the lines of its word-wrapped texts, which a window's layout
+// alone leaves out of the window's least height: at least szerokosc wide
+// (and as wide as the layout needs), and as high as the layout is at that
+// width. It follows the window's content as its layout changes.
+void TrzymajNajmniejszyRozmiar(QWidget& okno, int szerokosc = 0);
+
+// Keeps pasek, a bar of fixed height laid out by its own layout, as high as
+// its word-wrapped napis needs at the width napis has (with the layout's
+// margins), at least najmniej.
+void PasekDoNapisu(QWidget& pasek, QLabel& napis, int najmniej);
+
 // Gives the widget that colour in one role of its palette.
 void UstawKolor(QWidget& w, QPalette::ColorRole rola, const QColor& kolor);
 

@@ -251,7 +251,7 @@ TEST_F(Kreatory, RevaluationAndLossRemovalShowTheFinalSaveAsTheirFourthStep) {
             EXPECT_FALSE(k.GroupBox[3]->isVisible());
             EXPECT_TRUE(k.Numer[3]->isVisible());
             EXPECT_FALSE(k.Numer[4]->isVisible());
-            EXPECT_EQ(k.GroupBox[4]->geometry(), k.GroupBox[3]->geometry());
+            EXPECT_EQ(k.GroupBox[4]->y(), k.Numer[3]->y());
             // step 3 before steps 1 and 2: the inventory window does not open
             bool otwarte = false;
             WPetli([&] {
