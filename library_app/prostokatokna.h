@@ -1,5 +1,6 @@
 // A window's place on the screen: its rectangle in its state block (given as
-// it stands, taken back onto the desktop).
+// it stands, taken back onto the desktop; a window that has not moved or been
+// resized since it took its rectangle gives it back as read).
 #pragma once
 
 #include "stany_okien.h"

@@ -62,6 +62,7 @@ int TabelaOkna(int k) {
 struct TPlik {
     std::string nazwa;
     std::array<std::vector<TUkladSiatki>, TStanyOkien::kOkien> uklady;  // of each window, one per grid
+    std::array<TProstokat, TStanyOkien::kOkien> prostokaty;            // of each window
 };
 
 class UkladyOkien : public Lada {
@@ -104,6 +105,13 @@ protected:
         for (int k = 0; k < TStanyOkien::kOkien; ++k) {
             const TStanOkna& wzor = projekt.Okno(k);
             TStanOkna& stan = StanyOkien->Okno(k);
+            // A rectangle of its own, of a size no window of fixed size has
+            // (and wide enough for the dictionary picker, which widens a
+            // narrower one), the last one reaching past any desktop.
+            const int32_t lewo = 40 + 9 * k + przesuniecie, gora = 30 + 5 * k;
+            const int32_t prawo = k + 1 == TStanyOkien::kOkien ? 100000 : lewo + 451 + 3 * k;
+            stan.prostokat = TProstokat{lewo, gora, prawo, gora + 333 + 2 * k};
+            plik.prostokaty[static_cast<size_t>(k)] = *stan.prostokat;
             for (size_t g = 0; g < wzor.siatki.size(); ++g) {
                 ASSERT_TRUE(wzor.siatki[g].has_value()) << TStanyOkien::NazwaOkna(k);
                 TUkladSiatki u = wzor.siatki[g]->uklad;
@@ -203,6 +211,19 @@ protected:
     TPlik* biezacy_ = nullptr;  // the file read last
     std::vector<int> bledy_;
 };
+
+// A window that was not moved or resized since the file was read gives its
+// rectangle back as read, though its fixed size or the desktop made it take
+// another.
+TEST_F(UkladyOkien, ReadAndSaveKeepTheRectanglesOfTheWindows) {
+    Odczytaj(pierwszy_);
+    ZapiszIOdczytaj();
+    for (int k = 0; k < TStanyOkien::kOkien; ++k) {
+        ASSERT_TRUE(StanyOkien->Okno(k).prostokat.has_value()) << TStanyOkien::NazwaOkna(k);
+        EXPECT_EQ(*StanyOkien->Okno(k).prostokat, pierwszy_.prostokaty[static_cast<size_t>(k)])
+            << TStanyOkien::NazwaOkna(k);
+    }
+}
 
 // Opening the file and saving it, with no list opened, and again after every
 // list was opened once: the layouts go back as they were read, and each list
