@@ -6,6 +6,7 @@
 // - the program's start with that library to the first painted holdings
 //   list (goal: under 1 s).
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include <QApplication>
@@ -26,8 +27,7 @@
 #include "ogolne.h"
 #include "opcje.h"
 #include "plik_danych.h"
-
-using Celledi::TCellEdi;
+#include "qt_main.h"
 
 using Celledi::TCellEdi;
 using Celledi::TTekstOczka;
@@ -65,9 +65,21 @@ public:
     ~TProgram() { UsunOknaProgramu(); }
 };
 
-TProgram& Program() {
-    static TProgram p;
+// Made by the first benchmark that needs it, and destroyed while the
+// application object still stands, or by the start benchmark, which makes
+// windows of its own.
+std::unique_ptr<TProgram>& ProgramNaGranicy() {
+    static std::unique_ptr<TProgram> p;
     return p;
+}
+
+TProgram& Program() {
+    std::unique_ptr<TProgram>& p = ProgramNaGranicy();
+    if (!p) {
+        p = std::make_unique<TProgram>();
+        PrzedKoncemAplikacji([] { ProgramNaGranicy().reset(); });
+    }
+    return *p;
 }
 
 void Klawisz(QWidget* w, int k, Qt::KeyboardModifiers mod, const QString& tekst) {
@@ -138,7 +150,7 @@ void BM_StartDoListy(benchmark::State& state) {
     const std::string& plik = PlikNaGranicy();
     // The windows of the benchmarks before go first: a main window closing
     // after the new one was made would take the new program data with it.
-    UsunOknaProgramu();
+    ProgramNaGranicy().reset();
     for (auto _ : state) {
         UtworzOknaProgramu();
         ffvrellosa->WczytajPlik(plik);
