@@ -281,6 +281,22 @@ void Tffvrelstringedit::SpeedButton9Click() {
     Odswiez(TOdswiez::Wszystko);
 }
 
+void Tffvrelstringedit::ZmianaRekordow(const TZmianaRekordow& z) {
+    if (z.Rodzaj() == TZmianaRekordow::TRodzaj::Nowe) {
+        Slownik = ::Slownik(IdSlownika);
+        Wiersze.clear();
+        DoPrzebudowy = true;
+        if (isVisible()) {
+            LiczStatystyke(IdSlownika, 0, 0);
+            Odswiez(TOdswiez::Wszystko);
+        } else {
+            UstawRozmiar();
+        }
+        return;
+    }
+    Tffvreluniwer::ZmianaRekordow(z);
+}
+
 void Tffvrelstringedit::KeyDown(uint16_t& Key, plat::TShiftState) {
     // In place of the form's keys: Insert, Ctrl+F and Ctrl+S do nothing here.
     if (Key == plat::VK_F1) {

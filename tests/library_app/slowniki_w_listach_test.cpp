@@ -31,6 +31,7 @@
 #include "radiogroup.h"
 #include "opcje.h"
 #include "slowniki.h"
+#include "polecenia.h"
 
 namespace {
 
@@ -191,6 +192,46 @@ TEST_F(Listy, AnOpenListPaintsARenamedDictionaryEntryWhenActivated) {
         l->CellEdi1->OnOczko = oczko;
         l->removeEventFilter(&aktywacje);
     }
+}
+
+// The texts of the authors' dictionary, sorted.
+std::vector<std::string> TekstyAutorow() {
+    std::vector<std::string> teksty;
+    for (size_t i = 0; i < Autorzy->size(); ++i) teksty.push_back(std::string((*Autorzy)[i].Tekst));
+    std::sort(teksty.begin(), teksty.end());
+    return teksty;
+}
+
+// "Nowy" from the main menu while the editor is open replaces every
+// dictionary: the editor, closed with the other windows, edits none of the
+// freed ones afterwards, and opened again it shows the new data's entries.
+TEST_F(Listy, TheDictionaryEditorLetsGoOfTheDictionaryThatNewDataReplace) {
+    Ogolne->Zmieniony = false;  // no save question before "Nowy"
+    std::vector<std::string> nowe;
+    EXPECT_TRUE(WModalnym([&] { ASSERT_TRUE(Wykonaj(ffvrelmain, "Autorzy2")); }, [&] {
+        ASSERT_EQ(QApplication::activeModalWidget(), ffvrelstringedit);
+        ASSERT_TRUE(Wykonaj(ffvrelmain, "Nowykasujwszystko1"));
+        EXPECT_FALSE(ffvrelstringedit->isVisible());
+        nowe = TekstyAutorow();
+        Ogolne->Zmieniony = false;  // only what the keys change counts
+        // Keys that reach the editor's grid afterwards: a row down, a letter typed.
+        Klawisz(ffvrelstringedit->CellEdi1, Qt::Key_Down);
+        Klawisz(ffvrelstringedit->CellEdi1, Qt::Key_A, Qt::NoModifier, "a");
+    }));
+    EXPECT_FALSE(Ogolne->Zmieniony);
+    EXPECT_EQ(TekstyAutorow(), nowe);
+    Autorzy->Dopisz("Sienkiewicz", kKolorWpisu);
+    EXPECT_TRUE(WModalnym([&] { ASSERT_TRUE(Wykonaj(ffvrelmain, "Autorzy2")); }, [&] {
+        std::vector<std::string> wiersze;
+        for (int y = 0; y < ffvrelstringedit->IleWierszy(); ++y) {
+            Celledi::TTekstOczka o;
+            ffvrelstringedit->CellEdi1Oczko(ffvrelstringedit->CellEdi1, 0, y, o);
+            wiersze.push_back(o.DajTekst(0));
+        }
+        std::sort(wiersze.begin(), wiersze.end());
+        EXPECT_EQ(wiersze, TekstyAutorow());
+        Klawisz(ffvrelstringedit->CellEdi1, Qt::Key_Escape, Qt::NoModifier, "\x1b");
+    }));
 }
 
 }  // namespace
