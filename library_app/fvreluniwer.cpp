@@ -18,6 +18,7 @@
 #include "cp1250.h"
 #include "cursor.h"
 #include "czytelnicy.h"
+#include "dialogi.h"
 #include "fdruk.h"
 #include "fopcje.h"
 #include "fvrelile.h"
@@ -34,6 +35,13 @@
 namespace {
 
 constexpr int kNajwiecejWierszy = 50000;
+
+// An add refused because the list holds as many rows as it can show: a
+// record added beyond them would never be listed.
+void ZglosPelnaListe(QWidget* okno) {
+    plat::Komunikat(okno, {plat::TKomunikat::TRodzaj::Ostrzezenie, okno->windowTitle(),
+                           QString::fromUtf8("Lista jest pełna: mieści najwyżej %1 pozycji.").arg(kNajwiecejWierszy)});
+}
 
 // A square that runs wcisniety on a press of any mouse button.
 class TKlikanyKwadrat : public QFrame {
@@ -310,7 +318,9 @@ bool KlawiszSkanera(QWidget* okno, const plat::TKlawisz& klawisz) {
 }
 
 void Tffvreluniwer::SpeedButton1Click() {
-    if (!TylkoOdczyt && DodajRekord(-1)) {
+    if (!TylkoOdczyt && IleWierszy() >= kNajwiecejWierszy) {
+        ZglosPelnaListe(this);
+    } else if (!TylkoOdczyt && DodajRekord(-1)) {
         WstawWiersz(WierszKursora() + 1);
         Odswiez(TOdswiez::Rozmiar);
     }
@@ -319,15 +329,18 @@ void Tffvreluniwer::SpeedButton1Click() {
 
 void Tffvreluniwer::dodaj_wiele() {
     if (!TylkoOdczyt && ffvrelile) {
+        // No more than the rows left below the list's limit; a full list asks for no count.
+        const int miejsce = kNajwiecejWierszy - IleWierszy();
         bool kopia = false;
-        // No more than the rows left below the list's limit.
-        const int ile = std::min(ffvrelile->IleDodac(kopia), kNajwiecejWierszy - IleWierszy());
+        const int chciane = miejsce > 0 ? ffvrelile->IleDodac(kopia) : 0;
+        const int ile = std::min(chciane, miejsce);
         if (ile > 0) {
             const int kursor = WierszKursora();
             const int32_t wzor = kopia && kursor >= 0 && kursor < IleWierszy() ? Rekord(kursor) : -1;
             for (int i = DodajRekordy(wzor, ile); i > 0; --i) WstawWiersz(kursor + 1);
             Odswiez(TOdswiez::Rozmiar);
         }
+        if (miejsce <= 0 || chciane > miejsce) ZglosPelnaListe(this);
     }
     CellEdi1->setFocus();
 }
