@@ -18,7 +18,6 @@
 #include "cp1250.h"
 #include "cursor.h"
 #include "czytelnicy.h"
-#include "dialogi.h"
 #include "fdruk.h"
 #include "fopcje.h"
 #include "fvrelile.h"
@@ -26,6 +25,7 @@
 #include "prostokatokna.h"
 #include "ksiazki.h"
 #include "liczby.h"
+#include "limity.h"
 #include "ogolne.h"
 #include "opcje.h"
 #include "okna.h"
@@ -33,15 +33,6 @@
 #include "sortowanie.h"
 
 namespace {
-
-constexpr int kNajwiecejWierszy = 50000;
-
-// An add refused because the list holds as many rows as it can show: a
-// record added beyond them would never be listed.
-void ZglosPelnaListe(QWidget* okno) {
-    plat::Komunikat(okno, {plat::TKomunikat::TRodzaj::Ostrzezenie, okno->windowTitle(),
-                           QString::fromUtf8("Lista jest pełna: mieści najwyżej %1 pozycji.").arg(kNajwiecejWierszy)});
-}
 
 // A square that runs wcisniety on a press of any mouse button.
 class TKlikanyKwadrat : public QFrame {

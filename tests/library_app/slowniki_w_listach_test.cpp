@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +19,8 @@
 #include <gtest/gtest.h>
 
 #include "czytelnicy.h"
+#include "dialogi.h"
+#include "files.h"
 #include "fvrelczytelnik.h"
 #include "fvrelfiltr.h"
 #include "fvrelimport.h"
@@ -232,6 +236,79 @@ TEST_F(Listy, TheDictionaryEditorLetsGoOfTheDictionaryThatNewDataReplace) {
         EXPECT_EQ(wiersze, TekstyAutorow());
         Klawisz(ffvrelstringedit->CellEdi1, Qt::Key_Escape, Qt::NoModifier, "\x1b");
     }));
+}
+
+// A dictionary of 31999 entries takes no new text: typed in the picker of a
+// holdings cell and added with "Dodaj" or with Enter, it is refused with a
+// message, and the holding keeps its author.
+TEST_F(Listy, AFullDictionaryRefusesATypedTextAndSaysSo) {
+    while (Autorzy->size() < kMaksWpisow) Autorzy->Dopisz("Autor " + std::to_string(Autorzy->size()), kKolorWpisu);
+    std::vector<std::string> komunikaty;
+    plat::UstawOdpowiedzKomunikatu([&](const plat::TKomunikat& k) {
+        komunikaty.push_back(k.tekst.toStdString());
+        return QMessageBox::Ok;
+    });
+    KliknijPrzelacznik(ffvrelksiazka->CheckBox1);
+    const int autor = Pozycja(KK_AUTOR);
+    const TKsiazka& ksiazka = (*Ksiazki)[static_cast<size_t>(ffvrelksiazka->Rekord(0))];
+    for (const char* sposob : {"Button3", "Enter"}) {
+        SCOPED_TRACE(sposob);
+        komunikaty.clear();
+        ffvrelksiazka->CellEdi1->UstawKursor(autor, 0);
+        // "z" on the cell starts the picker's typed line: no author begins with it.
+        EXPECT_TRUE(WModalnym([] { Klawisz(ffvrelksiazka->CellEdi1, Qt::Key_Z, Qt::NoModifier, "z"); }, [&] {
+            ASSERT_EQ(QApplication::activeModalWidget(), ffvrelmultilist);
+            EXPECT_EQ(ffvrelmultilist->Memo1->toPlainText(), "z");
+            QWidget* cel = ffvrelmultilist->focusWidget() ? ffvrelmultilist->focusWidget() : ffvrelmultilist;
+            if (std::string(sposob) == "Enter") {
+                Klawisz(cel, Qt::Key_Return);
+            } else {
+                Wykonaj(ffvrelmultilist, sposob);
+                Klawisz(cel, Qt::Key_Escape);
+            }
+        }));
+        EXPECT_FALSE(ffvrelmultilist->isVisible());
+        EXPECT_EQ(komunikaty, std::vector<std::string>{"Słownik jest pełny: mieści najwyżej 31999 wpisów."});
+        EXPECT_EQ(Autorzy->size(), kMaksWpisow);
+        EXPECT_EQ(ksiazka.aut, kBrakWpisu);
+    }
+    plat::UsunOdpowiedzi();
+}
+
+// The dictionary editor's import into a full dictionary: texts it holds
+// already add nothing and say nothing; a new one is refused with a message.
+TEST_F(Listy, AnImportIntoAFullDictionarySaysWhatItCouldNotTake) {
+    while (Autorzy->size() < kMaksWpisow) Autorzy->Dopisz("Autor " + std::to_string(Autorzy->size()), kKolorWpisu);
+    std::vector<std::string> komunikaty;
+    plat::UstawOdpowiedzKomunikatu([&](const plat::TKomunikat& k) {
+        komunikaty.push_back(k.tekst.toStdString());
+        return QMessageBox::Ok;
+    });
+    const std::string plik = dom_ + "/autorzy.slo";
+    plat::UstawWyborPliku([&](plat::TWyborPliku& w) {
+        w.nazwa = QString::fromStdString(plik);
+        return true;
+    });
+    const struct {
+        const char* tresc;
+        std::vector<std::string> komunikaty;
+    } przypadki[] = {
+        {"Prus\r\nAutor 100\r\n", {}},
+        {"Prus\r\nSienkiewicz\r\n", {"Słownik jest pełny: mieści najwyżej 31999 wpisów."}},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.tresc);
+        ASSERT_TRUE(plat::ZapiszPlikAtomowo(plik, p.tresc));
+        komunikaty.clear();
+        EXPECT_TRUE(WModalnym([] { ASSERT_TRUE(Wykonaj(ffvrelmain, "Autorzy2")); }, [] {
+            ASSERT_TRUE(Wykonaj(ffvrelstringedit, "SpeedButton9"));
+            Klawisz(ffvrelstringedit->CellEdi1, Qt::Key_Escape, Qt::NoModifier, "\x1b");
+        }));
+        EXPECT_EQ(komunikaty, p.komunikaty);
+        EXPECT_EQ(Autorzy->size(), kMaksWpisow);
+        EXPECT_EQ(Autorzy->Znajdz("Sienkiewicz"), kBrakWpisu);
+    }
+    plat::UsunOdpowiedzi();
 }
 
 }  // namespace
