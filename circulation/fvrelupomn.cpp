@@ -65,8 +65,7 @@ bool Tffvrelupomn::Pokaz() {
 void Tffvrelupomn::ZmianaRekordow(const TZmianaRekordow& z) {
     if (z.Rodzaj() == TZmianaRekordow::TRodzaj::Dodane) return;
     if (Upomnienia) Upomnienia->Wyczysc();
-    Wiersze.clear();
-    UstawRozmiar();
+    PorzucListy();
     close();
 }
 

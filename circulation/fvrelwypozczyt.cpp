@@ -1,7 +1,10 @@
 #include "fvrelwypozczyt.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QBoxLayout>
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMenu>
@@ -129,19 +132,42 @@ void Tffvrelwypozczyt::Pokaz(int32_t r) {
 void Tffvrelwypozczyt::UstawCzytelnika(int32_t r) {
     Czytelnik = r;
     Ogolne->BiezacyCzytelnik = r;
-    const TCzytelnik& c = (*Czytelnicy)[static_cast<size_t>(r)];
+    UstawTytul();
+    Odswiez(TOdswiez::Wszystko);
+}
+
+void Tffvrelwypozczyt::UstawTytul() {
+    if (!CzytelnikPoprawny()) return;
+    const TCzytelnik& c = (*Czytelnicy)[static_cast<size_t>(Czytelnik)];
     std::string tytul(c.imie);
     tytul += ' ';
     tytul += c.nazw;
     if (Opcje->Czytelnicy[KC_NUMER_KARTY].Pozycja > 0) tytul += " (karta nr " + std::to_string(c.num_kart) + ")";
     setWindowTitle(plat::QTekst(tytul));
-    Odswiez(TOdswiez::Wszystko);
 }
 
 void Tffvrelwypozczyt::ZmianaRekordow(const TZmianaRekordow& z) {
     if (z.Zrodlo() == this || z.Rodzaj() == TZmianaRekordow::TRodzaj::Dodane) return;
+    // The cursor follows its loan to where the notice says it went; when
+    // the loan is gone, or the notice does not tell, it stays on its row.
+    const int y = CellEdi1->GetKury();
+    const int32_t wypozyczenie = y >= 0 && y < IleWierszy() ? z.NowaPozycjaWypozyczenia(Czytelnik, Rekord(y)) : -1;
     const int32_t r = z.NowaPozycja(TRekordy::Czytelnicy, Czytelnik);
-    PodazajZa(Czytelnik, r, CzytelnikIstnieje(r), [this](int32_t c) { UstawCzytelnika(c); });
+    PodazajZa(Czytelnik, r, CzytelnikIstnieje(r), [this, wypozyczenie](int32_t c) {
+        UstawCzytelnika(c);
+        const auto wiersz = std::find(Wiersze.begin(), Wiersze.end(), wypozyczenie);
+        if (wypozyczenie >= 0 && wiersz != Wiersze.end()) CellEdi1->SetKury(static_cast<int>(wiersz - Wiersze.begin()));
+    });
+}
+
+bool Tffvrelwypozczyt::event(QEvent* e) {
+    // Other windows change the reader's name and card number, and the
+    // reminder dates of its loans, without a notice.
+    if (e->type() == QEvent::WindowActivate) {
+        UstawTytul();
+        PoOdswiezeniu();
+    }
+    return Tffvreluniwer::event(e);
 }
 
 bool Tffvrelwypozczyt::KolumnaWidoczna(int i, int32_t& id) {

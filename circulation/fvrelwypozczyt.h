@@ -37,8 +37,8 @@ public:
     bool Ponaglij(int32_t wypozyczenie) override;
     bool KolumnaWidoczna(int i, int32_t& id) override;
     bool PasujeDoFiltru(int i, bool& ukryty) override;
-    // The card follows its reader to a new position and rebuilds its rows;
-    // it closes when its reader is gone.
+    // The card follows its reader to a new position and rebuilds its rows,
+    // the cursor on the loan it was on; it closes when its reader is gone.
     void ZmianaRekordow(const TZmianaRekordow& zmiana) override;
 
     // --- Handlers.
@@ -73,10 +73,17 @@ public:
     QAction* PopupDrukuj = nullptr;
     QAction* PopupZamknij = nullptr;
 
+protected:
+    // Activation also redraws the caption and the counters.
+    bool event(QEvent* e) override;
+
 private:
     bool CzytelnikPoprawny() const;
     // The caption and the rows of reader r, who exists.
     void UstawCzytelnika(int32_t r);
+    // The caption: the reader's names and, while the readers table shows
+    // card numbers, the card number.
+    void UstawTytul();
     // The loan of display row y, nullptr when it no longer exists.
     TWypCzy* WypozyczenieWiersza(int y);
     // The date a column id names; false for the holding's attributes.

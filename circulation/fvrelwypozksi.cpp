@@ -1,6 +1,7 @@
 #include "fvrelwypozksi.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QToolButton>
 
@@ -51,8 +52,18 @@ void Tffvrelwypozksi::Pokaz(int32_t b) {
 void Tffvrelwypozksi::UstawKsiazke(int32_t b) {
     Ksiazka = b;
     Ogolne->BiezacaKsiazka = b;
-    Panel1->setText(plat::QTekst((*Ksiazki)[static_cast<size_t>(b)].tyt));
+    UstawTytul();
     Odswiez(TOdswiez::Wszystko);
+}
+
+void Tffvrelwypozksi::UstawTytul() {
+    if (KsiazkaPoprawna()) Panel1->setText(plat::QTekst((*Ksiazki)[static_cast<size_t>(Ksiazka)].tyt));
+}
+
+bool Tffvrelwypozksi::event(QEvent* e) {
+    // The holdings list renames the holding without a notice.
+    if (e->type() == QEvent::WindowActivate) UstawTytul();
+    return Tffvreluniwer::event(e);
 }
 
 void Tffvrelwypozksi::ZmianaRekordow(const TZmianaRekordow& z) {

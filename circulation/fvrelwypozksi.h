@@ -31,11 +31,17 @@ public:
     // The holding shown; -1 before the first opening.
     int32_t Ksiazka = -1;
 
+protected:
+    // Activation also redraws the holding's title.
+    bool event(QEvent* e) override;
+
 private:
     // Whether the holding shown still exists.
     bool KsiazkaPoprawna() const;
     // The title and the rows of holding b, which exists.
     void UstawKsiazke(int32_t b);
+    // The title panel: the holding's title.
+    void UstawTytul();
     void TekstKomorki(int32_t id, size_t wpis, TTekstOczka& oczko);
 };
 

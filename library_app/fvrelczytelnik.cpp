@@ -438,7 +438,7 @@ void Tffvrelczytelnik::CellEdi1AkcjaEdit(TCellEdi*, int x, int y, uint16_t& Key,
                 Key = 0;
                 if (MiniEdi) MiniEdi->Zapomnij();
                 kazdy([](TCzytelnik& z) { z.num_kart = 0; });
-            } else if (MiniEdi && MiniEdi->Liczba(v, Key, Button, 1, 0, 100000, 0, CellEdi1, x, y)) {
+            } else if (MiniEdi && MiniEdi->Liczba(v, Key, Button, 1, 0, 100000, 0, CellEdi1, k, r)) {
                 kazdy([&](TCzytelnik& z) { z.num_kart = static_cast<int32_t>(v); });
             }
             return;

@@ -133,7 +133,7 @@ private:
     // its state colour, else its cell in the selection's left column.
     void OdswiezWiersz(int k, int y);
     // Edit rules.
-    bool EdytujNumer(int k, int x, int y, uint16_t& Key, int Button);
+    bool EdytujNumer(int k, int y, uint16_t& Key, int Button);
     void EdytujSlownikowa(int k, int y, uint16_t& Key, int Button);
     void EdytujDateKomorki(int k, int y, uint16_t& Key, int Button, int trzecia);
     void ZapiszWZaznaczonych(int k, const std::function<void(TKsiazka&)>& zapis);

@@ -169,13 +169,13 @@ void Tffvrelksiazka::CellEdi1AkcjaEdit(TCellEdi*, int x, int y, uint16_t& Key, i
                 v = 0;
                 zmiana = true;
             } else if (MiniEdi) {
-                zmiana = MiniEdi->Liczba(v, Key, Button, 1, r.min, r.max, r.miejsc, CellEdi1, x, y);
+                zmiana = MiniEdi->Liczba(v, Key, Button, 1, r.min, r.max, r.miejsc, CellEdi1, k, Rekord(y));
             }
             if (zmiana) ZapiszWZaznaczonych(k, [&](TKsiazka& c) { UstawLiczbe(c, k, v); });
             return;
         }
         case KK_NUMER_INW:
-        case KK_NUMER_UBYTKU: EdytujNumer(k, x, y, Key, Button); return;
+        case KK_NUMER_UBYTKU: EdytujNumer(k, y, Key, Button); return;
         case KK_DENOMINACJA: {
             int nowa = -1;
             if (Button == 1) nowa = b.denom ? 0 : 1;
@@ -198,7 +198,7 @@ void Tffvrelksiazka::CellEdi1AkcjaEdit(TCellEdi*, int x, int y, uint16_t& Key, i
     }
 }
 
-bool Tffvrelksiazka::EdytujNumer(int k, int x, int y, uint16_t& Key, int Button) {
+bool Tffvrelksiazka::EdytujNumer(int k, int y, uint16_t& Key, int Button) {
     const bool inwentarzowy = k == KK_NUMER_INW;
     int32_t& ostatni = inwentarzowy ? OstatniNumerInwentarzowy : OstatniNumerUbytku;
     const TMalyTekst& numer = *PoleTekstuKsiazki(Ksiazka(y), k);
@@ -219,7 +219,7 @@ bool Tffvrelksiazka::EdytujNumer(int k, int x, int y, uint16_t& Key, int Button)
         v = 0;
         zmiana = true;
     } else if (MiniEdi) {
-        zmiana = MiniEdi->Liczba(v, Key, Button, 1, 0, 100000, 0, CellEdi1, x, y);
+        zmiana = MiniEdi->Liczba(v, Key, Button, 1, 0, 100000, 0, CellEdi1, k, Rekord(y));
     }
     const int32_t n = CzescCalkowita(v);
     if (n != 0) ostatni = n;

@@ -172,7 +172,7 @@ void Tffvreluniwer::ZmianaRekordow(const TZmianaRekordow& z) {
             Wiersze.clear();
             DoPrzebudowy = true;
             if (isVisible()) Odswiez(TOdswiez::Wszystko);
-            else UstawRozmiar();
+            else PorzucListy();
             return;
         case TZmianaRekordow::TRodzaj::Usuniete: {
             std::vector<int32_t> wiersze;
@@ -192,9 +192,7 @@ void Tffvreluniwer::PodazajZa(int32_t& pozycja, int32_t nowa, bool istnieje, con
         return;
     }
     pozycja = istnieje ? nowa : -1;
-    Wiersze.clear();
-    DoPrzebudowy = true;
-    UstawRozmiar();
+    PorzucListy();
     if (!istnieje) close();
 }
 
@@ -225,6 +223,7 @@ void Tffvreluniwer::ZbudujListy() {
     Kolumny.clear();
     int32_t id = 0;
     for (int i = 0; KolumnaWidoczna(i, id); ++i) Kolumny.push_back(id);
+    kolumnyZbudowane_ = true;
     Wiersze.clear();
     for (int i = 0; i < kNajwiecejWierszy; ++i) {
         bool ukryty = false;
@@ -242,8 +241,18 @@ void Tffvreluniwer::Sortuj() {
 }
 
 void Tffvreluniwer::UstawRozmiar() {
-    CellEdi1->SetIlx(std::max(1, IleKolumn()));
+    // Columns that were never built leave the grid's columns, and with them
+    // the widths of its layout, as they are.
+    if (kolumnyZbudowane_) CellEdi1->SetIlx(std::max(1, IleKolumn()));
     CellEdi1->SetIly(std::max(1, IleWierszy()));
+}
+
+void Tffvreluniwer::PorzucListy() {
+    Kolumny.clear();
+    Wiersze.clear();
+    DoPrzebudowy = true;
+    kolumnyZbudowane_ = false;
+    UstawRozmiar();
 }
 
 void Tffvreluniwer::WstawWiersz(int p) {

@@ -113,7 +113,16 @@ public:
     void Odswiez(TOdswiez co);
     void ZbudujListy();
     void Sortuj();
+    // The grid's data columns and rows to the sizes of the two lists (at
+    // least one each). Until the columns are first built, and again after
+    // PorzucListy, the grid keeps the column count of its layout: that is
+    // the layout of the window's state in the data file, which a list that
+    // was not shown since the file was read must give back unchanged.
     void UstawRozmiar();
+    // Drops both lists until the next rebuild, for a window that is not
+    // shown when its records were replaced or left: the grid shows one
+    // empty row and keeps its columns and their widths.
+    void PorzucListy();
     void WstawWiersz(int p);
     void UsunWiersz(int y);
     int IleKolumn() const { return static_cast<int>(Kolumny.size()); }
@@ -193,6 +202,7 @@ protected:
 
 private:
     int WierszKursora() const;
+    bool kolumnyZbudowane_ = false;  // Kolumny built by ZbudujListy and not dropped since
     int stan_ = -1;
     int sluchacz_ = 0;
 };

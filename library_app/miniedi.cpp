@@ -42,6 +42,10 @@ std::string TekstPoczatkowy(double value, int decimals) {
 
 }  // namespace
 
+TMiniEdi::TMiniEdi() : sluchacz_(SluchajZmianRekordow([this](const TZmianaRekordow&) { Zapomnij(); })) {}
+
+TMiniEdi::~TMiniEdi() { PrzestanSluchacZmianRekordow(sluchacz_); }
+
 bool TMiniEdi::Tekst(std::string& txt, TKodKlawisza& key, int max, bool multiline) {
     const size_t len = txt.size();
     const size_t maks = max > 0 ? static_cast<size_t>(max) : 0;
@@ -67,7 +71,7 @@ bool TMiniEdi::Tekst(std::string& txt, TKodKlawisza& key, int max, bool multilin
 }
 
 bool TMiniEdi::Liczba(double& value, TKodKlawisza& key, int mouse, double step, double min, double max,
-                      int decimals, const void* grid, int column, int row) {
+                      int decimals, const void* grid, int column, int record) {
     decimals = std::clamp(decimals, 0, 15);
     if (decimals == 0) step = std::trunc(step);
     TKodKlawisza k = key;
@@ -88,13 +92,14 @@ bool TMiniEdi::Liczba(double& value, TKodKlawisza& key, int mouse, double step, 
         } else if ((k < '0' || k > '9') && k != kBackspace) {
             return false;
         }
-        if (grid != siatka_ || column != kolumna_ || row != wiersz_) {
+        if (grid != siatka_ || column != kolumna_ || record != rekord_ || value != wartosc_) {
             std::string start = TekstPoczatkowy(value, decimals);
             // A value too long for the number buffer cannot be typed into.
             if (start.size() > TCzytanaLiczba::kMaksDlugosc) return false;
             siatka_ = grid;
             kolumna_ = column;
-            wiersz_ = row;
+            rekord_ = record;
+            wartosc_ = value;
             bufor_ = std::move(start);
         }
         kopia = bufor_;
@@ -112,7 +117,10 @@ bool TMiniEdi::Liczba(double& value, TKodKlawisza& key, int mouse, double step, 
 
     if (!(min <= x && x <= max)) return false;
     value = ZaokraglijDo(x, decimals);
-    if (cyfry) bufor_ = std::move(kopia);
+    if (cyfry) {
+        bufor_ = std::move(kopia);
+        wartosc_ = value;
+    }
     key = 0;
     return true;
 }

@@ -8,13 +8,20 @@
 #include <cstdint>
 #include <string>
 
+#include "zmiany_rekordow.h"
+
 // The key codes of the edit event: a character of code page 1250, 8 for
 // Backspace, 13 for Enter, "~" for "clear" (the grid hands Delete as "~").
 using TKodKlawisza = uint16_t;
 
 class TMiniEdi {
 public:
-    TMiniEdi() = default;
+    // The editor forgets the number being typed on every notice of changed
+    // record positions: a record it remembers may now be at another place.
+    TMiniEdi();
+    ~TMiniEdi();
+    TMiniEdi(const TMiniEdi&) = delete;
+    TMiniEdi& operator=(const TMiniEdi&) = delete;
 
     // Forgets the cell being typed into, so that the next digit starts a new number.
     void Zapomnij() { kolumna_ = -1; }
@@ -29,9 +36,15 @@ public:
     // mouse 2) takes it away, "~" sets 0; digits, the decimal point and
     // Backspace edit the number typed so far in this cell of this grid. A
     // value outside [min, max] is refused and the value stays. The grid is
-    // only compared, never used.
+    // only compared, never used. column and record name what the cell
+    // shows: the attribute and the record's position, never the display
+    // column and row, so that a sort, a filter or a rebuild that puts
+    // another record under the cursor starts a new number (a grid whose
+    // rows are no records passes its row). A value that is no longer the
+    // one the typed number gave (changed meanwhile by a paste or another
+    // window) starts a new number too.
     bool Liczba(double& value, TKodKlawisza& key, int mouse, double step, double min, double max,
-                int decimals, const void* grid, int column, int row);
+                int decimals, const void* grid, int column, int record);
 
     // The number typed so far (for the cell remembered last).
     const std::string& Bufor() const { return bufor_; }
@@ -39,8 +52,10 @@ public:
 private:
     const void* siatka_ = nullptr;
     int kolumna_ = -1;
-    int wiersz_ = -1;
+    int rekord_ = -1;
+    double wartosc_ = 0;  // the value the number typed so far gave
     std::string bufor_;
+    int sluchacz_ = 0;
 };
 
 // The program-wide instance, made by the main window.

@@ -10,6 +10,7 @@
 #include "ksiazki.h"
 #include "ogolne.h"
 #include "slowniki.h"
+#include "zmiany_rekordow.h"
 
 namespace {
 
@@ -236,15 +237,20 @@ TWynikKontroli KontrolaDanych() {
     // Loans of holdings outside the collection are removed; the others are
     // counted holding by holding for the pattern mirrors.
     std::vector<size_t> ileNaKsiazke(B + 1, 0);
-    for (TCzytelnik& c : *Czytelnicy) {
-        TWypozyczenia& wyp = c.wypozyczenia;
+    TZmianaRekordow::TWypozyczeniaCzytelnikow usuniete;
+    for (size_t r = 0; r < R; ++r) {
+        TWypozyczenia& wyp = (*Czytelnicy)[r].wypozyczenia;
         w.wypozyczenCzytelnikow += static_cast<int>(wyp.size());
         size_t zostaje = 0;
-        for (const TWypCzy& x : wyp)
+        for (size_t i = 0; i < wyp.size(); ++i) {
+            const TWypCzy& x = wyp[i];
             if (x.ksiazka >= 0 && static_cast<size_t>(x.ksiazka) < B) {
                 ++ileNaKsiazke[static_cast<size_t>(x.ksiazka) + 1];
                 wyp[zostaje++] = x;
+            } else {
+                usuniete[r].push_back(i);
             }
+        }
         w.pustychCzytelnikow += static_cast<int>(wyp.size() - zostaje);
         wyp.resize(zostaje);
     }
@@ -271,5 +277,10 @@ TWynikKontroli KontrolaDanych() {
     SprawdzSlownikiKsiazek(w.slownikiKsiazek);
     SprawdzSlownikiCzytelnikow(w.slownikiCzytelnikow);
     if (w.Naprawiono()) OznaczZmiane();
+    // The windows that keep loans or mirror entries by position follow;
+    // a dictionary repair moves no record.
+    if (w.pustychKsiazek > 0 || w.pustychCzytelnikow > 0 || w.niesymetrycznychKsiazek > 0 ||
+        w.niesymetrycznychCzytelnikow > 0)
+        OglosZmianeRekordow(TZmianaRekordow::UsuniecieWypozyczen(std::move(usuniete)));
     return w;
 }

@@ -51,5 +51,7 @@ struct TWynikKontroli {
 // loans that point outside the collections, repairs the asymmetric loans as
 // the two loan checks above do with repair, holding by holding and then
 // reader by reader, and the dictionary references. Sets the modified flag
-// when it repaired anything.
+// when it repaired anything. When it removed loans or mirror entries or
+// rebuilt a mirror it announces that once, naming the removed loans
+// (TZmianaRekordow::UsuniecieWypozyczen).
 TWynikKontroli KontrolaDanych();

@@ -11,13 +11,35 @@ std::map<int, TSluchaczRekordow>& Sluchacze() {
     return sluchacze;
 }
 
+// Sorted, without repeats.
+std::vector<size_t> Uporzadkowane(std::vector<size_t> pozycje) {
+    std::sort(pozycje.begin(), pozycje.end());
+    pozycje.erase(std::unique(pozycje.begin(), pozycje.end()), pozycje.end());
+    return pozycje;
+}
+
+// Where position p is after the removal of the positions usuniete
+// (ascending): -1 when it was one of them.
+int32_t PoUsunieciu(const std::vector<size_t>& usuniete, int32_t p) {
+    const auto pozycja = static_cast<size_t>(p);
+    const auto przed = std::lower_bound(usuniete.begin(), usuniete.end(), pozycja);
+    if (przed != usuniete.end() && *przed == pozycja) return -1;
+    return p - static_cast<int32_t>(przed - usuniete.begin());
+}
+
 }  // namespace
 
 TZmianaRekordow TZmianaRekordow::Usuniecie(TRekordy rekordy, std::vector<size_t> pozycje, const void* zrodlo) {
     TZmianaRekordow z(TRodzaj::Usuniete, rekordy, zrodlo);
-    std::sort(pozycje.begin(), pozycje.end());
-    pozycje.erase(std::unique(pozycje.begin(), pozycje.end()), pozycje.end());
-    z.usuniete_ = std::move(pozycje);
+    z.usuniete_ = Uporzadkowane(std::move(pozycje));
+    return z;
+}
+
+TZmianaRekordow TZmianaRekordow::UsuniecieWypozyczen(TWypozyczeniaCzytelnikow wypozyczenia, const void* zrodlo) {
+    TZmianaRekordow z(TRodzaj::Usuniete, TRekordy::Wypozyczenia, zrodlo);
+    for (auto& [czytelnik, pozycje] : wypozyczenia) pozycje = Uporzadkowane(std::move(pozycje));
+    z.wypozyczeniaNazwane_ = true;
+    z.wypozyczenia_ = std::move(wypozyczenia);
     return z;
 }
 
@@ -35,10 +57,22 @@ int32_t TZmianaRekordow::NowaPozycja(TRekordy rekordy, int32_t p) const {
         case TRodzaj::Dodane: return p;
         case TRodzaj::Usuniete: break;
     }
-    const auto pozycja = static_cast<size_t>(p);
-    const auto przed = std::lower_bound(usuniete_.begin(), usuniete_.end(), pozycja);
-    if (przed != usuniete_.end() && *przed == pozycja) return -1;
-    return p - static_cast<int32_t>(przed - usuniete_.begin());
+    return PoUsunieciu(usuniete_, p);
+}
+
+int32_t TZmianaRekordow::NowaPozycjaWypozyczenia(int32_t r, int32_t i) const {
+    if (i < 0 || NowaPozycja(TRekordy::Czytelnicy, r) < 0) return -1;
+    switch (rodzaj_) {
+        case TRodzaj::Nowe: return -1;
+        case TRodzaj::Dodane: return i;  // loans are appended
+        case TRodzaj::Usuniete: break;
+    }
+    if (Dotyczy(TRekordy::Ksiazki)) return -1;
+    // Removed readers take only mirror entries along.
+    if (!Dotyczy(TRekordy::Wypozyczenia)) return i;
+    if (!wypozyczeniaNazwane_) return -1;
+    const auto czytelnika = wypozyczenia_.find(static_cast<size_t>(r));
+    return czytelnika == wypozyczenia_.end() ? i : PoUsunieciu(czytelnika->second, i);
 }
 
 int SluchajZmianRekordow(TSluchaczRekordow sluchacz) {

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <vector>
 
 // The kinds of records a notice is about, combined with |.
@@ -36,6 +37,11 @@ public:
     // removed. Removing holdings removes their loans and removing readers
     // their mirror entries: both renumber loans too.
     static TZmianaRekordow Usuniecie(TRekordy rekordy, std::vector<size_t> pozycje, const void* zrodlo = nullptr);
+    // Loans removed from readers who all stay where they are, the mirrors
+    // of their holdings rebuilt: for each reader the positions of its
+    // removed loans (numbered as before the change).
+    using TWypozyczeniaCzytelnikow = std::map<size_t, std::vector<size_t>>;
+    static TZmianaRekordow UsuniecieWypozyczen(TWypozyczeniaCzytelnikow wypozyczenia, const void* zrodlo = nullptr);
     static TZmianaRekordow Dodanie(TRekordy rekordy, const void* zrodlo = nullptr);
     static TZmianaRekordow NoweDane();
 
@@ -50,6 +56,10 @@ public:
     // Where the record of kind rekordy that was at p is now: -1 when it was
     // removed or replaced. Positions of kinds the notice is not about stay.
     int32_t NowaPozycja(TRekordy rekordy, int32_t p) const;
+    // Where loan i of the reader that was at r is now: -1 when it was
+    // removed or replaced, and also when the notice renumbers loans without
+    // naming them (removed holdings take their loans along).
+    int32_t NowaPozycjaWypozyczenia(int32_t r, int32_t i) const;
 
 private:
     TZmianaRekordow(TRodzaj rodzaj, TRekordy rekordy, const void* zrodlo)
@@ -59,6 +69,10 @@ private:
     TRekordy rekordy_;
     const void* zrodlo_;
     std::vector<size_t> usuniete_;  // ascending, no repeats
+    // Set by UsuniecieWypozyczen: the loans removed, by reader, each list
+    // ascending with no repeats.
+    bool wypozyczeniaNazwane_ = false;
+    TWypozyczeniaCzytelnikow wypozyczenia_;
 };
 
 using TSluchaczRekordow = std::function<void(const TZmianaRekordow&)>;

@@ -6,11 +6,13 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -83,6 +85,34 @@ protected:
             if (c == '\r') klawisz = Qt::Key_Return;
             Znak(w, klawisz, QString(QLatin1Char(c)));
         }
+    }
+
+    // Types tekst into the first column of record r's row in the list
+    // (the readers or holdings list), shown and unlocked first.
+    template <typename TLista>
+    static void PiszWLiscie(TLista* lista, int32_t r, const std::string& tekst) {
+        lista->Pokaz();
+        if (lista->CheckBox1->isChecked()) KliknijPrzelacznik(lista->CheckBox1);
+        int y = 0;
+        while (y < lista->IleWierszy() && lista->Rekord(y) != r) ++y;
+        ASSERT_LT(y, lista->IleWierszy());
+        lista->CellEdi1->SetKurx(0);
+        lista->CellEdi1->SetKury(y);
+        Pisz(lista->CellEdi1, tekst);
+    }
+    // "Kontrola danych" by Ctrl+K in the main window, its summary box
+    // answered with Enter.
+    static void KontrolaDanychKlawiszem() {
+        ffvrelmain->show();
+        ffvrelmain->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(ffvrelmain));
+        EXPECT_TRUE(WModalnym([] { QTest::keyClick(ffvrelmain, Qt::Key_K, Qt::ControlModifier); }, [] {
+            auto* pudelko = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(pudelko, nullptr);
+            EXPECT_EQ(pudelko->windowTitle(), QStringLiteral("Kontrola danych"));
+            Znak(pudelko, Qt::Key_Return, QStringLiteral("\r"));
+        }));
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     }
 
     std::string dom_;

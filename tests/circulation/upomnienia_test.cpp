@@ -6,6 +6,7 @@
 
 #include "dialogi.h"
 #include "fdruk.h"
+#include "fvrelczytelnik.h"
 #include "fvrelpytanie.h"
 #include "fvrelupomn.h"
 #include "fvrelwypozczyt.h"
@@ -121,6 +122,34 @@ TEST_F(Upomnienia_, AnEmptyListStillRecords) {
     EXPECT_TRUE(ffvrelupomn->Zapisano);
     EXPECT_FALSE(Ogolne->Zmieniony);
     EXPECT_EQ(Loans(0)[0].data_upomnienia, 0);
+}
+
+// The readers list renames the reader and reminds it of its overdue book
+// while the card stands open behind; activated again, the card shows the
+// new name in its caption and counts the reminder.
+TEST_F(Upomnienia_, TheCardShowsWhatTheReadersListChangedOnceActivated) {
+    Kolumny(TAB_CZYTELNICY, {KC_NAZWISKO});
+    Wypozycz(1, 0, przetrzymana_);
+    Wypozycz(1, 1, dzis_);
+    auto* karta = ffvrelwypozczyt;
+    karta->Pokaz(1);
+    EXPECT_EQ(karta->windowTitle(), QStringLiteral("Jan Nowak1"));
+    EXPECT_EQ(karta->Wartosci[3]->text(), QStringLiteral("0"));
+
+    PiszWLiscie(ffvrelczytelnik, 1, "x");
+    ASSERT_EQ(std::string_view((*Czytelnicy)[1].nazw), "Nowak1x");
+    EXPECT_TRUE(WModalnym([] { Wyzwol(ffvrelczytelnik, "Ponaglij"); }, [this] {
+        EXPECT_EQ(ffvrelupomn->IleWierszy(), 1);
+        Odnotuj();
+        Wyzwol(ffvrelupomn, "Zamknij");
+    }));
+    ASSERT_EQ(Loans(1)[0].data_upomnienia, dzis_);
+
+    karta->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(karta));
+    EXPECT_EQ(karta->windowTitle(), QStringLiteral("Jan Nowak1x"));
+    EXPECT_EQ(karta->Wartosci[3]->text(), QStringLiteral("1"));
+    EXPECT_EQ(karta->Wartosci[2]->text(), QStringLiteral("1"));
 }
 
 }  // namespace

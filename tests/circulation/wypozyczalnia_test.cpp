@@ -329,6 +329,38 @@ TEST_F(Karta, ALoanOfAnInvalidHoldingIsShownEmptyAndRefused) {
     EXPECT_EQ(karta_->IleWierszy(), 2);
 }
 
+// "Kontrola danych" removes the loan of a holding that does not exist
+// while the card is open with its cursor on t1: the card drops that row and
+// counts anew, the cursor stays on t1, and "Zwrot" returns t1, not t2.
+TEST_F(Karta, TheDataCheckLeavesTheCursorOnItsLoan) {
+    Wypozycz(0, 9, dzis_ - 3);
+    Wypozycz(0, 1, dzis_ - 3);
+    Wypozycz(0, 2, dzis_ - 3);
+    karta_->Pokaz(0);
+    ASSERT_EQ(karta_->IleWierszy(), 3);
+    EXPECT_EQ(Licznik(0), QStringLiteral("3"));
+    int y = 0;
+    while (y < 3 && karta_->Rekord(y) != 1) ++y;
+    ASSERT_LT(y, 3);
+    karta_->CellEdi1->SetKury(y);
+    ASSERT_EQ(Tekst(karta_, 0, y), "t1");
+
+    KontrolaDanychKlawiszem();
+    ASSERT_EQ(Loans(0).size(), 2u);
+    EXPECT_EQ(karta_->IleWierszy(), 2);
+    EXPECT_EQ(Licznik(0), QStringLiteral("2"));
+    EXPECT_EQ(Licznik(1), QStringLiteral("2"));
+    EXPECT_EQ(Tekst(karta_, 0, karta_->CellEdi1->GetKury()), "t1");
+
+    Wyzwol(karta_, "Button2");
+    EXPECT_EQ(Loans(0)[0].ksiazka, 1);
+    EXPECT_EQ(Loans(0)[0].data_zwrotu, dzis_);
+    EXPECT_EQ(Loans(0)[1].ksiazka, 2);
+    EXPECT_EQ(Loans(0)[1].data_zwrotu, 0);
+    EXPECT_EQ(Licznik(0), QStringLiteral("2"));
+    EXPECT_EQ(Licznik(1), QStringLiteral("1"));
+}
+
 // Readers removed while the card is open: the card shows nothing of them
 // and its commands touch nothing.
 TEST_F(Karta, AnOpenCardReadsNothingPastTheReaders) {
@@ -374,6 +406,24 @@ TEST_F(Karta, TheHistoryListsTheMirrorAndReadsNothingPastTheHoldings) {
     EXPECT_EQ(Tekst(h, 0, 0), "");
     h->Odswiez(TOdswiez::Wszystko);
     EXPECT_EQ(h->IleWierszy(), 0);
+}
+
+// The holdings list renames the holding while its history stands open
+// behind; activated again, the history's title panel shows the new title.
+TEST_F(Karta, TheHistoryShowsARenamedHoldingOnceActivated) {
+    Kolumny(TAB_KSIAZKI, {KK_TYTUL});
+    Wypozycz(1, 2, dzis_ - 3);
+    auto* h = ffvrelwypozksi;
+    h->Pokaz(2);
+    EXPECT_EQ(h->Panel1->text(), QStringLiteral("t2"));
+
+    PiszWLiscie(ffvrelksiazka, 2, "x");
+    ASSERT_EQ(std::string_view((*Ksiazki)[2].tyt), "t2x");
+
+    h->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(h));
+    EXPECT_EQ(h->Panel1->text(), QStringLiteral("t2x"));
+    EXPECT_EQ(Tekst(h, 0, 0), "Nowak1");
 }
 
 TEST_F(Karta, AHoldingsTitleIsShownAsPlainText) {

@@ -121,6 +121,7 @@ protected:
     QPrinter drukarka_;
 
 public:
+    using Lada::KontrolaDanychKlawiszem;
     using Lada::Pisz;
     static inline std::string dom;
 
@@ -455,6 +456,28 @@ const TOperacja kOperacje[] = {
              QTest::mouseClick(ffvrelnowyrok->SpeedButton1, Qt::LeftButton);
          }));
          EXPECT_TRUE((*Czytelnicy)[3].wypozyczenia.empty());
+     },
+     true, true},
+    {"DataCheck",
+     [] {
+         // As a damaged file leaves them, seen on the card and the history:
+         // Nowak2's first loan names a holding that does not exist, and an
+         // entry of t2's mirror a reader that does not exist.
+         const int32_t nowak2 = PozycjeRekordow::Czytelnik("Nowak2");
+         TWypozyczenia& wyp = (*Czytelnicy)[static_cast<size_t>(nowak2)].wypozyczenia;
+         wyp.insert(wyp.begin(), TWypCzy(99, plat::Dzisiaj() - 2, 0, 0));
+         (*Ksiazki)[2].wypozyczenia.emplace_back(99, plat::Dzisiaj() - 2, 0, 0);
+         ffvrelwypozczyt->Pokaz(nowak2);
+         ffvrelwypozksi->Pokaz(2);
+         const int32_t t2 = PozycjeRekordow::Ksiazka("t2");
+         int y = 0;
+         while (y < ffvrelwypozczyt->IleWierszy() && wyp[static_cast<size_t>(ffvrelwypozczyt->Rekord(y))].ksiazka != t2) ++y;
+         ASSERT_LT(y, ffvrelwypozczyt->IleWierszy());
+         ffvrelwypozczyt->CellEdi1->SetKury(y);
+
+         PozycjeRekordow::KontrolaDanychKlawiszem();
+         EXPECT_EQ(wyp.size(), 2u);
+         EXPECT_EQ(PozycjeRekordow::Tekst(ffvrelwypozczyt, 0, ffvrelwypozczyt->CellEdi1->GetKury()), "t2");
      },
      true, true},
     {"NewData", [] { Wyzwol(ffvrelmain, "Nowykasujwszystko1"); }, false, false},

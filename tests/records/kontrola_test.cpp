@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "biblioteka.h"
+#include "zmiany_rekordow.h"
 
 namespace {
 
@@ -311,6 +312,59 @@ TEST_F(Kontrola, WholeCheckCountsAsTheChecksOneByOne) {
         EXPECT_EQ(w.niesymetrycznychCzytelnikow, n6) << proba;
         for (size_t b = 0; b < Ksiazki->size(); ++b) EXPECT_EQ(Lustro(b), lustra[b]) << proba << " " << b;
     }
+}
+
+// The windows keep loans by position: the check tells them, once, where
+// every loan went when it changed any loan or mirror, and says nothing when
+// it changed none.
+TEST_F(Kontrola, TheCheckTellsWhereEveryLoanWent) {
+    struct Przypadek {
+        const char* opis;
+        std::function<void()> psuj;
+        bool ogloszona;
+        std::vector<std::vector<int32_t>> pozycje;  // by reader, the new position of each loan
+    };
+    const std::vector<std::vector<int32_t>> bezZmian = {{0, 1}, {}, {0, 1}};
+    const Przypadek przypadki[] = {
+        {"clean data", [] {}, false, {}},
+        {"a dictionary reference only", [] { (*Czytelnicy)[0].oddz = 0; }, false, {}},
+        {"a mirror entry of a reader outside", [] { Lustro(2).emplace_back(3, 45000, 0, 0); }, true, bezZmian},
+        {"a mirror without its twin", [] { Lustro(2)[0].data_zwrotu = 1; }, true, bezZmian},
+        {"loans of holdings outside",
+         [this] {
+             Wypozycz(1, 3, D(2024, 6, 1));
+             Wypozycz(1, 0, D(2024, 6, 2));
+             Wypozycz(1, -1, D(2024, 6, 3));
+             Wypozycz(1, 2, D(2024, 6, 4));
+             Wypozycz(2, 7, D(2024, 6, 5));
+             Ksiazki->OdbudujWszystkieWypozyczenia();
+         },
+         true, {{0, 1}, {-1, 0, -1, 1}, {0, 1, -1}}},
+    };
+    std::vector<TZmianaRekordow> ogloszenia;
+    const int sluchacz = SluchajZmianRekordow([&](const TZmianaRekordow& z) { ogloszenia.push_back(z); });
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        SetUp();
+        p.psuj();
+        std::vector<size_t> ile;
+        for (const TCzytelnik& c : *Czytelnicy) ile.push_back(c.wypozyczenia.size());
+        ogloszenia.clear();
+        KontrolaDanych();
+        ASSERT_EQ(ogloszenia.size(), p.ogloszona ? 1u : 0u);
+        if (!p.ogloszona) continue;
+        const TZmianaRekordow& z = ogloszenia[0];
+        EXPECT_TRUE(z.Dotyczy(TRekordy::Wypozyczenia));
+        EXPECT_FALSE(z.Dotyczy(TRekordy::Ksiazki | TRekordy::Czytelnicy));
+        ASSERT_EQ(p.pozycje.size(), ile.size());
+        for (size_t r = 0; r < ile.size(); ++r) {
+            std::vector<int32_t> nowe;
+            for (size_t i = 0; i < ile[r]; ++i)
+                nowe.push_back(z.NowaPozycjaWypozyczenia(static_cast<int32_t>(r), static_cast<int32_t>(i)));
+            EXPECT_EQ(nowe, p.pozycje[r]) << r;
+        }
+    }
+    PrzestanSluchacZmianRekordow(sluchacz);
 }
 
 }  // namespace
