@@ -60,6 +60,7 @@ protected:
         ffvrelksiazka->Pokaz();
     }
     void TearDown() override {
+        plat::UsunOdpowiedzi();
         UsunOknaProgramu();
         std::filesystem::remove_all(dom_);
         ::setenv("HOME", staryDom_.c_str(), 1);
@@ -69,7 +70,17 @@ protected:
             if (Opcje->Kolumna(TAB_KSIAZKI, i) == id) return i;
         return -1;
     }
+    // Authors up to the dictionary's 31999 entries; the message boxes
+    // answered with OK from now on, their texts kept in komunikaty_.
+    void PelniAutorzy() {
+        while (Autorzy->size() < kMaksWpisow) Autorzy->Dopisz("Autor " + std::to_string(Autorzy->size()), kKolorWpisu);
+        plat::UstawOdpowiedzKomunikatu([this](const plat::TKomunikat& k) {
+            komunikaty_.push_back(k.tekst.toStdString());
+            return QMessageBox::Ok;
+        });
+    }
     std::string dom_, staryDom_;
+    std::vector<std::string> komunikaty_;
 };
 
 TEST_F(Listy, TheHoldingsListFiltersThroughTheColumnFilterDialog) {
@@ -242,18 +253,13 @@ TEST_F(Listy, TheDictionaryEditorLetsGoOfTheDictionaryThatNewDataReplace) {
 // holdings cell and added with "Dodaj" or with Enter, it is refused with a
 // message, and the holding keeps its author.
 TEST_F(Listy, AFullDictionaryRefusesATypedTextAndSaysSo) {
-    while (Autorzy->size() < kMaksWpisow) Autorzy->Dopisz("Autor " + std::to_string(Autorzy->size()), kKolorWpisu);
-    std::vector<std::string> komunikaty;
-    plat::UstawOdpowiedzKomunikatu([&](const plat::TKomunikat& k) {
-        komunikaty.push_back(k.tekst.toStdString());
-        return QMessageBox::Ok;
-    });
+    PelniAutorzy();
     KliknijPrzelacznik(ffvrelksiazka->CheckBox1);
     const int autor = Pozycja(KK_AUTOR);
     const TKsiazka& ksiazka = (*Ksiazki)[static_cast<size_t>(ffvrelksiazka->Rekord(0))];
     for (const char* sposob : {"Button3", "Enter"}) {
         SCOPED_TRACE(sposob);
-        komunikaty.clear();
+        komunikaty_.clear();
         ffvrelksiazka->CellEdi1->UstawKursor(autor, 0);
         // "z" on the cell starts the picker's typed line: no author begins with it.
         EXPECT_TRUE(WModalnym([] { Klawisz(ffvrelksiazka->CellEdi1, Qt::Key_Z, Qt::NoModifier, "z"); }, [&] {
@@ -268,22 +274,16 @@ TEST_F(Listy, AFullDictionaryRefusesATypedTextAndSaysSo) {
             }
         }));
         EXPECT_FALSE(ffvrelmultilist->isVisible());
-        EXPECT_EQ(komunikaty, std::vector<std::string>{"Słownik jest pełny: mieści najwyżej 31999 wpisów."});
+        EXPECT_EQ(komunikaty_, std::vector<std::string>{"Słownik jest pełny: mieści najwyżej 31999 wpisów."});
         EXPECT_EQ(Autorzy->size(), kMaksWpisow);
         EXPECT_EQ(ksiazka.aut, kBrakWpisu);
     }
-    plat::UsunOdpowiedzi();
 }
 
 // The dictionary editor's import into a full dictionary: texts it holds
 // already add nothing and say nothing; a new one is refused with a message.
 TEST_F(Listy, AnImportIntoAFullDictionarySaysWhatItCouldNotTake) {
-    while (Autorzy->size() < kMaksWpisow) Autorzy->Dopisz("Autor " + std::to_string(Autorzy->size()), kKolorWpisu);
-    std::vector<std::string> komunikaty;
-    plat::UstawOdpowiedzKomunikatu([&](const plat::TKomunikat& k) {
-        komunikaty.push_back(k.tekst.toStdString());
-        return QMessageBox::Ok;
-    });
+    PelniAutorzy();
     const std::string plik = dom_ + "/autorzy.slo";
     plat::UstawWyborPliku([&](plat::TWyborPliku& w) {
         w.nazwa = QString::fromStdString(plik);
@@ -299,16 +299,15 @@ TEST_F(Listy, AnImportIntoAFullDictionarySaysWhatItCouldNotTake) {
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.tresc);
         ASSERT_TRUE(plat::ZapiszPlikAtomowo(plik, p.tresc));
-        komunikaty.clear();
+        komunikaty_.clear();
         EXPECT_TRUE(WModalnym([] { ASSERT_TRUE(Wykonaj(ffvrelmain, "Autorzy2")); }, [] {
             ASSERT_TRUE(Wykonaj(ffvrelstringedit, "SpeedButton9"));
             Klawisz(ffvrelstringedit->CellEdi1, Qt::Key_Escape, Qt::NoModifier, "\x1b");
         }));
-        EXPECT_EQ(komunikaty, p.komunikaty);
+        EXPECT_EQ(komunikaty_, p.komunikaty);
         EXPECT_EQ(Autorzy->size(), kMaksWpisow);
         EXPECT_EQ(Autorzy->Znajdz("Sienkiewicz"), kBrakWpisu);
     }
-    plat::UsunOdpowiedzi();
 }
 
 }  // namespace
