@@ -6,7 +6,9 @@
 // - the program's start with that library to the first painted holdings
 //   list (goal: under 1 s).
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include <QApplication>
@@ -30,16 +32,24 @@
 #include "qt_main.h"
 
 using Celledi::TCellEdi;
+
+using Celledi::TCellEdi;
 using Celledi::TTekstOczka;
 
 namespace {
 
-// A data file of a library at the limits, written once.
+// A data file of a library at the limits, written once, in a folder of its
+// own that goes with the run: the file is 48 MB.
 const std::string& PlikNaGranicy() {
     static const std::string plik = [] {
         char wzor[] = "/tmp/velmora-bench-ksi-XXXXXX";
-        std::string nazwa = ::mkdtemp(wzor);
-        nazwa += "/dane.skv";
+        if (!::mkdtemp(wzor)) throw std::runtime_error("no folder for the benchmark's file");
+        const std::string folder = wzor;
+        PrzedKoncemAplikacji([folder] {
+            std::error_code blad;
+            std::filesystem::remove_all(folder, blad);
+        });
+        std::string nazwa = folder + "/dane.skv";
         TGenerowanaBiblioteka biblioteka;
         Opcje->UstalKolejnoscKolumn();
         ZapiszPlikDanych(nazwa, false);
@@ -66,18 +76,12 @@ public:
 };
 
 // Made by the first benchmark that needs it, and destroyed while the
-// application object still stands, or by the start benchmark, which makes
-// windows of its own.
-std::unique_ptr<TProgram>& ProgramNaGranicy() {
-    static std::unique_ptr<TProgram> p;
-    return p;
-}
-
+// application object still stands.
 TProgram& Program() {
-    std::unique_ptr<TProgram>& p = ProgramNaGranicy();
+    static std::unique_ptr<TProgram> p;
     if (!p) {
         p = std::make_unique<TProgram>();
-        PrzedKoncemAplikacji([] { ProgramNaGranicy().reset(); });
+        PrzedKoncemAplikacji([] { p.reset(); });
     }
     return *p;
 }
@@ -150,7 +154,7 @@ void BM_StartDoListy(benchmark::State& state) {
     const std::string& plik = PlikNaGranicy();
     // The windows of the benchmarks before go first: a main window closing
     // after the new one was made would take the new program data with it.
-    ProgramNaGranicy().reset();
+    UsunOknaProgramu();
     for (auto _ : state) {
         UtworzOknaProgramu();
         ffvrellosa->WczytajPlik(plik);

@@ -64,7 +64,7 @@ namespace {
 TMalyTekst* PoleTekstu(TKsiazka& b, int k) { return PoleTekstuKsiazki(b, k); }
 
 // A text entered into text attribute k, cut to what the data file keeps.
-std::string TekstPola(int k, std::string_view tekst) { return std::string(tekst.substr(0, NajdluzszyTekstKsiazki(k))); }
+std::string_view TekstPola(int k, std::string_view tekst) { return tekst.substr(0, NajdluzszyTekstKsiazki(k)); }
 
 template <typename T>
 bool Ustaw(T& pole, const T& wartosc) {
@@ -361,7 +361,8 @@ bool UstawTekstKsiazki(TKsiazka& b, int k, const std::string& tekst) {
         case KK_TOM: return Ustaw(b.tom, WiodacaWZakresie<int16_t>(tekst));
         case KK_NUMER_INW:
         case KK_NUMER_UBYTKU:
-            return Ustaw(*PoleTekstu(b, k), NumeryJakLiczby() ? std::to_string(WiodacaLiczba(tekst)) : TekstPola(k, tekst));
+            if (NumeryJakLiczby()) return Ustaw(*PoleTekstu(b, k), std::to_string(WiodacaLiczba(tekst)));
+            return Ustaw(*PoleTekstu(b, k), TekstPola(k, tekst));
         case KK_CENA: return Ustaw(b.cena, Kwota(tekst));
         case KK_WARTOSC: return Ustaw(b.wart, Kwota(tekst));
         case KK_DATA_WPISU: return Ustaw(b.data_wpis, Data(tekst));

@@ -75,7 +75,9 @@ bool TStrItemy::Dopisz(std::string_view tekst, uint32_t kolor) {
 
 unsigned short TStrItemy::ZnajdzLubDodaj(std::string_view tekst, uint32_t kolor, bool& dodany) {
     dodany = false;
-    tekst = Przytnij(KrotkiTekst(Przytnij(tekst)));
+    tekst = Przytnij(tekst);
+    // Cut to the file's length, a text may end in a space again.
+    if (tekst.size() > kNajdluzszyKrotkiTekst) tekst = Przytnij(KrotkiTekst(tekst));
     if (tekst.empty()) return kBrakWpisu;
     unsigned short znaleziony = Znajdz(tekst);
     if (znaleziony != kBrakWpisu) return znaleziony;

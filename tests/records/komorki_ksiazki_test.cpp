@@ -214,6 +214,16 @@ TEST_F(KomorkiKsiazki, PasteRulesPerAttribute) {
         {KK_DATA_WPISU, "wczoraj", "", true},
         {KK_TYTUL, plat::Utf8DoCp1250("Żółw"), plat::Utf8DoCp1250("Żółw"), true},
         {KK_IL_WYP, "5", "0", false},
+        // Texts around the length kept in place, the same again, and past
+        // the 255 bytes of the data file: cut, and a text whose cut is the
+        // same changes nothing. Notes keep their whole length.
+        {KK_SYGNATURA, std::string(23, 's'), std::string(23, 's'), true},
+        {KK_SYGNATURA, std::string(24, 's'), std::string(24, 's'), true},
+        {KK_SYGNATURA, std::string(24, 's'), std::string(24, 's'), false},
+        {KK_SYGNATURA, std::string(22, 's'), std::string(22, 's'), true},
+        {KK_TYTUL, std::string(256, 't'), std::string(255, 't'), true},
+        {KK_TYTUL, std::string(255, 't') + "u", std::string(255, 't'), false},
+        {KK_OPIS, std::string(300, 'o'), std::string(300, 'o'), true},
     };
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.k);
@@ -224,6 +234,8 @@ TEST_F(KomorkiKsiazki, PasteRulesPerAttribute) {
     Opcje->NumeryJakLiczby = 0;
     EXPECT_TRUE(WklejDoKsiazki(b, KK_NUMER_UBYTKU, "12a", 0));
     EXPECT_EQ(b.num_ubyt, "12a");
+    EXPECT_TRUE(WklejDoKsiazki(b, KK_NUMER_UBYTKU, std::string(256, '9'), 0));
+    EXPECT_EQ(b.num_ubyt, std::string(255, '9'));
 }
 
 TEST_F(KomorkiKsiazki, PastedDictionaryTexts) {
@@ -262,6 +274,10 @@ TEST_F(KomorkiKsiazki, CellTextWindowTextsAndKeys) {
     EXPECT_EQ(b.rok_wyd, 0);
     EXPECT_TRUE(UstawTekstKsiazki(b, KK_NUMER_INW, "0042"));
     EXPECT_EQ(b.num_inw, "42");
+    // Texts typed in the window are cut as pasted ones.
+    EXPECT_TRUE(UstawTekstKsiazki(b, KK_UKD, std::string(256, 'u')));
+    EXPECT_EQ(b.ukd, std::string(255, 'u'));
+    EXPECT_FALSE(UstawTekstKsiazki(b, KK_UKD, std::string(257, 'u')));
     EXPECT_TRUE(UstawTekstKsiazki(b, KK_CENA, "12,345"));
     EXPECT_DOUBLE_EQ(b.cena, 12.35);
 
@@ -281,6 +297,11 @@ TEST_F(KomorkiKsiazki, CellTextWindowTextsAndKeys) {
     EXPECT_TRUE(KolumnaKsiazkiWOkienku(KK_DATA_KASACJI));
     EXPECT_FALSE(KolumnaKsiazkiWOkienku(KK_KLUCZE));
     EXPECT_FALSE(KolumnaKsiazkiWOkienku(KK_DENOMINACJA));
+
+    // A number kept as typed is cut as a text.
+    Opcje->NumeryJakLiczby = 0;
+    EXPECT_TRUE(UstawTekstKsiazki(b, KK_NUMER_INW, std::string(256, 'n')));
+    EXPECT_EQ(b.num_inw, std::string(255, 'n'));
 }
 
 TEST_F(KomorkiKsiazki, DuplicatedNumbersMeetWhateverTheirOrder) {

@@ -72,6 +72,15 @@ TEST_F(Slowniki, FindOrAdd) {
 
     EXPECT_EQ(Autorzy->Znajdz(""), kBrakWpisu);
     EXPECT_EQ(FormyNabycia->Znajdz("Da"), kBrakWpisu);
+
+    // Texts around the file's 255 bytes: one that is 255 once trimmed is kept
+    // whole; a longer one is cut, and what the cut leaves trimmed again.
+    EXPECT_EQ(FormyNabycia->ZnajdzLubDodaj("  " + std::string(255, 'c') + " ", kKolorWpisu, dodany), 5);
+    EXPECT_EQ((*FormyNabycia)[5].Tekst, std::string(255, 'c'));
+    EXPECT_EQ(FormyNabycia->ZnajdzLubDodaj(std::string(254, 'a') + "  b", kKolorWpisu, dodany), 6);
+    EXPECT_EQ((*FormyNabycia)[6].Tekst, std::string(254, 'a'));
+    EXPECT_EQ(FormyNabycia->ZnajdzLubDodaj(std::string(254, 'a'), kKolorWpisu, dodany), 6);
+    EXPECT_FALSE(dodany);
 }
 
 TEST_F(Slowniki, FindKeepsStepWithRenameDeleteAndDirectEdits) {
