@@ -55,7 +55,8 @@ public:
     void PokazInfo(bool wymuszone, bool tylkoRaz);
     // Dictionary exchange files, through their dialogs.
     bool EksportujSlownik(const std::string& rdzen, const TStrItemy& slownik);
-    bool ImportujSlownik(const std::string& rdzen, TStrItemy& slownik);
+    // odrzucone: as ::ImportujSlownik gives it (0 when nothing was read).
+    bool ImportujSlownik(const std::string& rdzen, TStrItemy& slownik, size_t* odrzucone = nullptr);
 
     // The backup ring's target: a copy is the whole data file, readable by
     // the user alone.

@@ -12,6 +12,7 @@
 
 #include "cp1250.h"
 #include "fopcje.h"
+#include "limity.h"
 #include "okna.h"
 #include "pomoc.h"
 #include "prostokatokna.h"
@@ -23,6 +24,10 @@ namespace {
 
 using Celledi::TCellEdi;
 using Celledi::TTekstOczka;
+
+// A typed text that is no entry of the dictionary, after it was not added:
+// the dictionary is full.
+bool SlownikPelny(const TWyborSlownika& wybor) { return wybor.BrakWSlowniku() && wybor.MoznaDodacDoWybranych(); }
 
 constexpr int kBlokStanu = 4;
 constexpr int kKontekstPomocy = 150;
@@ -243,12 +248,16 @@ void Tffvrelmultilist::Button2Click() {
 
 void Tffvrelmultilist::Button3Click() {
     if (wybor_.DodajDoSlownika() < kBrakWpisu) Odswiez();
+    else if (SlownikPelny(wybor_)) ZglosPelnySlownik(this);
 }
 
 void Tffvrelmultilist::Button4Click() {
     const size_t przed = wybor_.Wybrane().size();
     int wiersz = -1;
-    if (!wybor_.DodajDoWybranych(CellEdi1->GetKury(), wiersz)) return;
+    if (!wybor_.DodajDoWybranych(CellEdi1->GetKury(), wiersz)) {
+        if (SlownikPelny(wybor_)) ZglosPelnySlownik(this);
+        return;
+    }
     if (wybor_.Wybrane().size() > przed || !wybor_.Wiele()) {
         CellEdi1->SetIly(std::max<int>(1, static_cast<int>(wybor_.Wybrane().size())));
         WstawDoWybranych(wiersz);

@@ -14,6 +14,7 @@
 #include "fvrelfiltr.h"
 #include "fvrellosa.h"
 #include "fvrelmikrookienko.h"
+#include "limity.h"
 #include "miniedi.h"
 #include "ogolne.h"
 #include "opcje.h"
@@ -276,9 +277,27 @@ void Tffvrelstringedit::SpeedButton8Click() {
 void Tffvrelstringedit::SpeedButton9Click() {
     if (!ffvrellosa || !Slownik) return;
     // An entry the import appends marks the data; texts already there add nothing.
-    ffvrellosa->ImportujSlownik(Rdzen, *Slownik);
+    size_t odrzucone = 0;
+    ffvrellosa->ImportujSlownik(Rdzen, *Slownik, &odrzucone);
     LiczStatystyke(IdSlownika, 0, 0);
     Odswiez(TOdswiez::Wszystko);
+    if (odrzucone > 0) ZglosPelnySlownik(this);
+}
+
+void Tffvrelstringedit::ZmianaRekordow(const TZmianaRekordow& z) {
+    if (z.Rodzaj() == TZmianaRekordow::TRodzaj::Nowe) {
+        Slownik = ::Slownik(IdSlownika);
+        Wiersze.clear();
+        DoPrzebudowy = true;
+        if (isVisible()) {
+            LiczStatystyke(IdSlownika, 0, 0);
+            Odswiez(TOdswiez::Wszystko);
+        } else {
+            UstawRozmiar();
+        }
+        return;
+    }
+    Tffvreluniwer::ZmianaRekordow(z);
 }
 
 void Tffvrelstringedit::KeyDown(uint16_t& Key, plat::TShiftState) {

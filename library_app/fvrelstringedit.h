@@ -51,6 +51,9 @@ public:
     // cell-text window then sets the modified flag).
     bool UstawTekstZaznaczonych(const std::string& tekst) override;
     void KeyDown(uint16_t& Key, plat::TShiftState Shift) override;
+    // New data bring dictionaries of their own: the editor takes its
+    // dictionary's successor and drops the rows of the old one.
+    void ZmianaRekordow(const TZmianaRekordow& zmiana) override;
 
     // The cell of column id (0 text, 1 use count) for entry i.
     void WypelnijOczko(int32_t kolumna, int32_t wpis, TTekstOczka& oczko) const;

@@ -25,6 +25,7 @@
 #include "prostokatokna.h"
 #include "ksiazki.h"
 #include "liczby.h"
+#include "limity.h"
 #include "ogolne.h"
 #include "opcje.h"
 #include "okna.h"
@@ -32,8 +33,6 @@
 #include "sortowanie.h"
 
 namespace {
-
-constexpr int kNajwiecejWierszy = 50000;
 
 // A square that runs wcisniety on a press of any mouse button.
 class TKlikanyKwadrat : public QFrame {
@@ -319,7 +318,9 @@ bool KlawiszSkanera(QWidget* okno, const plat::TKlawisz& klawisz) {
 }
 
 void Tffvreluniwer::SpeedButton1Click() {
-    if (!TylkoOdczyt && DodajRekord(-1)) {
+    if (!TylkoOdczyt && IleWierszy() >= kNajwiecejWierszy) {
+        ZglosPelnaListe(this);
+    } else if (!TylkoOdczyt && DodajRekord(-1)) {
         WstawWiersz(WierszKursora() + 1);
         Odswiez(TOdswiez::Rozmiar);
     }
@@ -328,15 +329,18 @@ void Tffvreluniwer::SpeedButton1Click() {
 
 void Tffvreluniwer::dodaj_wiele() {
     if (!TylkoOdczyt && ffvrelile) {
+        // No more than the rows left below the list's limit; a full list asks for no count.
+        const int miejsce = kNajwiecejWierszy - IleWierszy();
         bool kopia = false;
-        // No more than the rows left below the list's limit.
-        const int ile = std::min(ffvrelile->IleDodac(kopia), kNajwiecejWierszy - IleWierszy());
+        const int chciane = miejsce > 0 ? ffvrelile->IleDodac(kopia) : 0;
+        const int ile = std::min(chciane, miejsce);
         if (ile > 0) {
             const int kursor = WierszKursora();
             const int32_t wzor = kopia && kursor >= 0 && kursor < IleWierszy() ? Rekord(kursor) : -1;
             for (int i = DodajRekordy(wzor, ile); i > 0; --i) WstawWiersz(kursor + 1);
             Odswiez(TOdswiez::Rozmiar);
         }
+        if (miejsce <= 0 || chciane > miejsce) ZglosPelnaListe(this);
     }
     CellEdi1->setFocus();
 }

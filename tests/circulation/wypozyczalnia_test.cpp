@@ -1,10 +1,13 @@
 #include <set>
+#include <string>
+#include <vector>
 
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
 
 #include "cp1250.h"
+#include "dialogi.h"
 #include "fdruk.h"
 #include "fvrelpytanie.h"
 #include "fvrelksiazka.h"
@@ -428,6 +431,24 @@ TEST_F(Karta, AHoldingsTitleIsShownAsPlainText) {
     ffvrelwypozksi->Pokaz(1);
     EXPECT_EQ(ffvrelwypozksi->Panel1->textFormat(), Qt::PlainText);
     EXPECT_EQ(ffvrelwypozksi->Panel1->text(), QStringLiteral("<img src=x>"));
+}
+
+// A reader with 50000 loans can borrow no more: "Wypożyczenie" opens no
+// book picker and tells the librarian that the card's list is full.
+TEST_F(Karta, AReaderAtTheLimitOfLoansIsToldAndPicksNoBook) {
+    for (int i = 0; i < 50000; ++i) Loans(0).emplace_back(0, dzis_ - 10, dzis_ - 5, 0);
+    Ksiazki->OdbudujWszystkieWypozyczenia();
+    std::vector<std::string> komunikaty;
+    plat::UstawOdpowiedzKomunikatu([&](const plat::TKomunikat& k) {
+        komunikaty.push_back(k.tekst.toStdString());
+        return QMessageBox::Ok;
+    });
+    karta_->Pokaz(0);
+    ASSERT_EQ(karta_->IleWierszy(), 50000);
+    EXPECT_FALSE(WModalnym([&] { Wyzwol(karta_, "Button1"); }, [] { ffvrelszukajksi->close(); }));
+    EXPECT_EQ(komunikaty, std::vector<std::string>{"Lista jest pełna: mieści najwyżej 50000 pozycji."});
+    EXPECT_EQ(Loans(0).size(), 50000u);
+    plat::UsunOdpowiedzi();
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -11,6 +13,7 @@
 #include <QRadioButton>
 #include <QToolButton>
 
+#include "cp1250.h"
 #include "dialogi.h"
 #include "files.h"
 #include "fopcje.h"
@@ -64,6 +67,57 @@ protected:
         return ffvrelwypozczyt;
     }
     static void Kursor(Tffvreluniwer* lista, int x, int y) { lista->CellEdi1->UstawKursor(x, y); }
+    // The display column of column id k and the display row of record r.
+    static int X(Tffvreluniwer* lista, int k) {
+        for (int x = 0; x < lista->IleKolumn(); ++x)
+            if (lista->KolumnaId(x) == k) return x;
+        ADD_FAILURE() << "no column " << k;
+        return 0;
+    }
+    static int Y(Tffvreluniwer* lista, int32_t r) {
+        for (int y = 0; y < lista->IleWierszy(); ++y)
+            if (lista->Rekord(y) == r) return y;
+        ADD_FAILURE() << "no row of record " << r;
+        return 0;
+    }
+    // How a column of a list is edited in the rows of every column: a key
+    // typed on the cell (text and numbers: a digit; the yes/no column: "t";
+    // dates: "+"), a click (the year, whose 2000 takes no fifth digit, steps
+    // up), or an entry of the dictionary chosen in the picker.
+    enum class TEdycja { Cyfra, Klik, Tak, Data, Wybor };
+    // Column k of record r edited so; the cell's text changes with it.
+    static void Edytuj(Tffvreluniwer* lista, int k, int32_t r, TEdycja edycja) {
+        const int x = X(lista, k), y = Y(lista, r);
+        auto tekst = [&] {
+            Celledi::TTekstOczka o;
+            lista->CellEdi1Oczko(lista->CellEdi1, x, y, o);
+            return o.DajTekst(0);
+        };
+        const std::string przed = tekst();
+        Kursor(lista, x, y);
+        switch (edycja) {
+            case TEdycja::Cyfra: Klawisz(lista->CellEdi1, Qt::Key_7, Qt::NoModifier, QStringLiteral("7")); break;
+            case TEdycja::Klik: Klik(lista, x, y); break;
+            case TEdycja::Tak: Klawisz(lista->CellEdi1, Qt::Key_T, Qt::NoModifier, QStringLiteral("t")); break;
+            case TEdycja::Data: Klawisz(lista->CellEdi1, Qt::Key_Plus, Qt::NoModifier, QStringLiteral("+")); break;
+            case TEdycja::Wybor:
+                EXPECT_TRUE(WModalnym([&] { Klik(lista, x, y); }, [] {
+                    Wykonaj(ffvrelmultilist, "Button1");
+                    Klawisz(ffvrelmultilist->CellEdi1, Qt::Key_Return);
+                }));
+                EXPECT_FALSE(ffvrelmultilist->isVisible());
+                break;
+        }
+        EXPECT_NE(tekst(), przed);
+    }
+    // The cell copied with Ctrl+C and pasted back with Ctrl+V.
+    static void KopiujIWklej(Tffvreluniwer* lista, int k, int32_t r) {
+        Kursor(lista, X(lista, k), Y(lista, r));
+        QGuiApplication::clipboard()->clear();
+        Klawisz(lista->CellEdi1, Qt::Key_C, Qt::ControlModifier);
+        EXPECT_FALSE(QGuiApplication::clipboard()->text().trimmed().isEmpty());
+        Klawisz(lista->CellEdi1, Qt::Key_V, Qt::ControlModifier);
+    }
     static void Klik(Tffvreluniwer* lista, int x, int y) {
         QTest::mouseClick(lista->CellEdi1->viewport(), Qt::LeftButton, {},
                           lista->CellEdi1->CellRect(x + 1, y + 1).center());
@@ -140,9 +194,17 @@ protected:
 TEST_F(Zmiany, ClosingAsksTheSaveQuestionExactlyAfterARealChange) {
     Zasoby(3, 2);
     Opcje->TrybKolorow = TOpcje::KOLORY_REKORDU;
-    Kolumny(TAB_KSIAZKI, {KK_TYTUL, KK_DENOMINACJA, KK_AUTOR});
-    Kolumny(TAB_CZYTELNICY, {KC_NAZWISKO, KC_NUMER_KARTY});
+    // Every column shown; the first ones are those the rows below name by place.
+    Kolumny(TAB_KSIAZKI, {KK_TYTUL, KK_DENOMINACJA, KK_AUTOR, KK_SERIA, KK_RODZAJ, KK_WYDAWNICTWO, KK_ROK_WYDANIA,
+                          KK_TOM, KK_SYGNATURA, KK_NUMER_INW, KK_ISBN, KK_KLUCZE, KK_UKD, KK_OPIS, KK_CENA, KK_WARTOSC,
+                          KK_ODPOWIADA, KK_DOWOD_NABYCIA, KK_FORMA_NABYCIA, KK_DATA_WPISU, KK_NUMER_UBYTKU,
+                          KK_DOWOD_KASACJI, KK_POWOD_KASACJI, KK_DATA_KASACJI, KK_IL_WYP, KK_UWAGI});
+    Kolumny(TAB_CZYTELNICY, {KC_NAZWISKO, KC_NUMER_KARTY, KC_IMIE, KC_PLACOWKA, KC_POZIOM, KC_ODDZIAL, KC_TYP, KC_ADRES,
+                             KC_OPIS, KC_DATA_ZAPISANIA, KC_DATA_WYPISANIA, KC_IL_WYP, KC_IL_ZALEGLOSCI, KC_UWAGI});
     Kolumny(TAB_WYP_CZYTELNIKA, {KK_TYTUL, KK_DATA_ZWROTU});
+    // An entry in every dictionary, for the picker to choose.
+    for (TStrItemy* s : {Serie, Wydawnictwa, Klucze, Odpowiedzialni, Placowki, Poziomy, Oddzialy})
+        s->Dopisz("Wpis", kKolorWpisu);
     (*Ksiazki)[0].aut = static_cast<unsigned short>(Autorzy->ZnajdzLubDodaj("Prus"));
     (*Ksiazki)[0].wart = 10;
     (*Ksiazki)[0].data_wpis = D(2020, 1, 1);
@@ -160,11 +222,12 @@ TEST_F(Zmiany, ClosingAsksTheSaveQuestionExactlyAfterARealChange) {
     ffvrelmain->PokazujInfo = false;
     ffvrelmain->show();
 
-    const struct {
-        const char* opis;
+    struct Przypadek {
+        std::string opis;
         std::function<void()> zmiana;
         bool pyta;
-    } przypadki[] = {
+    };
+    std::vector<Przypadek> przypadki = {
         {"holdings: a letter typed on a title",
          [&] {
              Kursor(Ksiazki_(), 0, 0);
@@ -377,6 +440,35 @@ TEST_F(Zmiany, ClosingAsksTheSaveQuestionExactlyAfterARealChange) {
          },
          true},
     };
+    // Every column that a list edits, on holding 1 and reader 0: changed
+    // once, then copied and pasted back as it shows.
+    const std::pair<int, TEdycja> ksiazki[] = {
+        {KK_TYTUL, TEdycja::Cyfra},          {KK_SERIA, TEdycja::Wybor},         {KK_AUTOR, TEdycja::Wybor},
+        {KK_RODZAJ, TEdycja::Wybor},         {KK_WYDAWNICTWO, TEdycja::Wybor},   {KK_ROK_WYDANIA, TEdycja::Klik},
+        {KK_TOM, TEdycja::Cyfra},            {KK_SYGNATURA, TEdycja::Cyfra},     {KK_NUMER_INW, TEdycja::Cyfra},
+        {KK_ISBN, TEdycja::Cyfra},           {KK_KLUCZE, TEdycja::Wybor},        {KK_UKD, TEdycja::Cyfra},
+        {KK_OPIS, TEdycja::Cyfra},           {KK_CENA, TEdycja::Cyfra},          {KK_WARTOSC, TEdycja::Cyfra},
+        {KK_DENOMINACJA, TEdycja::Tak},      {KK_ODPOWIADA, TEdycja::Wybor},     {KK_DOWOD_NABYCIA, TEdycja::Cyfra},
+        {KK_FORMA_NABYCIA, TEdycja::Wybor},  {KK_DATA_WPISU, TEdycja::Data},     {KK_NUMER_UBYTKU, TEdycja::Cyfra},
+        {KK_DOWOD_KASACJI, TEdycja::Cyfra},  {KK_POWOD_KASACJI, TEdycja::Wybor}, {KK_DATA_KASACJI, TEdycja::Data},
+        {KK_UWAGI, TEdycja::Cyfra},
+    };
+    for (const auto& [k, edycja] : ksiazki) {
+        const std::string opis = "holdings: " + plat::Cp1250DoUtf8(Opcje->Ksiazki[static_cast<size_t>(k)].Naglowek);
+        przypadki.push_back({opis, [k, edycja] { Edytuj(Ksiazki_(), k, 1, edycja); }, true});
+        przypadki.push_back({opis + ", copied and pasted back", [k] { KopiujIWklej(Ksiazki_(), k, 1); }, false});
+    }
+    const std::pair<int, TEdycja> czytelnicy[] = {
+        {KC_NAZWISKO, TEdycja::Cyfra},       {KC_IMIE, TEdycja::Cyfra},          {KC_NUMER_KARTY, TEdycja::Cyfra},
+        {KC_PLACOWKA, TEdycja::Wybor},       {KC_POZIOM, TEdycja::Wybor},        {KC_ODDZIAL, TEdycja::Wybor},
+        {KC_TYP, TEdycja::Wybor},            {KC_ADRES, TEdycja::Cyfra},         {KC_OPIS, TEdycja::Cyfra},
+        {KC_DATA_ZAPISANIA, TEdycja::Data},  {KC_DATA_WYPISANIA, TEdycja::Data}, {KC_UWAGI, TEdycja::Cyfra},
+    };
+    for (const auto& [k, edycja] : czytelnicy) {
+        const std::string opis = "readers: " + plat::Cp1250DoUtf8(Opcje->Czytelnicy[static_cast<size_t>(k)].Naglowek);
+        przypadki.push_back({opis, [k, edycja] { Edytuj(Czytelnicy_(), k, 0, edycja); }, true});
+        przypadki.push_back({opis + ", copied and pasted back", [k] { KopiujIWklej(Czytelnicy_(), k, 0); }, false});
+    }
     Ogolne->Zmieniony = false;
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.opis);

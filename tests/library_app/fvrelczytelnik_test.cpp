@@ -20,10 +20,12 @@
 #include "days.h"
 #include "dialogi.h"
 #include "fvrelile.h"
+#include "fvrelksiazka.h"
 #include "fvrelmain.h"
 #include "fvrelszukajczyt.h"
 #include "kolumny.h"
 #include "kolumny_listy.h"
+#include "ksiazki.h"
 #include "modalne.h"
 #include "ogolne.h"
 #include "opcje.h"
@@ -193,6 +195,65 @@ TEST_F(Czytelnicy_, AClickGivesNoCardNumberWhenNoneIsLeftForTheSelection) {
         Klik(2, 0);
         for (size_t r = 0; r < p.numery.size(); ++r) EXPECT_EQ(C(r).num_kart, p.numery[r]) << r;
         EXPECT_EQ(Ogolne->Zmieniony, p.numery[0] != 0);
+    }
+}
+
+// The holdings and readers lists show at most 50000 rows: at that limit
+// Insert and "Dodaj wiele" add nothing and tell the librarian that the list
+// is full; "Dodaj wiele" asked for more than the rows left adds what fits
+// and tells it too.
+TEST_F(Czytelnicy_, AFullListRefusesAnAddAndSaysSo) {
+    std::vector<std::string> komunikaty;
+    plat::UstawOdpowiedzKomunikatu([&](const plat::TKomunikat& k) {
+        komunikaty.push_back(k.tekst.toStdString());
+        return QMessageBox::Ok;
+    });
+    const std::vector<std::string> pelna{"Lista jest pełna: mieści najwyżej 50000 pozycji."};
+    struct Lista {
+        Tffvreluniwer* okno;
+        QCheckBox* blokada;
+        const char* dodajWiele;
+        std::function<size_t()> ile;
+        std::function<void()> dodaj, usun, pokaz;
+    };
+    const Lista listy[] = {
+        {ffvrelksiazka, ffvrelksiazka->CheckBox1, "Dodajwiele1", [] { return Ksiazki->size(); },
+         [] { Ksiazki->Dodaj(-1); }, [] { Ksiazki->Usun(Ksiazki->size() - 1); }, [] { ffvrelksiazka->Pokaz(); }},
+        {ffvrelczytelnik, ffvrelczytelnik->CheckBox1, "DodajWiele1", [] { return Czytelnicy->size(); },
+         [] { Czytelnicy->Dodaj(-1); }, [] { Czytelnicy->Usun(Czytelnicy->size() - 1); },
+         [] { ffvrelczytelnik->Pokaz(); }},
+    };
+    for (const Lista& l : listy) {
+        SCOPED_TRACE(l.dodajWiele);
+        while (l.ile() < 50000) l.dodaj();
+        l.pokaz();
+        if (l.blokada->isChecked()) KliknijPrzelacznik(l.blokada);
+        ASSERT_FALSE(l.blokada->isChecked());
+        ASSERT_EQ(l.okno->IleWierszy(), 50000);
+        komunikaty.clear();
+        Klawisz(l.okno->CellEdi1, Qt::Key_Insert);
+        EXPECT_EQ(l.ile(), 50000u);
+        EXPECT_EQ(l.okno->IleWierszy(), 50000);
+        EXPECT_EQ(komunikaty, pelna);
+        // A full list asks for no count.
+        komunikaty.clear();
+        ASSERT_TRUE(Wykonaj(l.okno, l.dodajWiele));
+        EXPECT_EQ(l.ile(), 50000u);
+        EXPECT_EQ(komunikaty, pelna);
+        // Two rows left, five asked for.
+        l.usun();
+        l.usun();
+        l.pokaz();
+        komunikaty.clear();
+        EXPECT_TRUE(WModalnym([&] { Wykonaj(l.okno, l.dodajWiele); }, [&] {
+            ffvrelile->Edit1->setText(QStringLiteral("5"));
+            ffvrelile->CheckBox1->setChecked(false);
+            ffvrelile->Button1->click();
+        }));
+        EXPECT_EQ(l.ile(), 50000u);
+        EXPECT_EQ(l.okno->IleWierszy(), 50000);
+        EXPECT_EQ(komunikaty, pelna);
+        l.okno->close();
     }
 }
 

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +19,8 @@
 #include <gtest/gtest.h>
 
 #include "czytelnicy.h"
+#include "dialogi.h"
+#include "files.h"
 #include "fvrelczytelnik.h"
 #include "fvrelfiltr.h"
 #include "fvrelimport.h"
@@ -31,6 +35,7 @@
 #include "radiogroup.h"
 #include "opcje.h"
 #include "slowniki.h"
+#include "polecenia.h"
 
 namespace {
 
@@ -55,6 +60,7 @@ protected:
         ffvrelksiazka->Pokaz();
     }
     void TearDown() override {
+        plat::UsunOdpowiedzi();
         UsunOknaProgramu();
         std::filesystem::remove_all(dom_);
         ::setenv("HOME", staryDom_.c_str(), 1);
@@ -64,7 +70,17 @@ protected:
             if (Opcje->Kolumna(TAB_KSIAZKI, i) == id) return i;
         return -1;
     }
+    // Authors up to the dictionary's 31999 entries; the message boxes
+    // answered with OK from now on, their texts kept in komunikaty_.
+    void PelniAutorzy() {
+        while (Autorzy->size() < kMaksWpisow) Autorzy->Dopisz("Autor " + std::to_string(Autorzy->size()), kKolorWpisu);
+        plat::UstawOdpowiedzKomunikatu([this](const plat::TKomunikat& k) {
+            komunikaty_.push_back(k.tekst.toStdString());
+            return QMessageBox::Ok;
+        });
+    }
     std::string dom_, staryDom_;
+    std::vector<std::string> komunikaty_;
 };
 
 TEST_F(Listy, TheHoldingsListFiltersThroughTheColumnFilterDialog) {
@@ -190,6 +206,107 @@ TEST_F(Listy, AnOpenListPaintsARenamedDictionaryEntryWhenActivated) {
         EXPECT_EQ(l->CellEdi1->GetKury(), l->IleWierszy() - 1);
         l->CellEdi1->OnOczko = oczko;
         l->removeEventFilter(&aktywacje);
+    }
+}
+
+// The texts of the authors' dictionary, sorted.
+std::vector<std::string> TekstyAutorow() {
+    std::vector<std::string> teksty;
+    for (size_t i = 0; i < Autorzy->size(); ++i) teksty.push_back(std::string((*Autorzy)[i].Tekst));
+    std::sort(teksty.begin(), teksty.end());
+    return teksty;
+}
+
+// "Nowy" from the main menu while the editor is open replaces every
+// dictionary: the editor, closed with the other windows, edits none of the
+// freed ones afterwards, and opened again it shows the new data's entries.
+TEST_F(Listy, TheDictionaryEditorLetsGoOfTheDictionaryThatNewDataReplace) {
+    Ogolne->Zmieniony = false;  // no save question before "Nowy"
+    std::vector<std::string> nowe;
+    EXPECT_TRUE(WModalnym([&] { ASSERT_TRUE(Wykonaj(ffvrelmain, "Autorzy2")); }, [&] {
+        ASSERT_EQ(QApplication::activeModalWidget(), ffvrelstringedit);
+        ASSERT_TRUE(Wykonaj(ffvrelmain, "Nowykasujwszystko1"));
+        EXPECT_FALSE(ffvrelstringedit->isVisible());
+        nowe = TekstyAutorow();
+        Ogolne->Zmieniony = false;  // only what the keys change counts
+        // Keys that reach the editor's grid afterwards: a row down, a letter typed.
+        Klawisz(ffvrelstringedit->CellEdi1, Qt::Key_Down);
+        Klawisz(ffvrelstringedit->CellEdi1, Qt::Key_A, Qt::NoModifier, "a");
+    }));
+    EXPECT_FALSE(Ogolne->Zmieniony);
+    EXPECT_EQ(TekstyAutorow(), nowe);
+    Autorzy->Dopisz("Sienkiewicz", kKolorWpisu);
+    EXPECT_TRUE(WModalnym([&] { ASSERT_TRUE(Wykonaj(ffvrelmain, "Autorzy2")); }, [&] {
+        std::vector<std::string> wiersze;
+        for (int y = 0; y < ffvrelstringedit->IleWierszy(); ++y) {
+            Celledi::TTekstOczka o;
+            ffvrelstringedit->CellEdi1Oczko(ffvrelstringedit->CellEdi1, 0, y, o);
+            wiersze.push_back(o.DajTekst(0));
+        }
+        std::sort(wiersze.begin(), wiersze.end());
+        EXPECT_EQ(wiersze, TekstyAutorow());
+        Klawisz(ffvrelstringedit->CellEdi1, Qt::Key_Escape, Qt::NoModifier, "\x1b");
+    }));
+}
+
+// A dictionary of 31999 entries takes no new text: typed in the picker of a
+// holdings cell and added with "Dodaj" or with Enter, it is refused with a
+// message, and the holding keeps its author.
+TEST_F(Listy, AFullDictionaryRefusesATypedTextAndSaysSo) {
+    PelniAutorzy();
+    KliknijPrzelacznik(ffvrelksiazka->CheckBox1);
+    const int autor = Pozycja(KK_AUTOR);
+    const TKsiazka& ksiazka = (*Ksiazki)[static_cast<size_t>(ffvrelksiazka->Rekord(0))];
+    for (const char* sposob : {"Button3", "Enter"}) {
+        SCOPED_TRACE(sposob);
+        komunikaty_.clear();
+        ffvrelksiazka->CellEdi1->UstawKursor(autor, 0);
+        // "z" on the cell starts the picker's typed line: no author begins with it.
+        EXPECT_TRUE(WModalnym([] { Klawisz(ffvrelksiazka->CellEdi1, Qt::Key_Z, Qt::NoModifier, "z"); }, [&] {
+            ASSERT_EQ(QApplication::activeModalWidget(), ffvrelmultilist);
+            EXPECT_EQ(ffvrelmultilist->Memo1->toPlainText(), "z");
+            QWidget* cel = ffvrelmultilist->focusWidget() ? ffvrelmultilist->focusWidget() : ffvrelmultilist;
+            if (std::string(sposob) == "Enter") {
+                Klawisz(cel, Qt::Key_Return);
+            } else {
+                Wykonaj(ffvrelmultilist, sposob);
+                Klawisz(cel, Qt::Key_Escape);
+            }
+        }));
+        EXPECT_FALSE(ffvrelmultilist->isVisible());
+        EXPECT_EQ(komunikaty_, std::vector<std::string>{"Słownik jest pełny: mieści najwyżej 31999 wpisów."});
+        EXPECT_EQ(Autorzy->size(), kMaksWpisow);
+        EXPECT_EQ(ksiazka.aut, kBrakWpisu);
+    }
+}
+
+// The dictionary editor's import into a full dictionary: texts it holds
+// already add nothing and say nothing; a new one is refused with a message.
+TEST_F(Listy, AnImportIntoAFullDictionarySaysWhatItCouldNotTake) {
+    PelniAutorzy();
+    const std::string plik = dom_ + "/autorzy.slo";
+    plat::UstawWyborPliku([&](plat::TWyborPliku& w) {
+        w.nazwa = QString::fromStdString(plik);
+        return true;
+    });
+    const struct {
+        const char* tresc;
+        std::vector<std::string> komunikaty;
+    } przypadki[] = {
+        {"Prus\r\nAutor 100\r\n", {}},
+        {"Prus\r\nSienkiewicz\r\n", {"Słownik jest pełny: mieści najwyżej 31999 wpisów."}},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.tresc);
+        ASSERT_TRUE(plat::ZapiszPlikAtomowo(plik, p.tresc));
+        komunikaty_.clear();
+        EXPECT_TRUE(WModalnym([] { ASSERT_TRUE(Wykonaj(ffvrelmain, "Autorzy2")); }, [] {
+            ASSERT_TRUE(Wykonaj(ffvrelstringedit, "SpeedButton9"));
+            Klawisz(ffvrelstringedit->CellEdi1, Qt::Key_Escape, Qt::NoModifier, "\x1b");
+        }));
+        EXPECT_EQ(komunikaty_, p.komunikaty);
+        EXPECT_EQ(Autorzy->size(), kMaksWpisow);
+        EXPECT_EQ(Autorzy->Znajdz("Sienkiewicz"), kBrakWpisu);
     }
 }
 

@@ -1,15 +1,18 @@
 #include "bytes.h"
 
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <limits>
 
 #include <gtest/gtest.h>
+
+#include "sterta_sanitizera.h"
 
 namespace {
 
@@ -84,30 +87,33 @@ TEST(Bloki, LargeBlocksAreAlignedAndEveryBlockHoldsItsBytes) {
     }
 }
 
-// Resident memory of the process in bytes.
-size_t Rezydentna() {
-    std::ifstream f("/proc/self/statm");
-    size_t wszystkie = 0, rezydentne = 0;
-    f >> wszystkie >> rezydentne;
-    return rezydentne * static_cast<size_t>(sysconf(_SC_PAGESIZE));
+// Bytes of the pages of [p, p + bajty) that are in memory; a page that is
+// not mapped counts as none. Only the block's own pages: the sanitizers'
+// shadow and whatever else the process touches meanwhile are left out.
+size_t Rezydentne(const void* p, size_t bajty) {
+    const auto strona = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+    const uintptr_t poczatek = reinterpret_cast<uintptr_t>(p) & ~(strona - 1);
+    size_t wynik = 0;
+    for (uintptr_t a = poczatek; a < reinterpret_cast<uintptr_t>(p) + bajty; a += strona) {
+        unsigned char jest = 0;
+        if (::mincore(reinterpret_cast<void*>(a), strona, &jest) == 0 && (jest & 1)) wynik += strona;
+    }
+    return wynik;
 }
 
 TEST(Bloki, AWrittenBlockHoldsItsOwnPagesOnly) {
     // Whole 2 MB pages, where the kernel gives them, cover a block's 2 MB
-    // pieces, never its tail.
+    // pieces, never its tail: of the 2 MB pieces that the block reaches
+    // into, no more is in memory than the block wrote.
+    constexpr size_t k2M = size_t{2} << 20;
     for (size_t bajty : {(size_t{3} << 19) + 100, (size_t{11} << 19) + 100}) {
         SCOPED_TRACE(bajty);
-        const size_t przed = Rezydentna();
         auto* p = static_cast<unsigned char*>(plat::PrzydzielBlok(bajty));
         std::memset(p, 1, bajty);
-        const size_t po = Rezydentna();
+        const size_t wKawalkach = Rezydentne(p, (bajty + k2M - 1) & ~(k2M - 1));
         plat::ZwolnijBlok(p, bajty);
-#if defined(__SANITIZE_ADDRESS__)
-        const size_t cien = bajty / 8;  // the sanitizer's shadow of the block is resident too
-#else
-        const size_t cien = 0;
-#endif
-        EXPECT_LT(po - przed, bajty + cien + (size_t{256} << 10));
+        EXPECT_GE(wKawalkach, bajty);
+        EXPECT_LT(wKawalkach, bajty + (size_t{256} << 10));
     }
 }
 
@@ -117,9 +123,7 @@ TEST(Bloki, AWrittenBlockHoldsItsOwnPagesOnly) {
 // from the kernel once. In a process of its own, where no earlier test has
 // taught malloc anything.
 TEST(BlokiDeathTest, AfterALargeBlockATemporaryIsNotFaultedInAgainAndAgain) {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "the sanitizer keeps the heap to itself";
-#endif
+    if (kStertaSanitizera) GTEST_SKIP() << "the sanitizer keeps the heap to itself";
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {

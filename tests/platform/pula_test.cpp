@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include "sterta_sanitizera.h"
+
 namespace {
 
 struct alignas(16) T16 {
@@ -111,7 +113,8 @@ TEST(Pula, VectorsGrowShrinkAndSwapTheirBlocks) {
 
 TEST(Pula, ThreadsShareThePool) {
     std::vector<std::thread> watki;
-    std::vector<bool> dobrze(4, false);
+    // One byte for each thread: the bits of a std::vector<bool> share words.
+    std::vector<char> dobrze(4, false);
     for (size_t t = 0; t < dobrze.size(); ++t)
         watki.emplace_back([t, &dobrze] {
             bool ok = true;
@@ -129,6 +132,7 @@ TEST(Pula, ThreadsShareThePool) {
 
 TEST(Pula, ABlockTakesNoMoreThanItsBytes) {
     if (!plat::kPulaWlaczona) GTEST_SKIP() << "under the sanitizer every block comes from operator new";
+    if (kStertaSanitizera) GTEST_SKIP() << "the sanitizer keeps the heap to itself";
     // malloc would take 32 bytes for each one-entry vector.
     constexpr size_t n = 200000;
     std::vector<Wektor16> w(n);

@@ -6,6 +6,7 @@
 
 #include "biblioteka.h"
 #include "sortowanie.h"
+#include "sterta_sanitizera.h"
 #include "strumien.h"
 
 namespace {
@@ -30,9 +31,7 @@ TEST_F(Czytelnicy_, OverdueLoans) {
 }
 
 TEST_F(Czytelnicy_, ALoanAndItsMirrorEntryTake16Bytes) {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "the sanitizer keeps the heap to itself";
-#endif
+    if (kStertaSanitizera) GTEST_SKIP() << "the sanitizer keeps the heap to itself";
     // A reader with 1000 loans of one holding, read back from its stream:
     // its loans, and then the holding's mirror, take 16 bytes a loan.
     Dodaj(1, 1);

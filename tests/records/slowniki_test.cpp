@@ -11,6 +11,7 @@
 #include "kolumny.h"
 #include "ogolne.h"
 #include "sortowanie.h"
+#include "sterta_sanitizera.h"
 
 namespace {
 
@@ -164,9 +165,7 @@ TEST_F(Slowniki, StreamForm) {
 }
 
 TEST_F(Slowniki, ShortTextsTakeNoBlockOfTheirOwnInTheEntriesOrTheIndex) {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "the sanitizer keeps the heap to itself";
-#endif
+    if (kStertaSanitizera) GTEST_SKIP() << "the sanitizer keeps the heap to itself";
     // 1000 entries of 20 bytes, read from their section, then searched.
     TStrItemy s;
     for (int i = 0; i < 1000; ++i) s.Dopisz("Wpis slownika " + std::to_string(100000 + i), kKolorWpisu);

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "sterta_sanitizera.h"
+
 namespace {
 
 TWektor<int> Z(std::initializer_list<int> v) {
@@ -115,9 +117,7 @@ TEST(Wektor, IndexListsAgreeWithAPlainVectorAcrossTheirOwnPlaces) {
 }
 
 TEST(Wektor, AShortIndexListTakesNoMemoryOfItsOwn) {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "the sanitizer keeps the heap to itself";
-#endif
+    if (kStertaSanitizera) GTEST_SKIP() << "the sanitizer keeps the heap to itself";
     constexpr auto wSobie = static_cast<unsigned short>(TMalyWektor<unsigned short>::W_SOBIE);
     std::vector<TWektor<unsigned short>> listy(1000);
     const size_t przed = mallinfo2().uordblks;

@@ -34,9 +34,16 @@ namespace {
 
 int ostatniBlad = -1;
 
+// Every subcommand, for a command line without one or with a wrong one.
 int Uzycie() {
     std::fprintf(stderr,
-                 "użycie: vrelcheck info PLIK | zapisz PLIK WYNIK | katalog PLIK WYNIK | pobierz ADRES FOLDER\n");
+                 "użycie: vrelcheck info PLIK | zapisz PLIK WYNIK | katalog PLIK WYNIK | pobierz ADRES FOLDER\n"
+                 "        vrelcheck etykiety PLIK ksiazki|czytelnicy WYNIK.pdf\n"
+                 "        vrelcheck xml PLIK ksiazki|czytelnicy WYNIK\n"
+                 "        vrelcheck zestawienie PLIK RODZAJ(19-26) | wykres PLIK N(1-6)\n"
+                 "        vrelcheck wyslij-katalog PLIK (hasło w VELMORA_FTP_HASLO)\n"
+                 "        vrelcheck publikuj PLIK FOLDER\n"
+                 "        vrelcheck wyslij PLIK FOLDER (hasło w VELMORA_FTP_HASLO)\n");
     return 2;
 }
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Checks vrelcheck against the fixtures: the description of a file, a save
-# that gives the same bytes back, and refusals of damaged files.
+# that gives the same bytes back, refusals of damaged files, and its usage.
 set -euo pipefail
 vrelcheck=$1
 fixtures=$2
@@ -44,4 +44,17 @@ set +e
 out=$("$vrelcheck" info "$tmp/litera.skv"); rc=$?
 set -e
 [ "$rc" = 1 ] && [ "$out" = "blad 1" ] || fail "wrong letter: $rc $out"
+# without arguments: every subcommand that the README documents or main
+# knows, and the code of a wrong command line
+zrodla=$(dirname "$0")/../..
+set +e
+"$vrelcheck" > "$tmp/out" 2> "$tmp/uzycie"; rc=$?
+set -e
+[ "$rc" = 2 ] && [ ! -s "$tmp/out" ] || fail "no arguments: $rc $(cat "$tmp/out")"
+polecenia=$({ grep -o 'vrelcheck [a-z-]*' "$zrodla/README.md" | cut -d' ' -f2
+              grep -o 'polecenie == "[a-z-]*"' "$zrodla/tests/tools/vrelcheck.cpp" | cut -d'"' -f2; } | sort -u)
+[ "$(echo "$polecenia" | wc -l)" -ge 11 ] || fail "subcommands found: $polecenia"
+for p in $polecenia; do
+    grep -Eq "(vrelcheck|\|) $p( |$)" "$tmp/uzycie" || fail "usage without $p: $(cat "$tmp/uzycie")"
+done
 echo "vrelcheck: all checks passed"
