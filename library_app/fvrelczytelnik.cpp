@@ -31,6 +31,7 @@
 #include "wypozyczenia.h"
 #include "days.h"
 #include "kolumny.h"
+#include "limity.h"
 #include "opcje.h"
 #include "slowniki.h"
 #include "strumien.h"
@@ -243,7 +244,9 @@ Tffvrelczytelnik::Tffvrelczytelnik(QWidget* rodzic)
         CellEdi1MyszWOczkuAkcja(s, x, y, xm, ym, b);
     };
     CellEdi1->OnClipboardToOczko = [this](TCellEdi* s, int x, int y, std::string& t, Celledi::TSchowekStrumien* st) {
+        const size_t odmowy = OdmowyPelnychSlownikow();
         CellEdi1ClipboardToOczko(s, x, y, t, st);
+        ZglosPelnySlownikPoEdycji(this, odmowy);
     };
     CheckBox1Click();
     PowiazStan(2);

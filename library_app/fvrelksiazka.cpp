@@ -20,11 +20,13 @@
 #include "fvrelmain.h"
 #include "fvrelmikrookienko.h"
 #include "komorki_ksiazki.h"
+#include "limity.h"
 #include "ksiazki.h"
 #include "ogolne.h"
 #include "okna.h"
 #include "opcje.h"
 #include "pomoc.h"
+#include "slowniki.h"
 #include "qtekst.h"
 #include "wypozyczalnia.h"
 
@@ -107,7 +109,9 @@ Tffvrelksiazka::Tffvrelksiazka(QWidget* rodzic) : Tffvreluniwer(rodzic) {
         CellEdi1MyszWOczkuAkcja(s, x, y, xm, ym, b);
     };
     CellEdi1->OnClipboardToOczko = [this](TCellEdi* s, int x, int y, std::string& t, Celledi::TSchowekStrumien* st) {
+        const size_t odmowy = OdmowyPelnychSlownikow();
         CellEdi1ClipboardToOczko(s, x, y, t, st);
+        ZglosPelnySlownikPoEdycji(this, odmowy);
     };
     CellEdi1->OnZmianaKomorki = [this](TCellEdi* s, int x, int y) { CellEdi1ZmianaKomorki(s, x, y); };
     CellEdi1->setContextMenuPolicy(Qt::CustomContextMenu);

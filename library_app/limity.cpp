@@ -1,5 +1,7 @@
 #include "limity.h"
 
+#include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 #include "dialogi.h"
@@ -20,4 +22,15 @@ void ZglosPelnaListe(QWidget* okno) {
 
 void ZglosPelnySlownik(QWidget* okno) {
     Zglos(okno, "Słownik jest pełny: mieści najwyżej %1 wpisów.", static_cast<int>(kMaksWpisow));
+}
+
+void ZglosPelnySlownikPoEdycji(QWidget* okno, size_t odmowyPrzed) {
+    static constexpr const char* kZgloszenie = "velmoraPelnySlownikDoZgloszenia";
+    if (!okno || OdmowyPelnychSlownikow() == odmowyPrzed || okno->property(kZgloszenie).toBool()) return;
+    okno->setProperty(kZgloszenie, true);
+    QTimer::singleShot(0, okno, [okno = QPointer<QWidget>(okno)] {
+        if (!okno) return;
+        okno->setProperty(kZgloszenie, false);
+        ZglosPelnySlownik(okno);
+    });
 }

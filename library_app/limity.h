@@ -3,6 +3,8 @@
 // listed), and a dictionary holds at most 31999 entries.
 #pragma once
 
+#include <cstddef>
+
 class QWidget;
 
 // The rows a list shows: the first 50000 records it considers.
@@ -12,3 +14,7 @@ inline constexpr int kNajwiecejWierszy = 50000;
 void ZglosPelnaListe(QWidget* okno);
 // The dictionary is full: a text that is no entry of it cannot be added.
 void ZglosPelnySlownik(QWidget* okno);
+// The same once, when the current event is over, if full dictionaries
+// refused texts since their count was odmowyPrzed (OdmowyPelnychSlownikow):
+// a paste of many cells tells it once.
+void ZglosPelnySlownikPoEdycji(QWidget* okno, size_t odmowyPrzed);

@@ -62,8 +62,19 @@ unsigned short TStrItemy::Znajdz(std::string_view tekst) const {
     return it == indeks_.end() ? kBrakWpisu : it->second;
 }
 
+namespace {
+
+size_t odmowyPelnych = 0;
+
+}  // namespace
+
+size_t OdmowyPelnychSlownikow() { return odmowyPelnych; }
+
 bool TStrItemy::Dopisz(std::string_view tekst, uint32_t kolor) {
-    if (wpisy_.size() >= kMaksWpisow) return false;
+    if (wpisy_.size() >= kMaksWpisow) {
+        ++odmowyPelnych;
+        return false;
+    }
     tekst = KrotkiTekst(tekst);
     if (indeksAktualny_) indeks_.emplace(TMalyTekst(plat::WielkieLitery(tekst)), static_cast<unsigned short>(wpisy_.size()));
     TStrItem w(tekst);

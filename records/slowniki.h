@@ -122,6 +122,10 @@ private:
 // The texts of a list of references joined with ", "; "?" for a reference
 // that names no entry.
 std::string OpisListy(const TStrItemy& slownik, const TWektor<unsigned short>& lista);
+// How many texts full dictionaries have refused since the program started:
+// a window compares the count before and after an edit of many cells.
+size_t OdmowyPelnychSlownikow();
+
 // The references of a comma-separated text; parts the dictionary lacks are
 // appended to it.
 TWektor<unsigned short> ParsujListe(TStrItemy& slownik, std::string_view tekst);

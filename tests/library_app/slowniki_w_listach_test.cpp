@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -278,6 +280,32 @@ TEST_F(Listy, AFullDictionaryRefusesATypedTextAndSaysSo) {
         EXPECT_EQ(Autorzy->size(), kMaksWpisow);
         EXPECT_EQ(ksiazka.aut, kBrakWpisu);
     }
+}
+
+// Texts pasted into the author column of a full dictionary: the new ones
+// are refused and the whole paste says so once; a text the dictionary holds
+// is taken.
+TEST_F(Listy, APasteIntoAFullDictionarySaysSoOnce) {
+    PelniAutorzy();
+    KliknijPrzelacznik(ffvrelksiazka->CheckBox1);
+    const int autor = Pozycja(KK_AUTOR);
+    ffvrelksiazka->CellEdi1->UstawKursor(autor, 0);
+    QGuiApplication::clipboard()->setText(QStringLiteral("Sienkiewicz\r\nOrzeszkowa\r\nPrus\r\n"));
+    Klawisz(ffvrelksiazka->CellEdi1, Qt::Key_V, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(komunikaty_, std::vector<std::string>{"Słownik jest pełny: mieści najwyżej 31999 wpisów."});
+    EXPECT_EQ(Autorzy->size(), kMaksWpisow);
+    auto autorWiersza = [](int y) { return (*Ksiazki)[static_cast<size_t>(ffvrelksiazka->Rekord(y))].aut; };
+    EXPECT_EQ(autorWiersza(0), kBrakWpisu);
+    EXPECT_EQ(autorWiersza(1), kBrakWpisu);
+    EXPECT_EQ(autorWiersza(2), Autorzy->Znajdz("Prus"));
+    // A paste of texts the dictionary holds says nothing.
+    komunikaty_.clear();
+    QGuiApplication::clipboard()->setText(QStringLiteral("Mickiewicz\r\n"));
+    Klawisz(ffvrelksiazka->CellEdi1, Qt::Key_V, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(komunikaty_.empty());
+    EXPECT_EQ(autorWiersza(0), Autorzy->Znajdz("Mickiewicz"));
 }
 
 // The dictionary editor's import into a full dictionary: texts it holds
