@@ -661,6 +661,7 @@ void TCellEdi::kresl_oczko(QPainter& canvas, bool printing, int c, int r, const 
 
 QString TCellEdi::TekstDoRysowania(const std::string& tekst) {
     QString t = plat::QTekst(tekst);
+    if (tekst.find('\r') == std::string::npos) return t;
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return t;

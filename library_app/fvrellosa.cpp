@@ -129,12 +129,11 @@ bool Tffvrellosa::EksportujSlownik(const std::string& rdzen, const TStrItemy& sl
     return ::EksportujSlownik(SaveDialog2.nazwaPliku, slownik);
 }
 
-bool Tffvrellosa::ImportujSlownik(const std::string& rdzen, TStrItemy& slownik, size_t* odrzucone) {
-    if (odrzucone) *odrzucone = 0;
+bool Tffvrellosa::ImportujSlownik(const std::string& rdzen, TStrItemy& slownik) {
     OpenDialog2.nazwaPliku = rdzen + ".slo";
     OpenDialog2.folder = FolderProgramu();
     if (!UruchomDialog(OpenDialog2, false)) return true;
-    return ::ImportujSlownik(OpenDialog2.nazwaPliku, slownik, odrzucone);
+    return ::ImportujSlownik(OpenDialog2.nazwaPliku, slownik);
 }
 
 bool Tffvrellosa::WczytajMigawke(const std::string&) { return false; }

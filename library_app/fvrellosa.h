@@ -56,7 +56,7 @@ public:
     // Dictionary exchange files, through their dialogs.
     bool EksportujSlownik(const std::string& rdzen, const TStrItemy& slownik);
     // odrzucone: as ::ImportujSlownik gives it (0 when nothing was read).
-    bool ImportujSlownik(const std::string& rdzen, TStrItemy& slownik, size_t* odrzucone = nullptr);
+    bool ImportujSlownik(const std::string& rdzen, TStrItemy& slownik);
 
     // The backup ring's target: a copy is the whole data file, readable by
     // the user alone.

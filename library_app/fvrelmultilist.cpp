@@ -25,10 +25,6 @@ namespace {
 using Celledi::TCellEdi;
 using Celledi::TTekstOczka;
 
-// A typed text that is no entry of the dictionary, after it was not added:
-// the dictionary is full.
-bool SlownikPelny(const TWyborSlownika& wybor) { return wybor.BrakWSlowniku() && wybor.MoznaDodacDoWybranych(); }
-
 constexpr int kBlokStanu = 4;
 constexpr int kKontekstPomocy = 150;
 constexpr int kNajmniejszaSzerokosc = 450;
@@ -247,15 +243,17 @@ void Tffvrelmultilist::Button2Click() {
 }
 
 void Tffvrelmultilist::Button3Click() {
+    const size_t odmowy = OdmowyPelnychSlownikow();
     if (wybor_.DodajDoSlownika() < kBrakWpisu) Odswiez();
-    else if (SlownikPelny(wybor_)) ZglosPelnySlownik(this);
+    else if (OdmowyPelnychSlownikow() != odmowy) ZglosPelnySlownik(this);
 }
 
 void Tffvrelmultilist::Button4Click() {
     const size_t przed = wybor_.Wybrane().size();
     int wiersz = -1;
+    const size_t odmowy = OdmowyPelnychSlownikow();
     if (!wybor_.DodajDoWybranych(CellEdi1->GetKury(), wiersz)) {
-        if (SlownikPelny(wybor_)) ZglosPelnySlownik(this);
+        if (OdmowyPelnychSlownikow() != odmowy) ZglosPelnySlownik(this);
         return;
     }
     if (wybor_.Wybrane().size() > przed || !wybor_.Wiele()) {

@@ -277,24 +277,18 @@ void Tffvrelstringedit::SpeedButton8Click() {
 void Tffvrelstringedit::SpeedButton9Click() {
     if (!ffvrellosa || !Slownik) return;
     // An entry the import appends marks the data; texts already there add nothing.
-    size_t odrzucone = 0;
-    ffvrellosa->ImportujSlownik(Rdzen, *Slownik, &odrzucone);
+    const size_t odmowy = OdmowyPelnychSlownikow();
+    ffvrellosa->ImportujSlownik(Rdzen, *Slownik);
     LiczStatystyke(IdSlownika, 0, 0);
     Odswiez(TOdswiez::Wszystko);
-    if (odrzucone > 0) ZglosPelnySlownik(this);
+    if (OdmowyPelnychSlownikow() != odmowy) ZglosPelnySlownik(this);
 }
 
 void Tffvrelstringedit::ZmianaRekordow(const TZmianaRekordow& z) {
     if (z.Rodzaj() == TZmianaRekordow::TRodzaj::Nowe) {
         Slownik = ::Slownik(IdSlownika);
-        Wiersze.clear();
-        DoPrzebudowy = true;
-        if (isVisible()) {
-            LiczStatystyke(IdSlownika, 0, 0);
-            Odswiez(TOdswiez::Wszystko);
-        } else {
-            UstawRozmiar();
-        }
+        if (isVisible()) LiczStatystyke(IdSlownika, 0, 0);
+        PrzebudujNoweDane();
         return;
     }
     Tffvreluniwer::ZmianaRekordow(z);

@@ -168,12 +168,7 @@ void Tffvreluniwer::ZmianaRekordow(const TZmianaRekordow& z) {
     }
     switch (z.Rodzaj()) {
         case TZmianaRekordow::TRodzaj::Dodane: DoPrzebudowy = true; return;
-        case TZmianaRekordow::TRodzaj::Nowe:
-            Wiersze.clear();
-            DoPrzebudowy = true;
-            if (isVisible()) Odswiez(TOdswiez::Wszystko);
-            else PorzucListy();
-            return;
+        case TZmianaRekordow::TRodzaj::Nowe: PrzebudujNoweDane(); return;
         case TZmianaRekordow::TRodzaj::Usuniete: {
             std::vector<int32_t> wiersze;
             wiersze.reserve(Wiersze.size());
@@ -245,6 +240,16 @@ void Tffvreluniwer::UstawRozmiar() {
     // the widths of its layout, as they are.
     if (kolumnyZbudowane_) CellEdi1->SetIlx(std::max(1, IleKolumn()));
     CellEdi1->SetIly(std::max(1, IleWierszy()));
+}
+
+void Tffvreluniwer::PrzebudujNoweDane() {
+    if (isVisible()) {
+        Wiersze.clear();
+        DoPrzebudowy = true;
+        Odswiez(TOdswiez::Wszystko);
+    } else {
+        PorzucListy();
+    }
 }
 
 void Tffvreluniwer::PorzucListy() {

@@ -123,6 +123,9 @@ public:
     // shown when its records were replaced or left: the grid shows one
     // empty row and keeps its columns and their widths.
     void PorzucListy();
+    // After new data replaced every record: a shown list rebuilds at once, a
+    // hidden one drops its lists until it is shown.
+    void PrzebudujNoweDane();
     void WstawWiersz(int p);
     void UsunWiersz(int y);
     int IleKolumn() const { return static_cast<int>(Kolumny.size()); }

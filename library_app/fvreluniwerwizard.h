@@ -61,7 +61,6 @@ protected:
     // Hides step 4; it then counts as done whenever step 3 is.
     void UkryjCzwartyKrok();
 
-
     // The wizard's help topic: F1 anywhere in the window opens it (0: none).
     int KontekstPomocy = 0;
 

@@ -7,7 +7,6 @@
 #include <stdexcept>
 
 #include "blad.h"
-#include "cp1250.h"
 #include "czytelnicy.h"
 #include "cursor.h"
 #include "files.h"
@@ -298,26 +297,19 @@ bool EksportujSlownik(const std::string& nazwa, const TStrItemy& slownik) {
     return plat::ZapiszPlikAtomowo(nazwa, dane);
 }
 
-bool ImportujSlownik(const std::string& nazwa, TStrItemy& slownik, size_t* odrzucone) {
+bool ImportujSlownik(const std::string& nazwa, TStrItemy& slownik) {
     std::string dane;
     if (!plat::CzytajCalyPlik(nazwa, dane)) return false;
-    const size_t bez = ImportujTeksty(dane, slownik);
-    if (odrzucone) *odrzucone = bez;
+    ImportujTeksty(dane, slownik);
     return true;
 }
 
-size_t ImportujTeksty(std::string_view dane, TStrItemy& slownik) {
-    size_t odrzucone = 0;
-    auto wez = [&](std::string_view tekst) {
-        // Only a text that is something finds no entry when it is refused.
-        if (slownik.ZnajdzLubDodaj(tekst, kKolorWpisu) == kBrakWpisu && !plat::Przytnij(tekst).empty()) ++odrzucone;
-    };
+void ImportujTeksty(std::string_view dane, TStrItemy& slownik) {
     // The empty text between the CR and the LF of a CR LF adds nothing.
     size_t start = 0;
     for (size_t p = dane.find_first_of("\r\n"); p != std::string_view::npos; p = dane.find_first_of("\r\n", start)) {
-        wez(dane.substr(start, p - start));
+        slownik.ZnajdzLubDodaj(dane.substr(start, p - start), kKolorWpisu);
         start = p + 1;
     }
-    wez(dane.substr(start));
-    return odrzucone;
+    slownik.ZnajdzLubDodaj(dane.substr(start), kKolorWpisu);
 }

@@ -80,8 +80,8 @@ const char* PlikSlownika(int id);
 bool EksportujSlownik(const std::string& nazwa, const TStrItemy& slownik);
 // Every text of the file is found or added (trimmed; empty texts add
 // nothing). A text ends at CR, at LF or at CR LF; a last text without a line
-// end counts too. False when the file cannot be read. odrzucone, when
-// given, gets the number of new texts that a full dictionary could not take.
-bool ImportujSlownik(const std::string& nazwa, TStrItemy& slownik, size_t* odrzucone = nullptr);
-// The same for the file's bytes; the number of new texts a full dictionary could not take.
-size_t ImportujTeksty(std::string_view dane, TStrItemy& slownik);
+// end counts too. False when the file cannot be read. New texts that a full
+// dictionary cannot take count in OdmowyPelnychSlownikow.
+bool ImportujSlownik(const std::string& nazwa, TStrItemy& slownik);
+// The same for the file's bytes.
+void ImportujTeksty(std::string_view dane, TStrItemy& slownik);

@@ -105,10 +105,6 @@ void TPlotno::paintEvent(QPaintEvent*) {
     if (rysuj_) rysuj_(p);
 }
 
-}  // namespace plat
-
-namespace plat {
-
 namespace {
 
 class TNajmniejszyRozmiar : public QObject {
@@ -160,7 +156,6 @@ private:
         const QMargins m = pasek_.layout() ? pasek_.layout()->contentsMargins() : QMargins();
         pasek_.setFixedHeight(std::max(najmniej_, napis_.heightForWidth(napis_.width()) + m.top() + m.bottom()));
     }
-
 
     QWidget& pasek_;
     QLabel& napis_;
