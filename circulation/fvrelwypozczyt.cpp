@@ -1,6 +1,7 @@
 #include "fvrelwypozczyt.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QAction>
 #include <QBoxLayout>
@@ -148,8 +149,10 @@ void Tffvrelwypozczyt::UstawTytul() {
 
 void Tffvrelwypozczyt::ZmianaRekordow(const TZmianaRekordow& z) {
     if (z.Zrodlo() == this || z.Rodzaj() == TZmianaRekordow::TRodzaj::Dodane) return;
-    // The cursor follows its loan to where the notice says it went; when
-    // the loan is gone, or the notice does not tell, it stays on its row.
+    // The cursor follows its loan to where the notice says it went (every
+    // removal names the loans it removed), by the loan's position, never
+    // by its row; when the loan is gone it stays on its row, as after a
+    // deletion in a list.
     const int y = CellEdi1->GetKury();
     const int32_t wypozyczenie = y >= 0 && y < IleWierszy() ? z.NowaPozycjaWypozyczenia(Czytelnik, Rekord(y)) : -1;
     const int32_t r = z.NowaPozycja(TRekordy::Czytelnicy, Czytelnik);
@@ -204,7 +207,9 @@ bool Tffvrelwypozczyt::DodajRekord(int32_t) {
 
 bool Tffvrelwypozczyt::UsunRekord(int32_t wypozyczenie) {
     if (wypozyczenie < 0 || !UsunNotkeWypozyczenia(Czytelnik, static_cast<size_t>(wypozyczenie))) return false;
-    OglosZmianeRekordow(TZmianaRekordow::Usuniecie(TRekordy::Wypozyczenia, {}, this));
+    TWypozyczeniaCzytelnikow usuniete;
+    usuniete[static_cast<size_t>(Czytelnik)].push_back(static_cast<size_t>(wypozyczenie));
+    OglosZmianeRekordow(TZmianaRekordow::UsuniecieWypozyczen(std::move(usuniete), this));
     return true;
 }
 

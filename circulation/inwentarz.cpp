@@ -59,8 +59,9 @@ bool UsunUbytki(const std::vector<int32_t>& pozycje) {
     p.reserve(pozycje.size());
     for (int32_t i : pozycje)
         if (i >= 0 && static_cast<size_t>(i) < Ksiazki->size()) p.push_back(static_cast<size_t>(i));
-    if (!Ksiazki->UsunWiele(p)) return false;
-    OglosZmianeRekordow(TZmianaRekordow::Usuniecie(TRekordy::Ksiazki, std::move(p)));
+    TWypozyczeniaCzytelnikow wypozyczenia;
+    if (!Ksiazki->UsunWiele(p, &wypozyczenia)) return false;
+    OglosZmianeRekordow(TZmianaRekordow::UsuniecieKsiazek(std::move(p), std::move(wypozyczenia)));
     return true;
 }
 
@@ -119,10 +120,15 @@ bool CzytajWzorzecProtokolu(std::string& wzorzec) {
 }
 
 void UsunZakonczoneWypozyczenia() {
-    for (TCzytelnik& c : *Czytelnicy)
-        for (size_t j = c.wypozyczenia.size(); j-- > 0;) c.UsunWypozyczenie(j, true);
+    TWypozyczeniaCzytelnikow usuniete;
+    for (size_t r = 0; r < Czytelnicy->size(); ++r) {
+        TCzytelnik& c = (*Czytelnicy)[r];
+        for (size_t j = c.wypozyczenia.size(); j-- > 0;)
+            if (c.UsunWypozyczenie(j, true)) usuniete[r].push_back(j);
+    }
     Ksiazki->OdbudujWszystkieWypozyczenia();
-    OglosZmianeRekordow(TZmianaRekordow::Usuniecie(TRekordy::Wypozyczenia, {}));
+    // The rebuild may reorder a mirror even when no loan ended.
+    OglosZmianeRekordow(TZmianaRekordow::UsuniecieWypozyczen(std::move(usuniete)));
 }
 
 void UsunWypisanychCzytelnikow() {
@@ -131,5 +137,5 @@ void UsunWypisanychCzytelnikow() {
         const TCzytelnik& c = (*Czytelnicy)[r];
         if (c.data_wyp > c.data_zap && Czytelnicy->Usun(r)) usuniete.push_back(r);
     }
-    if (!usuniete.empty()) OglosZmianeRekordow(TZmianaRekordow::Usuniecie(TRekordy::Czytelnicy, std::move(usuniete)));
+    if (!usuniete.empty()) OglosZmianeRekordow(TZmianaRekordow::UsuniecieCzytelnikow(std::move(usuniete)));
 }

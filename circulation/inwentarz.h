@@ -50,7 +50,8 @@ inline constexpr double kNajmniejszyProcent = -100;
 // decimals, and sets the modified flag. False, with nothing changed, for a
 // percentage below -100.
 bool Przeszacuj(const std::vector<int32_t>& pozycje, double procent);
-// Deletes the listed holdings (their loans leave every reader).
+// Deletes the listed holdings (their loans leave every reader) and
+// announces it, naming the removed loans.
 bool UsunUbytki(const std::vector<int32_t>& pozycje);
 
 // The losses protocol.
@@ -84,7 +85,7 @@ bool CzytajWzorzecProtokolu(std::string& wzorzec);
 
 // The new school year: removes every ended loan of every reader (loan date
 // unset or not after the return date), then rebuilds the holdings' loan
-// mirrors. Open loans stay.
+// mirrors. Open loans stay. Announces it, naming the removed loans.
 void UsunZakonczoneWypozyczenia();
 // Deletes every reader whose leaving date is after the enrolment date, from
 // the last reader to the first.

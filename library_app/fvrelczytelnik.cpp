@@ -350,7 +350,7 @@ int Tffvrelczytelnik::DodajRekordy(int32_t wzor, int ile) {
 
 bool Tffvrelczytelnik::UsunRekord(int32_t r) {
     if (!Czytelnicy || r < 0 || !Czytelnicy->Usun(static_cast<size_t>(r))) return false;
-    OglosZmianeRekordow(TZmianaRekordow::Usuniecie(TRekordy::Czytelnicy, {static_cast<size_t>(r)}, this));
+    OglosZmianeRekordow(TZmianaRekordow::UsuniecieCzytelnikow({static_cast<size_t>(r)}, this));
     return true;
 }
 

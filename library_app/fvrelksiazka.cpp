@@ -1,6 +1,7 @@
 #include "fvrelksiazka.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -278,8 +279,9 @@ bool Tffvrelksiazka::DodajRekord(int32_t wzor) {
 }
 
 bool Tffvrelksiazka::UsunRekord(int32_t r) {
-    if (!Ksiazki || r < 0 || !Ksiazki->Usun(static_cast<size_t>(r))) return false;
-    OglosZmianeRekordow(TZmianaRekordow::Usuniecie(TRekordy::Ksiazki, {static_cast<size_t>(r)}, this));
+    TWypozyczeniaCzytelnikow wypozyczenia;
+    if (!Ksiazki || r < 0 || !Ksiazki->Usun(static_cast<size_t>(r), &wypozyczenia)) return false;
+    OglosZmianeRekordow(TZmianaRekordow::UsuniecieKsiazek({static_cast<size_t>(r)}, std::move(wypozyczenia), this));
     return true;
 }
 

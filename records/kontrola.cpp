@@ -237,7 +237,7 @@ TWynikKontroli KontrolaDanych() {
     // Loans of holdings outside the collection are removed; the others are
     // counted holding by holding for the pattern mirrors.
     std::vector<size_t> ileNaKsiazke(B + 1, 0);
-    TZmianaRekordow::TWypozyczeniaCzytelnikow usuniete;
+    TWypozyczeniaCzytelnikow usuniete;
     for (size_t r = 0; r < R; ++r) {
         TWypozyczenia& wyp = (*Czytelnicy)[r].wypozyczenia;
         w.wypozyczenCzytelnikow += static_cast<int>(wyp.size());

@@ -266,23 +266,11 @@ bool TKsiazki::Dodaj(int i) {
     return true;
 }
 
-bool TKsiazki::Usun(size_t i) {
-    if (i >= el_.size()) return false;
-    el_.erase(el_.begin() + static_cast<std::ptrdiff_t>(i));
-    OznaczZmiane();
-    if (!Czytelnicy) return true;
-    const int32_t usunieta = static_cast<int32_t>(i);
-    for (TCzytelnik& c : *Czytelnicy) {
-        for (size_t j = c.wypozyczenia.size(); j-- > 0;) {
-            int32_t& b = c.wypozyczenia[j].ksiazka;
-            if (b == usunieta) c.UsunWypozyczenie(j, false);
-            else if (b > usunieta) --b;
-        }
-    }
-    return true;
+bool TKsiazki::Usun(size_t i, TWypozyczeniaCzytelnikow* usunieteWypozyczenia) {
+    return UsunWiele({i}, usunieteWypozyczenia);
 }
 
-bool TKsiazki::UsunWiele(std::vector<size_t> pozycje) {
+bool TKsiazki::UsunWiele(std::vector<size_t> pozycje, TWypozyczeniaCzytelnikow* usunieteWypozyczenia) {
     std::sort(pozycje.begin(), pozycje.end());
     pozycje.erase(std::unique(pozycje.begin(), pozycje.end()), pozycje.end());
     while (!pozycje.empty() && pozycje.back() >= el_.size()) pozycje.pop_back();
@@ -305,20 +293,25 @@ bool TKsiazki::UsunWiele(std::vector<size_t> pozycje) {
     OznaczZmiane();
     if (!Czytelnicy) return true;
     const int32_t ileUsunietych = static_cast<int32_t>(pozycje.size());
-    for (TCzytelnik& c : *Czytelnicy) {
-        auto& wyp = c.wypozyczenia;
-        wyp.erase(std::remove_if(wyp.begin(), wyp.end(),
-                               [&](TWypCzy& l) {
-                                   if (l.ksiazka < 0) return false;
-                                   // A loan past the end moves down by the number of
-                                   // deletions, as it would under Usun one by one.
-                                   const int32_t n = l.ksiazka < staraLiczba ? nowa[static_cast<size_t>(l.ksiazka)]
-                                                                             : l.ksiazka - ileUsunietych;
-                                   if (n < 0) return true;
-                                   l.ksiazka = n;
-                                   return false;
-                               }),
-                wyp.end());
+    for (size_t r = 0; r < Czytelnicy->size(); ++r) {
+        TWypozyczenia& wyp = (*Czytelnicy)[r].wypozyczenia;
+        size_t zostaje = 0;
+        for (size_t j = 0; j < wyp.size(); ++j) {
+            TWypCzy& l = wyp[j];
+            if (l.ksiazka >= 0) {
+                // A loan past the end moves down by the number of deletions,
+                // as it would under Usun one by one.
+                const int32_t n =
+                    l.ksiazka < staraLiczba ? nowa[static_cast<size_t>(l.ksiazka)] : l.ksiazka - ileUsunietych;
+                if (n < 0) {
+                    if (usunieteWypozyczenia) (*usunieteWypozyczenia)[r].push_back(j);
+                    continue;
+                }
+                l.ksiazka = n;
+            }
+            wyp[zostaje++] = l;
+        }
+        wyp.resize(zostaje);
     }
     return true;
 }

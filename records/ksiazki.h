@@ -13,6 +13,7 @@
 #include "maly_tekst.h"
 #include "pula.h"
 #include "wektor.h"
+#include "zmiany_rekordow.h"
 
 // One entry of a holding's loan mirror: the reader and the loan's dates, in
 // 16 bytes like the loan itself (see TWypCzy).
@@ -134,12 +135,14 @@ public:
     // with an empty mirror.
     bool Dodaj(int i);
     // Deletes holding i, removing its loans and renumbering the later ones.
-    bool Usun(size_t i);
+    // The positions the removed loans had go into usunieteWypozyczenia, by
+    // reader, when it is given.
+    bool Usun(size_t i, TWypozyczeniaCzytelnikow* usunieteWypozyczenia = nullptr);
     // Deletes the holdings at these positions (repeats and positions outside
     // the collection are skipped) with the same result as Usun from the
     // highest position down, in one pass over the loans. False when none
     // was deleted.
-    bool UsunWiele(std::vector<size_t> pozycje);
+    bool UsunWiele(std::vector<size_t> pozycje, TWypozyczeniaCzytelnikow* usunieteWypozyczenia = nullptr);
 };
 
 // The leading integer of a text: blanks, an optional sign, digits; 0 when

@@ -18,6 +18,12 @@ std::vector<size_t> Uporzadkowane(std::vector<size_t> pozycje) {
     return pozycje;
 }
 
+// Each reader's list sorted, without repeats.
+TWypozyczeniaCzytelnikow Uporzadkowane(TWypozyczeniaCzytelnikow wypozyczenia) {
+    for (auto& [czytelnik, pozycje] : wypozyczenia) pozycje = Uporzadkowane(std::move(pozycje));
+    return wypozyczenia;
+}
+
 // Where position p is after the removal of the positions usuniete
 // (ascending): -1 when it was one of them.
 int32_t PoUsunieciu(const std::vector<size_t>& usuniete, int32_t p) {
@@ -29,17 +35,23 @@ int32_t PoUsunieciu(const std::vector<size_t>& usuniete, int32_t p) {
 
 }  // namespace
 
-TZmianaRekordow TZmianaRekordow::Usuniecie(TRekordy rekordy, std::vector<size_t> pozycje, const void* zrodlo) {
-    TZmianaRekordow z(TRodzaj::Usuniete, rekordy, zrodlo);
+TZmianaRekordow TZmianaRekordow::UsuniecieKsiazek(std::vector<size_t> pozycje, TWypozyczeniaCzytelnikow wypozyczenia,
+                                                  const void* zrodlo) {
+    TZmianaRekordow z(TRodzaj::Usuniete, TRekordy::Ksiazki, zrodlo);
+    z.usuniete_ = Uporzadkowane(std::move(pozycje));
+    z.wypozyczenia_ = Uporzadkowane(std::move(wypozyczenia));
+    return z;
+}
+
+TZmianaRekordow TZmianaRekordow::UsuniecieCzytelnikow(std::vector<size_t> pozycje, const void* zrodlo) {
+    TZmianaRekordow z(TRodzaj::Usuniete, TRekordy::Czytelnicy, zrodlo);
     z.usuniete_ = Uporzadkowane(std::move(pozycje));
     return z;
 }
 
 TZmianaRekordow TZmianaRekordow::UsuniecieWypozyczen(TWypozyczeniaCzytelnikow wypozyczenia, const void* zrodlo) {
     TZmianaRekordow z(TRodzaj::Usuniete, TRekordy::Wypozyczenia, zrodlo);
-    for (auto& [czytelnik, pozycje] : wypozyczenia) pozycje = Uporzadkowane(std::move(pozycje));
-    z.wypozyczeniaNazwane_ = true;
-    z.wypozyczenia_ = std::move(wypozyczenia);
+    z.wypozyczenia_ = Uporzadkowane(std::move(wypozyczenia));
     return z;
 }
 
@@ -67,10 +79,6 @@ int32_t TZmianaRekordow::NowaPozycjaWypozyczenia(int32_t r, int32_t i) const {
         case TRodzaj::Dodane: return i;  // loans are appended
         case TRodzaj::Usuniete: break;
     }
-    if (Dotyczy(TRekordy::Ksiazki)) return -1;
-    // Removed readers take only mirror entries along.
-    if (!Dotyczy(TRekordy::Wypozyczenia)) return i;
-    if (!wypozyczeniaNazwane_) return -1;
     const auto czytelnika = wypozyczenia_.find(static_cast<size_t>(r));
     return czytelnika == wypozyczenia_.end() ? i : PoUsunieciu(czytelnika->second, i);
 }

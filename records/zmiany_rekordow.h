@@ -25,6 +25,10 @@ constexpr TRekordy operator|(TRekordy a, TRekordy b) {
     return static_cast<TRekordy>(static_cast<unsigned>(a) | static_cast<unsigned>(b));
 }
 
+// Removed loans by reader: for each reader the positions of its removed
+// loans, numbered as before the change.
+using TWypozyczeniaCzytelnikow = std::map<size_t, std::vector<size_t>>;
+
 class TZmianaRekordow {
 public:
     enum class TRodzaj {
@@ -33,14 +37,17 @@ public:
         Nowe,      // every record was replaced (a new or a loaded data file)
     };
 
-    // The records at these positions (numbered as before the change) were
-    // removed. Removing holdings removes their loans and removing readers
-    // their mirror entries: both renumber loans too.
-    static TZmianaRekordow Usuniecie(TRekordy rekordy, std::vector<size_t> pozycje, const void* zrodlo = nullptr);
+    // Removals. Each names the loans it removed, so that a window that
+    // keeps a loan by position can tell where it went.
+    // The holdings at these positions (numbered as before the change), and
+    // their loans.
+    static TZmianaRekordow UsuniecieKsiazek(std::vector<size_t> pozycje, TWypozyczeniaCzytelnikow wypozyczenia,
+                                            const void* zrodlo = nullptr);
+    // The readers at these positions, and their mirror entries; the other
+    // readers' loans keep their positions.
+    static TZmianaRekordow UsuniecieCzytelnikow(std::vector<size_t> pozycje, const void* zrodlo = nullptr);
     // Loans removed from readers who all stay where they are, the mirrors
-    // of their holdings rebuilt: for each reader the positions of its
-    // removed loans (numbered as before the change).
-    using TWypozyczeniaCzytelnikow = std::map<size_t, std::vector<size_t>>;
+    // of their holdings rebuilt.
     static TZmianaRekordow UsuniecieWypozyczen(TWypozyczeniaCzytelnikow wypozyczenia, const void* zrodlo = nullptr);
     static TZmianaRekordow Dodanie(TRekordy rekordy, const void* zrodlo = nullptr);
     static TZmianaRekordow NoweDane();
@@ -57,8 +64,7 @@ public:
     // removed or replaced. Positions of kinds the notice is not about stay.
     int32_t NowaPozycja(TRekordy rekordy, int32_t p) const;
     // Where loan i of the reader that was at r is now: -1 when it was
-    // removed or replaced, and also when the notice renumbers loans without
-    // naming them (removed holdings take their loans along).
+    // removed or replaced.
     int32_t NowaPozycjaWypozyczenia(int32_t r, int32_t i) const;
 
 private:
@@ -69,9 +75,7 @@ private:
     TRekordy rekordy_;
     const void* zrodlo_;
     std::vector<size_t> usuniete_;  // ascending, no repeats
-    // Set by UsuniecieWypozyczen: the loans removed, by reader, each list
-    // ascending with no repeats.
-    bool wypozyczeniaNazwane_ = false;
+    // The loans removed, by reader, each list ascending with no repeats.
     TWypozyczeniaCzytelnikow wypozyczenia_;
 };
 

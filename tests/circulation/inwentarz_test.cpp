@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 #include "inwentarz.h"
 #include "plik_danych.h"
 #include "stany_okien.h"
+#include "zmiany_rekordow.h"
 
 namespace {
 
@@ -266,8 +268,17 @@ TEST_F(RokSzkolny, EndedLoansGoAndOpenOnesStayInEveryMirror) {
     Wypozycz(1, 0, D(2024, 5, 2));                    // open: stays
     Ksiazki->OdbudujWszystkieWypozyczenia();
     Ogolne->Zmieniony = false;
+    std::vector<TZmianaRekordow> ogloszenia;
+    const int sluchacz = SluchajZmianRekordow([&](const TZmianaRekordow& z) { ogloszenia.push_back(z); });
     UsunZakonczoneWypozyczenia();
+    PrzestanSluchacZmianRekordow(sluchacz);
     EXPECT_TRUE(Ogolne->Zmieniony);
+    // One notice tells where every loan of every reader went.
+    ASSERT_EQ(ogloszenia.size(), 1u);
+    std::vector<int32_t> nowe;
+    for (int32_t r = 0; r < 2; ++r)
+        for (int32_t i = 0; i < (r == 0 ? 3 : 2); ++i) nowe.push_back(ogloszenia[0].NowaPozycjaWypozyczenia(r, i));
+    EXPECT_EQ(nowe, (std::vector<int32_t>{-1, 0, -1, -1, 0}));
     ASSERT_EQ((*Czytelnicy)[0].wypozyczenia.size(), 1u);
     EXPECT_EQ((*Czytelnicy)[0].wypozyczenia[0].ksiazka, 1);
     ASSERT_EQ((*Czytelnicy)[1].wypozyczenia.size(), 1u);

@@ -13,13 +13,17 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
 #include "czytelnicy.h"
 #include "days.h"
+#include "dialogi.h"
 #include "fvrelmain.h"
+#include "fvrelnowyrok.h"
 #include "ksiazki.h"
 #include "kolumny.h"
 #include "kolumny_listy.h"
@@ -27,6 +31,7 @@
 #include "obieg.h"
 #include "ogolne.h"
 #include "opcje.h"
+#include "qtekst.h"
 
 class Lada : public ::testing::Test {
 protected:
@@ -44,6 +49,7 @@ protected:
         dzis_ = plat::Dzisiaj();
     }
     void TearDown() override {
+        plat::UsunOdpowiedzi();
         UsunOknaObiegu();
         UsunOknaProgramu();
         std::filesystem::remove_all(dom_);
@@ -111,6 +117,22 @@ protected:
             ASSERT_NE(pudelko, nullptr);
             EXPECT_EQ(pudelko->windowTitle(), QStringLiteral("Kontrola danych"));
             Znak(pudelko, Qt::Key_Return, QStringLiteral("\r"));
+        }));
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
+    // "Nowy rok szkolny (czytelniczy)" from the main menu, stepped by its
+    // own buttons through step 3 (the ended loans removed) and closed; the
+    // saves of steps 1 and 2 go to new files in folder.
+    static void NowyRokDoKroku3(const std::string& folder) {
+        plat::UstawWyborPliku([folder, n = 0](plat::TWyborPliku& w) mutable {
+            w.nazwa = plat::QSciezka(folder + "rok" + std::to_string(n++) + ".skv");
+            return true;
+        });
+        EXPECT_TRUE(WModalnym([] { Wyzwol(ffvrelmain, "Zainicjujnowyrokszkolny1"); }, [] {
+            for (QPushButton* krok : {ffvrelnowyrok->Button[0], ffvrelnowyrok->Button[1], ffvrelnowyrok->Button[2]})
+                QTest::mouseClick(krok, Qt::LeftButton);
+            EXPECT_TRUE(ffvrelnowyrok->KrokZrobiony(3));
+            QTest::mouseClick(ffvrelnowyrok->SpeedButton1, Qt::LeftButton);
         }));
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     }

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -360,6 +362,96 @@ TEST_F(Karta, TheDataCheckLeavesTheCursorOnItsLoan) {
     EXPECT_EQ(Licznik(0), QStringLiteral("2"));
     EXPECT_EQ(Licznik(1), QStringLiteral("1"));
 }
+
+// Another window's operation removes loans of the card's reader while the
+// card is open, its cursor on a later loan: step 3 of the new school year
+// (the ended loans), "Usuń książkę" in the holdings list (that holding's
+// loans), the data check (loans of a holding that does not exist). The
+// card lists the loans by title, or by loan date after a click on that
+// header, so that a row is not the loan's position. The cursor stays on its
+// loan, and "Zwrot" returns that loan and nothing else.
+struct TUsuniecieWypozyczen {
+    enum TOperacja { NowyRok, UsuniecieKsiazki, KontrolaDanych };
+    struct TWyp {
+        int32_t ksiazka;
+        int dniTemu;  // the loan date
+        bool zwrocona;
+    };
+    const char* nazwa;
+    TOperacja operacja;
+    std::vector<TWyp> wypozyczenia;    // of reader 0; holding 3 is titled "a3"
+    bool wedlugDaty;                   // the card sorted by the loan date
+    std::vector<std::string> wiersze;  // the titles the card lists before
+    std::string kursor;                // the title the cursor is on
+};
+
+void PrintTo(const TUsuniecieWypozyczen& u, std::ostream* os) { *os << u.nazwa; }
+
+class KartaPoUsunieciu : public Karta, public ::testing::WithParamInterface<TUsuniecieWypozyczen> {};
+
+TEST_P(KartaPoUsunieciu, TheCursorStaysOnItsLoanAndZwrotReturnsIt) {
+    const TUsuniecieWypozyczen& u = GetParam();
+    (*Ksiazki)[3].tyt = "a3";
+    for (const auto& w : u.wypozyczenia) Wypozycz(0, w.ksiazka, dzis_ - w.dniTemu, w.zwrocona ? dzis_ - 1 : 0);
+    karta_->Pokaz(0);
+    Celledi::TCellEdi* siatka = karta_->CellEdi1;
+    if (u.wedlugDaty) QTest::mouseClick(siatka->viewport(), Qt::LeftButton, {}, siatka->CellRect(2, 0).center());
+    std::vector<std::string> wiersze;
+    for (int y = 0; y < karta_->IleWierszy(); ++y) wiersze.push_back(Tekst(karta_, 0, y));
+    ASSERT_EQ(wiersze, u.wiersze);
+    const int y = static_cast<int>(std::find(wiersze.begin(), wiersze.end(), u.kursor) - wiersze.begin());
+    QTest::mouseClick(siatka->viewport(), Qt::LeftButton, {}, siatka->CellRect(1, y + 1).center());
+    ASSERT_EQ(siatka->GetKury(), y);
+
+    switch (u.operacja) {
+        case TUsuniecieWypozyczen::NowyRok: NowyRokDoKroku3(dom_); break;
+        case TUsuniecieWypozyczen::UsuniecieKsiazki: {
+            auto* lista = ffvrelksiazka;
+            lista->Pokaz();
+            if (lista->CheckBox1->isChecked()) KliknijPrzelacznik(lista->CheckBox1);
+            int wiersz = 0;
+            while (wiersz < lista->IleWierszy() && lista->Rekord(wiersz) != 3) ++wiersz;
+            ASSERT_LT(wiersz, lista->IleWierszy());
+            lista->CellEdi1->SetKury(wiersz);
+            EXPECT_TRUE(WModalnym([] { Wyzwol(ffvrelksiazka, "Usunksiazke1"); },
+                                  [] { Znak(ffvrelpytanie, Qt::Key_Return, QStringLiteral("\r")); }));
+            ASSERT_EQ(Ksiazki->size(), 3u);
+            break;
+        }
+        case TUsuniecieWypozyczen::KontrolaDanych: KontrolaDanychKlawiszem(); break;
+    }
+    ASSERT_EQ(Loans(0).size(), u.wypozyczenia.size() - 1);
+    ASSERT_TRUE(karta_->isVisible());
+    EXPECT_EQ(Tekst(karta_, 0, siatka->GetKury()), u.kursor);
+
+    const TWypozyczenia przed = Loans(0);
+    Wyzwol(karta_, "Button2");
+    int zwrocone = 0;
+    for (size_t i = 0; i < przed.size(); ++i) {
+        const std::string tytul((*Ksiazki)[static_cast<size_t>(przed[i].ksiazka)].tyt);
+        const bool kursora = tytul == u.kursor;
+        zwrocone += kursora ? 1 : 0;
+        EXPECT_EQ(Loans(0)[i].data_zwrotu, kursora ? dzis_ : static_cast<double>(przed[i].data_zwrotu)) << tytul;
+    }
+    EXPECT_EQ(zwrocone, 1);
+}
+
+// Loans as (holding, days ago, returned); 9 is no holding.
+const TUsuniecieWypozyczen kUsuniecia[] = {
+    {"NewYear", TUsuniecieWypozyczen::NowyRok, {{0, 20, true}, {1, 5, false}, {2, 3, false}}, false,
+     {"t0", "t1", "t2"}, "t1"},
+    {"NewYearByLoanDate", TUsuniecieWypozyczen::NowyRok, {{2, 2, false}, {0, 20, true}, {3, 4, false}, {1, 6, false}},
+     true, {"t0", "t1", "a3", "t2"}, "t1"},
+    {"DeletingAHolding", TUsuniecieWypozyczen::UsuniecieKsiazki, {{3, 5, false}, {1, 4, false}, {2, 3, false}}, false,
+     {"a3", "t1", "t2"}, "t1"},
+    {"DeletingAHoldingByLoanDate", TUsuniecieWypozyczen::UsuniecieKsiazki,
+     {{1, 3, false}, {3, 9, false}, {0, 1, false}, {2, 6, false}}, true, {"a3", "t2", "t1", "t0"}, "t2"},
+    {"DataCheckByLoanDate", TUsuniecieWypozyczen::KontrolaDanych,
+     {{1, 1, false}, {9, 9, false}, {3, 5, false}, {2, 7, false}}, true, {"", "t2", "a3", "t1"}, "t2"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Usuniecia, KartaPoUsunieciu, ::testing::ValuesIn(kUsuniecia),
+                         [](const ::testing::TestParamInfo<TUsuniecieWypozyczen>& i) { return std::string(i.param.nazwa); });
 
 // Readers removed while the card is open: the card shows nothing of them
 // and its commands touch nothing.

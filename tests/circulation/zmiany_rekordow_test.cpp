@@ -24,7 +24,6 @@
 #include "fvrelile.h"
 #include "fvrelinwent.h"
 #include "fvrelksiazka.h"
-#include "fvrelnowyrok.h"
 #include "fvrelprom.h"
 #include "fvrelpytanie.h"
 #include "fvrelszukajczyt.h"
@@ -122,6 +121,7 @@ protected:
 
 public:
     using Lada::KontrolaDanychKlawiszem;
+    using Lada::NowyRokDoKroku3;
     using Lada::Pisz;
     static inline std::string dom;
 
@@ -152,6 +152,21 @@ public:
         Kursor(lista, r);
         EXPECT_TRUE(WModalnym([&] { Wyzwol(lista, polecenie); },
                               [] { Znak(ffvrelpytanie, Qt::Key_Return, QStringLiteral("\r")); }));
+    }
+    // Nowak2 returned t1 before it borrowed t2: its card lists t1 first,
+    // and the card's cursor is on t2, the loan after it.
+    static void ZwroconaPrzedKursoremKarty() {
+        const int32_t nowak2 = Czytelnik("Nowak2");
+        TWypozyczenia& wyp = (*Czytelnicy)[static_cast<size_t>(nowak2)].wypozyczenia;
+        wyp.insert(wyp.begin(), TWypCzy(Ksiazka("t1"), plat::Dzisiaj() - 30, plat::Dzisiaj() - 20, 0));
+        Ksiazki->OdbudujWszystkieWypozyczenia();
+        ffvrelwypozczyt->Pokaz(nowak2);
+        Kursor(ffvrelwypozczyt, 1);
+        ASSERT_EQ(TytulPodKursoremKarty(), "t2");
+    }
+    // The title of the loan under the card's cursor.
+    static std::string TytulPodKursoremKarty() {
+        return Tekst(ffvrelwypozczyt, 0, ffvrelwypozczyt->CellEdi1->GetKury());
     }
     // The list's "Dodaj wiele": three records.
     static void DodajWiele(Tffvreluniwer* lista, const char* polecenie) {
@@ -423,6 +438,14 @@ const TOperacja kOperacje[] = {
     {"AddingManyReaders", [] { PozycjeRekordow::DodajWiele(ffvrelczytelnik, "DodajWiele1"); }, true, true},
     {"AddingManyHoldings", [] { PozycjeRekordow::DodajWiele(ffvrelksiazka, "Dodajwiele1"); }, true, true},
     {"DeletingAnEarlierHolding", [] { PozycjeRekordow::Usun(ffvrelksiazka, "Usunksiazke1", 1); }, true, true},
+    {"DeletingAHoldingBeforeTheCardsCursor",
+     [] {
+         PozycjeRekordow::ZwroconaPrzedKursoremKarty();
+         PozycjeRekordow::Usun(ffvrelksiazka, "Usunksiazke1", PozycjeRekordow::Ksiazka("t1"));
+         EXPECT_EQ((*Czytelnicy)[static_cast<size_t>(PozycjeRekordow::Czytelnik("Nowak2"))].wypozyczenia.size(), 2u);
+         EXPECT_EQ(PozycjeRekordow::TytulPodKursoremKarty(), "t2");
+     },
+     true, true},
     {"DeletingTheHistorysHolding", [] { PozycjeRekordow::Usun(ffvrelksiazka, "Usunksiazke1", 2); }, true, false},
     {"LossRemoval",
      [] {
@@ -448,14 +471,16 @@ const TOperacja kOperacje[] = {
      true, true},
     {"OldLoansOfTheNewYear",
      [] {
-         PozycjeRekordow::OdpowiedzPliku("");
-         EXPECT_TRUE(WModalnym([] { Wyzwol(ffvrelmain, "Zainicjujnowyrokszkolny1"); }, [] {
-             for (QPushButton* krok : {ffvrelnowyrok->Button[0], ffvrelnowyrok->Button[1], ffvrelnowyrok->Button[2]})
-                 QTest::mouseClick(krok, Qt::LeftButton);
-             EXPECT_TRUE(ffvrelnowyrok->KrokZrobiony(3));
-             QTest::mouseClick(ffvrelnowyrok->SpeedButton1, Qt::LeftButton);
-         }));
+         PozycjeRekordow::NowyRokDoKroku3(PozycjeRekordow::dom);
          EXPECT_TRUE((*Czytelnicy)[3].wypozyczenia.empty());
+     },
+     true, true},
+    {"OldLoansBeforeTheCardsCursor",
+     [] {
+         PozycjeRekordow::ZwroconaPrzedKursoremKarty();
+         PozycjeRekordow::NowyRokDoKroku3(PozycjeRekordow::dom);
+         EXPECT_EQ((*Czytelnicy)[static_cast<size_t>(PozycjeRekordow::Czytelnik("Nowak2"))].wypozyczenia.size(), 2u);
+         EXPECT_EQ(PozycjeRekordow::TytulPodKursoremKarty(), "t2");
      },
      true, true},
     {"DataCheck",

@@ -120,8 +120,11 @@ TEST_F(Ksiazki_, AddCopyAndDeleteWithRenumbering) {
     Wypozycz(1, 4, D(2024, 2, 1));
     Ksiazki->OdbudujWszystkieWypozyczenia();
 
-    ASSERT_TRUE(Ksiazki->Usun(3));
+    TWypozyczeniaCzytelnikow usuniete;
+    ASSERT_TRUE(Ksiazki->Usun(3, &usuniete));
     EXPECT_TRUE(Ogolne->Zmieniony);
+    // the positions the removed loans had, by reader
+    EXPECT_EQ(usuniete, (TWypozyczeniaCzytelnikow{{0, {1, 3}}}));
     ASSERT_EQ(Ksiazki->size(), 4u);
     ASSERT_EQ((*Czytelnicy)[0].wypozyczenia.size(), 2u);
     EXPECT_EQ((*Czytelnicy)[0].wypozyczenia[0].ksiazka, 0);
