@@ -213,9 +213,13 @@ bool SprawdzSlownikiCzytelnikow(std::string& komunikat) {
     return naprawa.Bezbledne();
 }
 
-bool TWynikKontroli::Naprawiono() const {
+bool TWynikKontroli::NaprawionoWypozyczenia() const {
     return pustychKsiazek > 0 || pustychCzytelnikow > 0 || niesymetrycznychKsiazek > 0 ||
-           niesymetrycznychCzytelnikow > 0 || !slownikiKsiazek.empty() || !slownikiCzytelnikow.empty();
+           niesymetrycznychCzytelnikow > 0;
+}
+
+bool TWynikKontroli::Naprawiono() const {
+    return NaprawionoWypozyczenia() || !slownikiKsiazek.empty() || !slownikiCzytelnikow.empty();
 }
 
 std::string TWynikKontroli::Tekst() const {
@@ -279,8 +283,6 @@ TWynikKontroli KontrolaDanych() {
     if (w.Naprawiono()) OznaczZmiane();
     // The windows that keep loans or mirror entries by position follow;
     // a dictionary repair moves no record.
-    if (w.pustychKsiazek > 0 || w.pustychCzytelnikow > 0 || w.niesymetrycznychKsiazek > 0 ||
-        w.niesymetrycznychCzytelnikow > 0)
-        OglosZmianeRekordow(TZmianaRekordow::UsuniecieWypozyczen(std::move(usuniete)));
+    if (w.NaprawionoWypozyczenia()) OglosZmianeRekordow(TZmianaRekordow::UsuniecieWypozyczen(std::move(usuniete)));
     return w;
 }

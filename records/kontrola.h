@@ -42,6 +42,9 @@ struct TWynikKontroli {
     std::string slownikiKsiazek;            // the last repair message of the holdings, or empty
     std::string slownikiCzytelnikow;        // the last repair message of the readers, or empty
 
+    // Whether it removed loans or mirror entries or rebuilt a mirror.
+    bool NaprawionoWypozyczenia() const;
+    // Whether it repaired anything: the loans or a dictionary reference.
     bool Naprawiono() const;
     // The summary the main window shows, lines separated by "\n".
     std::string Tekst() const;
