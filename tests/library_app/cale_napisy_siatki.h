@@ -76,7 +76,12 @@ inline void SprawdzSiatke(Celledi::TCellEdi* s, QWidget* okno, QStringList& obci
         const QString t = Celledi::TCellEdi::TekstDoRysowania(o.DajTekst(0));
         if (t.trimmed().isEmpty()) return;
         // As the grid draws it: centred and bottom texts on one line.
-        const int flagi = Celledi::TCellEdi::FlagiTekstu(o.Podoczko);
+        const Celledi::TPodoczko& p = o.Podoczko;
+        const int flagi = Qt::TextShowMnemonic |
+                          (p.JustVert == 1   ? Qt::AlignVCenter | Qt::TextSingleLine
+                           : p.JustVert == 2 ? Qt::AlignBottom | Qt::TextSingleLine
+                                             : Qt::AlignTop) |
+                          (p.Just == 1 ? Qt::AlignHCenter : p.Just == 2 ? Qt::AlignRight : Qt::AlignLeft);
         const QSize tekst = QFontMetrics(f).boundingRect(QRect(0, 0, 10000, 10000), flagi, t).size();
         // A heading inside the cell's one-pixel margins; a cell's text may
         // reach its lines.
