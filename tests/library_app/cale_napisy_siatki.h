@@ -63,13 +63,17 @@ inline bool TekstOsiagalny(const Celledi::TCellEdi* s, int c, int r, const QFont
     return s->viewport()->rect().contains(tekst);
 }
 
-inline void SprawdzSiatke(Celledi::TCellEdi* s, QWidget* okno, QStringList& obciete) {
+inline void SprawdzSiatke(Celledi::TCellEdi* s, QWidget* okno, bool najmniejsze, QStringList& obciete) {
     const bool lista = dynamic_cast<Tffvreluniwer*>(okno) && s == dynamic_cast<Tffvreluniwer*>(okno)->CellEdi1;
     const bool dane = lista && KolumnyBibliotekarza(okno);
     // A list's row headers are its records.
     const bool naglowkiWierszy = !lista;
     // The cells of a grid whose columns the program sizes.
     const bool komorki = !dane;
+    // Where each text can be scrolled to: in a grid that is not a list at
+    // any size; in a list whose columns the program sizes as far as the
+    // window has room, at the size it opens with.
+    const bool osiagalne = !lista || (!dane && !najmniejsze);
     const QFont naglowki = Celledi::QCzcionka(s->FontInfo());
     const QFont tresc = Celledi::QCzcionka(s->Font());
     auto miesci = [&](const QFont& f, const Celledi::TTekstOczka& o, int c, int r, const QString& co) {
@@ -90,7 +94,7 @@ inline void SprawdzSiatke(Celledi::TCellEdi* s, QWidget* okno, QStringList& obci
         const QString kto = Nazwa(s) + QLatin1Char(' ') + co;
         if (tekst.width() > miejsce.width() || tekst.height() > miejsce.height())
             obciete << Brak(kto, t, tekst, miejsce);
-        else if (!lista && !TekstOsiagalny(s, c, r, f, flagi, t))
+        else if (osiagalne && !TekstOsiagalny(s, c, r, f, flagi, t))
             obciete << kto + QStringLiteral(" \"") + t + QStringLiteral("\" cannot be brought into the view ") +
                            Rozmiar(s->viewport()->size());
     };
@@ -124,9 +128,9 @@ inline void SprawdzSiatke(Celledi::TCellEdi* s, QWidget* okno, QStringList& obci
 
 // The suite's own widgets: the grid, the panels' captions (written beside
 // their controls) and the painted buttons.
-inline bool SprawdzWlasne(QWidget* w, QWidget* okno, QStringList& obciete) {
+inline bool SprawdzWlasne(QWidget* w, QWidget* okno, bool najmniejsze, QStringList& obciete) {
     if (auto* s = qobject_cast<Celledi::TCellEdi*>(w)) {
-        SprawdzSiatke(s, okno, obciete);
+        SprawdzSiatke(s, okno, najmniejsze, obciete);
         return true;
     }
     if (auto* panel = qobject_cast<TPanelBazowy*>(w)) {
@@ -181,13 +185,15 @@ inline void SprawdzZnakiSortu(QWidget* okno, QStringList& obciete) {
         const QRect r = naglowek(x);
         return o.copy(qRound(r.x() * d), qRound(r.y() * d), qRound(r.width() * d), qRound(r.height() * d));
     };
+    // The headings in view take the clicks; those wholly in view are checked.
     std::vector<int> widoczne;
     for (int x = 0; x < lista->IleKolumn(); ++x)
-        if (const QRect r = naglowek(x); !r.isEmpty() && s->viewport()->rect().contains(r) && r.width() > 8)
+        if (const QRect r = naglowek(x); !r.isEmpty() && s->viewport()->rect().contains(r.center()) && r.width() > 8)
             widoczne.push_back(x);
     if (widoczne.size() < 2) return;
     for (size_t i = 0; i < widoczne.size(); ++i) {
         const int x = widoczne[i];
+        if (!s->viewport()->rect().contains(naglowek(x))) continue;
         kliknij(x);
         const QImage jeden = obraz(x);
         kliknij(x);

@@ -93,18 +93,19 @@ inline int SzerokoscZawinieta(const QLabel* l, int szerokosc) {
 }
 
 // A check of the program's own kinds of widget: true when it took w (and
-// added what is not whole to obciete).
-using TSprawdzenie = std::function<bool(QWidget* w, QWidget* okno, QStringList& obciete)>;
+// added what is not whole to obciete); najmniejsze while the window is held
+// at its smallest size.
+using TSprawdzenie = std::function<bool(QWidget* w, QWidget* okno, bool najmniejsze, QStringList& obciete)>;
 
 // Every fixed text of the window that is not shown whole.
-inline QStringList Obciete(QWidget* okno, const TSprawdzenie& wlasne = {}) {
+inline QStringList Obciete(QWidget* okno, bool najmniejsze, const TSprawdzenie& wlasne = {}) {
     QStringList obciete;
     auto zglos = [&](const QWidget* w, const QString& tekst, QSize potrzeba) {
         obciete << Brak(Nazwa(w), tekst, potrzeba, w->size());
     };
     for (QWidget* w : okno->findChildren<QWidget*>()) {
         if (w->window() != okno || !w->isVisible() || Dane(w, okno)) continue;
-        if (wlasne && wlasne(w, okno, obciete)) continue;
+        if (wlasne && wlasne(w, okno, najmniejsze, obciete)) continue;
         if (auto* g = qobject_cast<QGroupBox*>(w)) {
             if (g->title().isEmpty()) continue;
             QStyleOptionGroupBox opcja;
@@ -254,12 +255,12 @@ public:
 private:
     void SprawdzRozmiary(QWidget* okno, const QString& tytul) {
         QApplication::processEvents();
-        for (const QString& o : Obciete(okno, wlasne_))
+        for (const QString& o : Obciete(okno, false, wlasne_))
             obciete_ << tytul + QStringLiteral(" at ") + Rozmiar(okno->size()) + QStringLiteral(": ") + o;
         const QSize rozmiar = okno->size();
         okno->resize(1, 1);  // held at the window's minimum size
         QApplication::processEvents();
-        for (const QString& o : Obciete(okno, wlasne_))
+        for (const QString& o : Obciete(okno, true, wlasne_))
             obciete_ << tytul + QStringLiteral(" smallest ") + Rozmiar(okno->size()) + QStringLiteral(": ") + o;
         okno->resize(rozmiar);
         QApplication::processEvents();
