@@ -98,11 +98,14 @@ protected:
         }
     }
 
+    void Obejdz();
+
     std::set<std::string> okna_;  // the classes of the program's windows
     cale::TObchod obchod_{cale::SprawdzWlasne};
 };
 
-TEST_F(CaleNapisy, EveryTextOfEveryWindowAndWizardStepIsWhole) {
+// The walk through every window and wizard step.
+void CaleNapisy::Obejdz() {
     // The main window and everything its menu opens.
     obchod_.Sprawdz(ffvrelmain, QStringLiteral("start"));
     for (const char* nazwa :
@@ -166,5 +169,24 @@ TEST_F(CaleNapisy, EveryTextOfEveryWindowAndWizardStepIsWhole) {
     obchod_.OczekujKlas(okna_);
     obchod_.Zglos();
 }
+
+TEST_F(CaleNapisy, EveryTextOfEveryWindowAndWizardStepIsWhole) { Obejdz(); }
+
+// A desktop whose sans-serif faces stand in for the grids' fonts is wider
+// than the faces the default widths were made for: the texts stay whole.
+class CaleNapisySzerszaCzcionka : public CaleNapisy {
+protected:
+    void SetUp() override {
+        for (const char* kroj : {"Arial", "Verdana", "Tahoma"})
+            QFont::insertSubstitution(QString::fromLatin1(kroj), QStringLiteral("DejaVu Sans"));
+        CaleNapisy::SetUp();
+    }
+    void TearDown() override {
+        CaleNapisy::TearDown();
+        for (const char* kroj : {"Arial", "Verdana", "Tahoma"}) QFont::removeSubstitutions(QString::fromLatin1(kroj));
+    }
+};
+
+TEST_F(CaleNapisySzerszaCzcionka, EveryTextOfEveryWindowAndWizardStepIsWhole) { Obejdz(); }
 
 }  // namespace
