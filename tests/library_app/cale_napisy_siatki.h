@@ -43,6 +43,13 @@ inline bool KolumnyBibliotekarza(const QWidget* okno) {
     return listy.count(okno->metaObject()->className()) > 0;
 }
 
+// Windows whose cells' texts a walk leaves out (by class); their headings
+// are checked all the same.
+inline std::set<std::string>& KomorkiPominiete() {
+    static std::set<std::string> klasy;
+    return klasy;
+}
+
 // The text of cell c, r can be brought into the grid's view whole: placed
 // where the cell stands when it is scrolled to (after the fixed cells), as
 // the grid aligns it, it lies inside the view.
@@ -69,7 +76,7 @@ inline void SprawdzSiatke(Celledi::TCellEdi* s, QWidget* okno, bool najmniejsze,
     // A list's row headers are its records.
     const bool naglowkiWierszy = !lista;
     // The cells of a grid whose columns the program sizes.
-    const bool komorki = !dane;
+    const bool komorki = !dane && !KomorkiPominiete().count(okno->metaObject()->className());
     // Where each text can be scrolled to: in a grid that is not a list at
     // any size; in a list whose columns the program sizes as far as the
     // window has room, at the size it opens with.

@@ -60,16 +60,17 @@ TEST_F(Fvreluniwerraport, LeastWidthHoldsTheCaptionBesideTheButtonsAtAnyWidth) {
         raport_->Panel1->SetAlignment(strona);
         raport_->resize(500, 300);
         QApplication::processEvents();
-        const int najmniejsza = raport_->minimumSizeHint().width();
+        const int najmniejsza = raport_->Panel1->minimumSizeHint().width();
         raport_->resize(1400, 300);
         QApplication::processEvents();
-        EXPECT_EQ(raport_->minimumSizeHint().width(), najmniejsza) << static_cast<int>(strona);
+        EXPECT_EQ(raport_->Panel1->minimumSizeHint().width(), najmniejsza) << static_cast<int>(strona);
         raport_->resize(1, 1);
         QApplication::processEvents();
         const QRect napis = raport_->Panel1->ObszarNapisu();
         EXPECT_TRUE(raport_->Panel1->contentsRect().contains(napis)) << static_cast<int>(strona);
-        if (strona != TAlignment::LeftJustify)
+        if (strona != TAlignment::LeftJustify) {
             EXPECT_GE(napis.left(), raport_->SpeedButton2->geometry().right() + 1) << static_cast<int>(strona);
+        }
     }
 }
 
