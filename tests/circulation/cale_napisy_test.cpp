@@ -7,9 +7,11 @@
 // has after its start.
 //
 // Left out, as they show data rather than the program's own texts: the
-// main window's status bar (the data file's path), the contents of lists
-// and other scroll areas, and the row headers of the lists (record numbers
-// and names).
+// main window's status bar (the data file's path), the contents of scroll
+// areas and of the lists whose columns the librarian lays out, and the row
+// headers of the lists (record numbers and names). A second walk runs with
+// a wider sans-serif face standing in for the grids' fonts, as on a desktop
+// whose fonts the default widths were not made for.
 #include <functional>
 #include <set>
 #include <string>

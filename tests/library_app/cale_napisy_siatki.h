@@ -3,22 +3,22 @@
 // mark of the lists.
 //
 // A grid's header row must hold its headings; a grid that names its rows
-// itself the same for its header column. In a grid that is not a list of
-// records, each of these texts and of the cells below can be brought into
-// the grid's view whole by scrolling. A grid whose columns the program
-// sizes itself (a report, a summary, the loan card, the dictionary editor)
-// shows every text of its cells whole at the size the window opens with.
-// A grid of fixed size shows all of its cells. The sort mark of a list
-// never covers its heading's text. Left out, as they show data: the row
-// headers and cells of the lists whose columns the librarian lays out (the
-// holdings and readers and their kin).
+// itself the same for its header column. A grid whose columns the program
+// sizes itself (a report, a summary, the loan card, the dictionary editor,
+// a picker) shows every text of its cells whole. Each of these texts can
+// be brought into the grid's view whole by scrolling: in a grid that is not
+// a list at any size, in a list at the size it opens with. A grid of fixed
+// size shows all of its cells. The sort mark of a list never covers its
+// heading's text. Left out, as they show data: the row headers of the
+// lists, and the cells of the lists whose columns the librarian lays out
+// (the holdings and readers and their kin).
 #pragma once
 
 #include <algorithm>
 #include <map>
-#include <vector>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <QImage>
 #include <QScrollBar>
