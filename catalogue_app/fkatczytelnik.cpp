@@ -75,6 +75,7 @@ void Tffkatczytelnik::Pokaz() {
     const int gora = 50 + 22 * Wierszy;
     for (TPrzycisk* p : {Przycisk1, Przycisk2, Przycisk3}) p->move(p->x(), gora);
     resize(kSzerokosc, gora + kWysokoscPrzycisku + 50);
+    UstawNajmniejszy();
 
     WypelnijPola();
     PokazWynik(0);

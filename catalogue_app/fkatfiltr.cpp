@@ -83,6 +83,7 @@ bool Tffkatfiltr::Pokaz(TTekstyFiltru& teksty, bool odswiez) {
     for (TPrzycisk* p : {Przycisk1, Przycisk3, Przycisk4, Przycisk2}) p->move(p->x(), gora);
     resize(width(), std::max(200, gora + kWysokoscPrzycisku + 50));
     Label4->setVisible(Opcje->ZlozonePytania != 0);
+    UstawNajmniejszy();
     UstawTlo(Gdziekolwiek() ? 0xC8C8FA : 0xFAC8C8);
 
     WypelnijPola();

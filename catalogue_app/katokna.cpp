@@ -85,6 +85,11 @@ TDialogWierszy::TDialogWierszy(QWidget* owner) : QDialog(owner) {
 
 TDialogWierszy::~TDialogWierszy() { UsunWiersze(Wiersze); }
 
+void TDialogWierszy::UstawNajmniejszy() {
+    const QRect kontrolki = childrenRect();
+    setMinimumSize(kontrolki.right() + 1 + kontrolki.left(), kontrolki.bottom() + 1 + kontrolki.left());
+}
+
 void TDialogWierszy::KeyDown(uint16_t& Key, plat::TShiftState) {
     if (Key == plat::VK_RETURN) {
         Key = 0;

@@ -96,6 +96,10 @@ public:
     std::vector<TWierszPola> Wiersze;
 
 protected:
+    // The least size holds every control the dialog shows now, with the
+    // margin its leftmost control keeps from the left edge; called once
+    // the rows are built.
+    void UstawNajmniejszy();
     virtual void Enter() = 0;
     virtual void Escape() = 0;
     virtual void Klik() = 0;

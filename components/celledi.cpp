@@ -10,6 +10,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOption>
 
 #include "czcionki.h"
 #include "qtekst.h"
@@ -214,6 +216,31 @@ QSize TCellEdi::CalyRozmiar() const {
     return r;
 }
 
+void TCellEdi::SetKolumnyWMinimum(bool kolumny) {
+    kolumnyWMinimum_ = kolumny;
+    najmniejszy_ = kolumny ? NajmniejszyZKolumnami() : QSize();
+    updateGeometry();
+}
+
+QSize TCellEdi::NajmniejszyZKolumnami() const {
+    QStyleOption opcja;
+    opcja.initFrom(this);
+    int ramka = 2 * frameWidth();
+    if (frameStyle() != QFrame::NoFrame &&
+        style()->styleHint(QStyle::SH_ScrollView_FrameOnlyAroundContents, &opcja, this))
+        ramka += style()->pixelMetric(QStyle::PM_ScrollView_ScrollBarSpacing, &opcja, this);
+    int najwyzszy = 0;
+    for (size_t r = static_cast<size_t>(fixedRows_); r < wys_.size(); ++r) najwyzszy = std::max(najwyzszy, wys_[r]);
+    const bool pionowy = scrollBars_ == ssVertical || scrollBars_ == ssBoth;
+    return QSize(ramka + Dlugosc(szer_, ColCount(), LiniaX()) + (pionowy ? verticalScrollBar()->sizeHint().width() : 0),
+                 ramka + Dlugosc(wys_, fixedRows_, LiniaY()) + najwyzszy + LiniaY());
+}
+
+QSize TCellEdi::minimumSizeHint() const {
+    const QSize bazowy = QAbstractScrollArea::minimumSizeHint();
+    return kolumnyWMinimum_ ? bazowy.expandedTo(NajmniejszyZKolumnami()) : bazowy;
+}
+
 int TCellEdi::GridHeight() const {
     std::vector<int> indeksy, pozycje;
     Widoczne(wys_, fixedRows_, topRow_, viewport()->height(), LiniaY(), indeksy, pozycje);
@@ -248,6 +275,14 @@ void TCellEdi::UstawPaski() {
     ustawiaPaski_ = false;
     leftCol_ = h->value();
     topRow_ = v->value();
+    // Sizes changed: the layout hears of a least size that follows them.
+    if (kolumnyWMinimum_) {
+        const QSize najmniejszy = NajmniejszyZKolumnami();
+        if (najmniejszy != najmniejszy_) {
+            najmniejszy_ = najmniejszy;
+            updateGeometry();
+        }
+    }
 }
 
 void TCellEdi::scrollContentsBy(int, int) {
@@ -616,23 +651,17 @@ void TCellEdi::kresl_oczko(QPainter& canvas, bool printing, int c, int r, const 
     }
 
     // Text, inside the cell less one pixel on every side; "&" underlines the
-    // character after it.
+    // character after it. A text wider than the cell shows its beginning.
     if (!p.tekst.empty()) {
-        int flagi = Qt::TextShowMnemonic;
-        switch (p.JustVert) {
-            case 1: flagi |= Qt::AlignVCenter | Qt::TextSingleLine; break;
-            case 2: flagi |= Qt::AlignBottom | Qt::TextSingleLine; break;
-            default: flagi |= Qt::AlignTop; break;
-        }
-        switch (p.Just) {
-            case 1: flagi |= Qt::AlignHCenter; break;
-            case 2: flagi |= Qt::AlignRight; break;
-            default: flagi |= Qt::AlignLeft; break;
-        }
+        int flagi = FlagiTekstu(p);
         canvas.setPen(tekst);
         const QRect obszar = rect.adjusted(1, 1, -1, -1);
         const QString t = TekstDoRysowania(p.tekst);
-        if (printing || !RysujWprost(canvas, obszar, flagi, t)) canvas.drawText(obszar, flagi, t);
+        if (printing || !RysujWprost(canvas, obszar, flagi, t)) {
+            if (!(flagi & Qt::AlignLeft) && canvas.fontMetrics().boundingRect(obszar, flagi, t).width() > obszar.width())
+                flagi = (flagi & ~Qt::AlignHorizontal_Mask) | Qt::AlignLeft;
+            canvas.drawText(obszar, flagi, t);
+        }
         canvas.setPen(pioro);
     }
 
@@ -657,6 +686,42 @@ void TCellEdi::kresl_oczko(QPainter& canvas, bool printing, int c, int r, const 
 
     canvas.setPen(pioro);
     canvas.setBrush(pedzel);
+}
+
+int TCellEdi::FlagiTekstu(const TPodoczko& p) {
+    int flagi = Qt::TextShowMnemonic;
+    switch (p.JustVert) {
+        case 1: flagi |= Qt::AlignVCenter | Qt::TextSingleLine; break;
+        case 2: flagi |= Qt::AlignBottom | Qt::TextSingleLine; break;
+        default: flagi |= Qt::AlignTop; break;
+    }
+    switch (p.Just) {
+        case 1: flagi |= Qt::AlignHCenter; break;
+        case 2: flagi |= Qt::AlignRight; break;
+        default: flagi |= Qt::AlignLeft; break;
+    }
+    return flagi;
+}
+
+std::vector<QRect> TCellEdi::LinieTekstu(const TPodoczko& p, const QFont& czcionka, const QRect& komorka) {
+    std::vector<QRect> linie;
+    const QString t = TekstDoRysowania(p.tekst);
+    if (t.isEmpty()) return linie;
+    const QRect obszar = komorka.adjusted(1, 1, -1, -1);
+    const int flagi = FlagiTekstu(p);
+    const QFontMetrics fm(czcionka);
+    const QRect calosc = fm.boundingRect(obszar, flagi, t);
+    // Too wide for the cell, every line starts at its left edge.
+    const int poziomo = calosc.width() > obszar.width() ? int(Qt::AlignLeft) : (flagi & Qt::AlignHorizontal_Mask);
+    const QStringList czesci = (flagi & Qt::TextSingleLine) ? QStringList{t} : t.split(QLatin1Char('\n'));
+    int y = calosc.top();
+    for (const QString& c : czesci) {
+        if (!c.trimmed().isEmpty())
+            linie.push_back(fm.boundingRect(QRect(obszar.left(), y, obszar.width(), fm.height()),
+                                            poziomo | Qt::AlignTop | Qt::TextSingleLine | Qt::TextShowMnemonic, c));
+        y += fm.lineSpacing();
+    }
+    return linie;
 }
 
 QString TCellEdi::TekstDoRysowania(const std::string& tekst) {
@@ -699,11 +764,14 @@ bool TCellEdi::RysujWprost(QPainter& canvas, const QRect& r, int flagi, const QS
         szerokosc += kroki[i].x();
     }
     const qreal wysokosc = surowa->ascent() + surowa->descent();
+    // A text wider than the cell shows its beginning.
     qreal x = r.left();
-    if (flagi & Qt::AlignHCenter)
-        x += (r.width() - szerokosc) / 2;
-    else if (flagi & Qt::AlignRight)
-        x += r.width() - szerokosc;
+    if (szerokosc <= r.width()) {
+        if (flagi & Qt::AlignHCenter)
+            x += (r.width() - szerokosc) / 2;
+        else if (flagi & Qt::AlignRight)
+            x += r.width() - szerokosc;
+    }
     qreal y = r.top();
     if (flagi & Qt::AlignVCenter)
         y += (r.height() - wysokosc) / 2;

@@ -163,6 +163,12 @@ public:
     // The size that shows every cell with its lines inside the frame: that
     // of a small grid that must never scroll.
     QSize CalyRozmiar() const;
+    // With kolumny, the grid's least size shows all of its columns side by
+    // side (beside the vertical scroll bar), its fixed rows and its highest
+    // data row, and it follows every change of their sizes: a grid of a few
+    // columns that must never hide one.
+    void SetKolumnyWMinimum(bool kolumny);
+    QSize minimumSizeHint() const override;
 
     TGridOptions Options() const { return options_; }
     void SetOptions(TGridOptions o);
@@ -279,6 +285,12 @@ public:
     // A cell's text as it is drawn: a carriage return, alone or before a
     // line feed, breaks the line as a line feed does (the two-line headings).
     static QString TekstDoRysowania(const std::string& tekst);
+    // The text flags of a sub-cell's alignment.
+    static int FlagiTekstu(const TPodoczko& p);
+    // Where each line of the sub-cell's text is drawn in the font inside
+    // the cell rect komorka (blank lines left out). A text wider than the
+    // cell shows its beginning, whatever its alignment.
+    static std::vector<QRect> LinieTekstu(const TPodoczko& p, const QFont& czcionka, const QRect& komorka);
 
     // --- Keys, mouse, refresh, selection iterator, clipboard.
     void KeyDown(uint16_t& Key, TShiftState Shift) override;
@@ -377,6 +389,8 @@ private:
     int MaxLeftCol() const;
     int MaxTopRow() const;
     void UstawPaski();
+    // The least size with every column in view (SetKolumnyWMinimum).
+    QSize NajmniejszyZKolumnami() const;
     void PokazKomorke(int c, int r);
     void Uniewaznij(int c, int r);
     // Moves the current cell; with kotwica the selection shrinks to it,
@@ -435,6 +449,8 @@ private:
     bool zaznaczanie_ = false;
     bool podMysza_ = false;  // the mouse is over a cell
     bool ustawiaPaski_ = false;
+    bool kolumnyWMinimum_ = false;
+    QSize najmniejszy_;  // the least size last announced to the layout
     // Fonts of the screen ready for drawing glyphs, the last few used.
     struct SurowaCzcionka {
         QFont font;

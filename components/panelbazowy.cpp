@@ -43,10 +43,25 @@ void Ramka3D(QPainter& p, QRect& r, const QColor& gora, const QColor& dol, int s
 
 }  // namespace
 
+int TPanelBazowy::Obwodka() const {
+    return (bevelOuter_ != TBevelCut::None ? bevelWidth_ : 0) + borderWidth_ +
+           (bevelInner_ != TBevelCut::None ? bevelWidth_ : 0);
+}
+
 QRect TPanelBazowy::Wnetrze() const {
-    const int d = (bevelOuter_ != TBevelCut::None ? bevelWidth_ : 0) + borderWidth_ +
-                  (bevelInner_ != TBevelCut::None ? bevelWidth_ : 0);
+    const int d = Obwodka();
     return QRect(0, 0, ClientWidth(), ClientHeight()).adjusted(d, d, -d, -d);
+}
+
+QMargins TPanelBazowy::MarginesyNapisu() const {
+    const int d = Obwodka();
+    const QRect c = contentsRect();
+    return QMargins(c.left() + d, c.top() + d, width() - 1 - c.right() + d, height() - 1 - c.bottom() + d);
+}
+
+QSize TPanelBazowy::RozmiarNapisu() const {
+    if (caption_.empty()) return {};
+    return QFontMetrics(font()).boundingRect(QRect(), FlagiNapisu(), plat::QTekst(caption_)).size();
 }
 
 int TPanelBazowy::FlagiNapisu() const {

@@ -47,6 +47,11 @@ public:
     }
     // Where the caption is written, in widget coordinates; empty without one.
     QRect ObszarNapisu() const;
+    // The fixed space between the panel's edges and the area its caption is
+    // aligned in (the frame, the bevels and the border), whatever its size.
+    QMargins MarginesyNapisu() const;
+    // The caption's size, as written on one line.
+    QSize RozmiarNapisu() const;
     // 0x00BBGGRR.
     uint32_t Color() const { return color_; }
     void SetColor(uint32_t c) { UstawIOdswiez(*this, color_, c); }
@@ -67,6 +72,8 @@ private:
     // The client area inside the bevels and the border: the panel's colour
     // and its caption, in client coordinates.
     QRect Wnetrze() const;
+    // The width of the bevels and the border together.
+    int Obwodka() const;
     int FlagiNapisu() const;
 
     TAlign align_ = TAlign::None;

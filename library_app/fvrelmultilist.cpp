@@ -47,6 +47,7 @@ TCellEdi* Siatka(QWidget* rodzic, const char* nazwa, const char* naglowek) {
     s->SetIlx(1);
     s->WysInfoNaLinie();
     s->SetIly(1);
+    s->SetKolumnyWMinimum(true);
     const std::string tytul = plat::Utf8DoCp1250(naglowek);
     s->OnTopInfo = [tytul](TCellEdi*, int, TTekstOczka& o) {
         o.UstawTekst(0, tytul);

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -10,6 +11,7 @@
 #include <QToolButton>
 
 #include "cp1250.h"
+#include "czcionki.h"
 #include "dialogi.h"
 #include "fvrelfiltr.h"
 #include "fvrellosa.h"
@@ -88,13 +90,22 @@ Tffvrelstringedit::Tffvrelstringedit(QWidget* rodzic) : Tffvreluniwer(rodzic) {
     CellEdi1->SetWysInfo(28);
     CellEdi1->SetDefaultWysIo(14);
     CellEdi1->SetIlx(2);
-    CellEdi1->SetSzerIo(0, 500);
-    CellEdi1->SetSzerIo(1, 100);
     CellEdi1->OnTopInfo = [this](TCellEdi*, int x, TTekstOczka& o) {
         o.UstawTekst(0, NaglowekKolumnyListy(IdSlownika, KolumnaId(x)));
         o.UstawKolor(KolorKolumnyListy(IdSlownika, KolumnaId(x)));
         o.Podoczko.Just = o.Podoczko.JustVert = 1;
     };
+    // Each column opens wide enough for its centred heading with the sort
+    // mark on either side of it.
+    const QFontMetrics naglowki(Celledi::QCzcionka(CellEdi1->FontInfo()));
+    const int szerokosci[KOLUMN_SLOWNIKA] = {500, 100};
+    for (int x = 0; x < KOLUMN_SLOWNIKA; ++x) {
+        const QString naglowek = plat::QTekst(NaglowekKolumnyListy(IdSlownika, x));
+        CellEdi1->SetSzerIo(x, std::max(szerokosci[x], naglowki.horizontalAdvance(naglowek) + kMiejsceZnakuSortu));
+    }
+    // The window opens wide enough to show them both beside the scroll bar.
+    resize(std::max(width(), CellEdi1->CalyRozmiar().width() + style()->pixelMetric(QStyle::PM_ScrollBarExtent)),
+           height());
     CellEdi1->OnAkcjaEdit = [this](TCellEdi*, int x, int y, uint16_t& k, int) { CellEdi1AkcjaEdit(x, y, k); };
     CellEdi1->OnZmianaKomorki = [this](TCellEdi*, int, int) { CellEdi1ZmianaKomorki(); };
     PowiazStan(kBlokStanu);

@@ -17,6 +17,7 @@
 #include "barcodec39.h"
 #include "cp1250.h"
 #include "cursor.h"
+#include "czcionki.h"
 #include "czytelnicy.h"
 #include "fdruk.h"
 #include "fopcje.h"
@@ -420,15 +421,55 @@ void Tffvreluniwer::CellEdi1LeftTopAkcja(TCellEdi*, int, plat::TShiftState) {
     if (ffopcje && ffopcje->Edytuj(CellEdi1, TEdycjaOpcji::NaKomorke | TEdycjaOpcji::KolumnyStale)) OznaczZmiane();
 }
 
+namespace {
+
+// The sort mark's box in a heading cell: beside a line of the heading's
+// text on the right, else on the left, else under or over the text; only a
+// cell without room for both puts it over the end of the text.
+QRect MiejsceZnakuSortu(const QRect& komorka, const std::vector<QRect>& linie) {
+    constexpr int kSzer = kSzerZnakuSortu;
+    constexpr int kWys = kWysZnakuSortu;
+    const QRect wnetrze = komorka.adjusted(2, 2, -2, -2);
+    QRect tekst;
+    for (const QRect& l : linie) tekst |= l;
+    auto wolne = [&](const QRect& z) {
+        if (!wnetrze.contains(z)) return false;
+        const QRect zOdstepem = z.adjusted(-kOdstepZnakuSortu, -1, kOdstepZnakuSortu, 1);
+        return std::none_of(linie.begin(), linie.end(), [&](const QRect& l) { return zOdstepem.intersects(l); });
+    };
+    auto wPionie = [&](int srodek) {
+        return std::clamp(srodek - kWys / 2, wnetrze.top(), std::max(wnetrze.top(), wnetrze.bottom() - kWys + 1));
+    };
+    const int podX = std::clamp((tekst.isEmpty() ? wnetrze.center().x() : tekst.center().x()) - kSzer / 2,
+                                wnetrze.left(), std::max(wnetrze.left(), wnetrze.right() - kSzer + 1));
+    std::vector<QRect> miejsca;
+    for (const QRect& l : linie) {
+        miejsca.emplace_back(wnetrze.right() - kSzer + 1, wPionie(l.center().y()), kSzer, kWys);
+        miejsca.emplace_back(wnetrze.left(), wPionie(l.center().y()), kSzer, kWys);
+    }
+    miejsca.emplace_back(podX, wnetrze.bottom() - kWys + 1, kSzer, kWys);
+    miejsca.emplace_back(podX, wnetrze.top(), kSzer, kWys);
+    for (const QRect& z : miejsca)
+        if (wolne(z)) return z;
+    return QRect(wnetrze.right() - kSzer + 1, wnetrze.bottom() - kWys + 1, kSzer, kWys);
+}
+
+}  // namespace
+
 void Tffvreluniwer::CellEdi1GrafOczko(TCellEdi*, int x, int y, int x0, int y0) {
     if (y != -1 || x == -1 || KolumnaId(x) != KolumnaSortu) return;
     QPainter* p = CellEdi1->Canvas();
     if (!p) return;
-    const int cx = x0 + CellEdi1->GetSzerIo(x) / 2;
-    const int b = y0 + CellEdi1->WysInfo() - 8;
+    // The heading as the grid has just drawn it.
+    Celledi::TTekstOczka naglowek(CellEdi1->InfoKolor(), CellEdi1->DefaultJust(), CellEdi1->DefaultJustVert());
+    if (CellEdi1->OnTopInfo) CellEdi1->OnTopInfo(CellEdi1, x, naglowek);
+    const QRect komorka(x0, y0, CellEdi1->GetSzerIo(x), CellEdi1->WysInfo());
+    const QRect z = MiejsceZnakuSortu(
+        komorka, Celledi::TCellEdi::LinieTekstu(naglowek.Podoczko, Celledi::QCzcionka(CellEdi1->FontInfo()), komorka));
+    const int cx = z.left() + z.width() / 2;
     QPolygon trojkat;
-    if (!Malejaco) trojkat << QPoint(cx - 7, b - 4) << QPoint(cx + 7, b - 4) << QPoint(cx, b + 3);
-    else trojkat << QPoint(cx - 7, b + 3) << QPoint(cx + 7, b + 3) << QPoint(cx, b - 4);
+    if (!Malejaco) trojkat << z.topLeft() << z.topRight() << QPoint(cx, z.bottom());
+    else trojkat << z.bottomLeft() << z.bottomRight() << QPoint(cx, z.top());
     const QColor kolor = Zablokowana ? QColor(255, 0, 0) : QColor(0, 0, 0);
     p->save();
     p->setPen(kolor);

@@ -223,6 +223,15 @@ bool KlawiszSkanera(QWidget* okno, const plat::TKlawisz& klawisz);
 // named nazwa.
 QToolButton* PrzyciskPaska(QWidget* rodzic, QStyle::StandardPixmap ikona, const char* podpowiedz, const char* nazwa);
 
+// The sort mark of the sorted column's heading cell: its size, and its gap
+// from the heading's text, which it never covers while the cell has room.
+inline constexpr int kSzerZnakuSortu = 15;
+inline constexpr int kWysZnakuSortu = 8;
+inline constexpr int kOdstepZnakuSortu = 3;
+// The width a centred heading needs besides its text, so that the mark
+// fits on either side of it inside the cell's margins.
+inline constexpr int kMiejsceZnakuSortu = 2 * (kSzerZnakuSortu + kOdstepZnakuSortu + 3);
+
 // Cell fillers of the list windows: "....." for a cell outside the data,
 // "???" on white for a reference that names no record, a real number.
 void OczkoPuste(Celledi::TTekstOczka& oczko, int i);

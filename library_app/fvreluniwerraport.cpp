@@ -26,13 +26,26 @@ public:
     using TPanelBazowy::TPanelBazowy;
 
     // Wide enough for its controls, placed from the left, and for its
-    // caption beside them.
+    // caption beside them on the side it is aligned to. The room comes from
+    // the caption's size and the panel's fixed margins, so that it does not
+    // change with the panel's width.
     QSize minimumSizeHint() const override {
         int kontrolki = 0;
         for (const QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             if (!w->isHidden()) kontrolki = std::max(kontrolki, w->geometry().right() + 1);
-        const QRect napis = ObszarNapisu();
-        const int szerokosc = napis.isEmpty() ? kontrolki : kontrolki + 8 + napis.width() + width() - 1 - napis.right();
+        int szerokosc = kontrolki;
+        if (const int napis = RozmiarNapisu().width(); napis > 0) {
+            const QMargins m = MarginesyNapisu();
+            const int odKontrolek = kontrolki + 8;  // where the caption may start
+            switch (Alignment()) {
+                case TAlignment::RightJustify: szerokosc = odKontrolek + napis + m.right(); break;
+                // Centred across the inside, with as much room on its right as on its left.
+                case TAlignment::Center:
+                    szerokosc = m.left() + 2 * std::max(0, odKontrolek - m.left()) + napis + m.right();
+                    break;
+                case TAlignment::LeftJustify: szerokosc = std::max(kontrolki, m.left() + napis + m.right()); break;
+            }
+        }
         return QSize(szerokosc, TPanelBazowy::minimumSizeHint().height());
     }
 
@@ -99,6 +112,8 @@ Tffvreluniwerraport::Tffvreluniwerraport(QWidget* owner) : QWidget(owner, Qt::Wi
     // The row titles stand in the header column.
     CellEdi1->SetSzerInfo(350);
     CellEdi1->SetDefaultWysIo(16);
+    // The window never hides the row titles or the values.
+    CellEdi1->SetKolumnyWMinimum(true);
 
     CellEdi1->OnTopInfo = [](TCellEdi*, int, TTekstOczka& Ato) { Ato.UstawTekst(0, " "); };
     CellEdi1->OnOczko = [this](TCellEdi* Sender, int x, int y, TTekstOczka& Ato) { CellEdi1Oczko(Sender, x, y, Ato); };

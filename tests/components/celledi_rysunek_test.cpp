@@ -112,6 +112,31 @@ TEST_F(Rysunek, AmpersandUnderlinesTheNextCharacter) {
     EXPECT_GT(tylkoB, 3);
 }
 
+// A text wider than its cell shows its beginning, as a left-aligned one
+// does, whatever its alignment; one that fits keeps its alignment. Plain
+// texts and those of the general text layout (a line break, an "&") alike.
+TEST_F(Rysunek, ATextWiderThanItsCellShowsItsBeginning) {
+    grid->SetEkstraKolorZmiana(0);
+    grid->SetSzerIo(0, 60);
+    auto rysuj = [&](const char* tekst, int just) {
+        grid->OnOczko = [tekst, just](TCellEdi*, int x, int y, TTekstOczka& o) {
+            if (x == 0 && y == 0) {
+                o.UstawTekst(0, tekst);
+                o.Podoczko.Just = just;
+            }
+        };
+        grid->OdswiezAll();
+        return Obraz(grid).copy(grid->CellRect(1, 1));
+    };
+    for (const char* tekst : {"Liczba wystąpień", "Liczba\nwystąpień w kartach", "Liczba &wystąpień"}) {
+        const QImage lewo = rysuj(tekst, 0);
+        EXPECT_EQ(rysuj(tekst, 1), lewo) << tekst << " centred";
+        EXPECT_EQ(rysuj(tekst, 2), lewo) << tekst << " right-aligned";
+    }
+    EXPECT_NE(rysuj("Ala", 1), rysuj("Ala", 0));
+    EXPECT_NE(rysuj("Ala", 2), rysuj("Ala", 1));
+}
+
 TEST_F(Rysunek, HeadersUnderTheMouseAreHighlighted) {
     grid->SetEkstraKolorZmiana(0);
     Ruch(Srodek(3, 2));

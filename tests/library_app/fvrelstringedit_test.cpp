@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "cp1250.h"
+#include "czcionki.h"
 #include "dane.h"
 #include "dialogi.h"
 #include "files.h"
@@ -133,6 +134,23 @@ TEST_F(Edytor, ShowsEachEntryWithItsUseCountSortedByText) {
         EXPECT_EQ(edytor->CellEdi1->Ily(), 1);
         EXPECT_EQ(Komorka(0, 0), ".....");
         edytor->SpeedButton5->click();
+    });
+}
+
+// The editor opens with both headings whole and in view, each column wide
+// enough for its heading and the sort mark beside it, whatever the font.
+TEST_F(Edytor, OpensWithBothHeadingsWholeInView) {
+    Edytuj(SlAutorzy, [&] {
+        Celledi::TCellEdi* s = edytor->CellEdi1;
+        const QFontMetrics fm(Celledi::QCzcionka(s->FontInfo()));
+        for (int x = 0; x < 2; ++x) {
+            TTekstOczka naglowek;
+            s->OnTopInfo(s, x, naglowek);
+            const QRect komorka = s->CellRect(x + 1, 0);
+            EXPECT_TRUE(s->viewport()->rect().contains(komorka)) << x;
+            EXPECT_GE(komorka.width(), fm.horizontalAdvance(plat::QTekst(naglowek.DajTekst(0))) + 2 * kSzerZnakuSortu)
+                << x;
+        }
     });
 }
 

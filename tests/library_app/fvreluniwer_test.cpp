@@ -377,21 +377,29 @@ TEST_F(Uniwer, SortArrowShowsTheDirectionInBlackOrRedWhenLocked) {
     lista_->Odswiez(TOdswiez::Wszystko);
     lista_->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(lista_));
-    // Two pixels left of the middle of column 0's header: the upper one lies
-    // only in the downward arrow's wide top, the lower one only in the
-    // upward arrow's wide bottom.
-    const int cx = lista_->CellEdi1->SzerInfo() + lista_->CellEdi1->GetSzerIo(0) / 2;
-    const int b = lista_->CellEdi1->WysInfo() - 8;
-    const QPoint tylkoWDol(cx - 4, b - 3), tylkoWGore(cx - 4, b + 2);
-    for (const bool malejaco : {false, true})
-        for (const bool zablokowana : {false, true}) {
-            lista_->Malejaco = malejaco;
-            lista_->Zablokowana = zablokowana;
-            const QImage obraz = lista_->CellEdi1->viewport()->grab().toImage();
-            const QColor strzalka = zablokowana ? QColor(255, 0, 0) : QColor(0, 0, 0);
-            EXPECT_EQ(obraz.pixelColor(malejaco ? tylkoWGore : tylkoWDol), strzalka) << malejaco << zablokowana;
-            EXPECT_NE(obraz.pixelColor(malejaco ? tylkoWDol : tylkoWGore), strzalka) << malejaco << zablokowana;
-        }
+    // Column 0's heading in either order: the pixels that differ are the
+    // mark's. Near its left end the downward arrow fills only its top row,
+    // the upward one only its bottom row.
+    auto naglowek = [&](bool malejaco, bool zablokowana) {
+        lista_->Malejaco = malejaco;
+        lista_->Zablokowana = zablokowana;
+        return lista_->CellEdi1->viewport()->grab().toImage().copy(lista_->CellEdi1->CellRect(1, 0));
+    };
+    for (const bool zablokowana : {false, true}) {
+        const QImage wDol = naglowek(false, zablokowana);
+        const QImage wGore = naglowek(true, zablokowana);
+        QRect znak;
+        for (int y = 0; y < wDol.height(); ++y)
+            for (int x = 0; x < wDol.width(); ++x)
+                if (wDol.pixel(x, y) != wGore.pixel(x, y)) znak |= QRect(x, y, 1, 1);
+        ASSERT_FALSE(znak.isEmpty()) << zablokowana;
+        const QPoint gora(znak.left() + 1, znak.top()), dol(znak.left() + 1, znak.bottom());
+        const QColor strzalka = zablokowana ? QColor(255, 0, 0) : QColor(0, 0, 0);
+        EXPECT_EQ(wDol.pixelColor(gora), strzalka) << zablokowana;
+        EXPECT_NE(wDol.pixelColor(dol), strzalka) << zablokowana;
+        EXPECT_EQ(wGore.pixelColor(dol), strzalka) << zablokowana;
+        EXPECT_NE(wGore.pixelColor(gora), strzalka) << zablokowana;
+    }
 }
 
 TEST_F(Uniwer, WindowStateGoesThroughTheStoreKeepingAnUnchangedLayoutsLetter) {

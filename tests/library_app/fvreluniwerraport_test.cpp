@@ -1,5 +1,6 @@
 #include "fvreluniwerraport.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -51,6 +52,27 @@ protected:
     }
     std::unique_ptr<Raport> raport_;
 };
+
+// The least width holds the panel's buttons and its caption beside them on
+// whichever side the caption stands, and it does not grow with the window.
+TEST_F(Fvreluniwerraport, LeastWidthHoldsTheCaptionBesideTheButtonsAtAnyWidth) {
+    for (TAlignment strona : {TAlignment::LeftJustify, TAlignment::Center, TAlignment::RightJustify}) {
+        raport_->Panel1->SetAlignment(strona);
+        raport_->resize(500, 300);
+        QApplication::processEvents();
+        const int najmniejsza = raport_->Panel1->minimumSizeHint().width();
+        raport_->resize(1400, 300);
+        QApplication::processEvents();
+        EXPECT_EQ(raport_->Panel1->minimumSizeHint().width(), najmniejsza) << static_cast<int>(strona);
+        raport_->resize(1, 1);
+        QApplication::processEvents();
+        const QRect napis = raport_->Panel1->ObszarNapisu();
+        EXPECT_TRUE(raport_->Panel1->contentsRect().contains(napis)) << static_cast<int>(strona);
+        if (strona != TAlignment::LeftJustify) {
+            EXPECT_GE(napis.left(), raport_->SpeedButton2->geometry().right() + 1) << static_cast<int>(strona);
+        }
+    }
+}
 
 TEST_F(Fvreluniwerraport, GridAndPanelAsDesigned) {
     TCellEdi* g = raport_->CellEdi1;

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include "cale_napisy.h"
 #include "dane.h"
 #include "folder_testowy.h"
 #include "krzaki.h"
@@ -236,6 +237,21 @@ TEST_F(Odzyskiwacz, EveryChoiceListsAgain) {
     okno_->hide();
     okno_->show();
     EXPECT_EQ(Kopie(), QStringList({"ma1.drv,   3,   2025-03-07, 14:05"}));
+}
+
+// Every fixed text of the tool's window is shown whole (see cale_napisy.h),
+// at its opening size and its smallest, with each program chosen; the tool
+// has no other window.
+TEST_F(Odzyskiwacz, EveryTextOfTheWindowIsWhole) {
+    Plik("ma0.skv");
+    Pokaz();
+    cale::TObchod obchod;
+    for (Program p : {Tobrak, Skarvik, Mostrel, Durvin}) {
+        Wybierz(p);
+        obchod.Sprawdz(&*okno_, okno_->RadioGroup1->Items()[p]);
+    }
+    obchod.OczekujKlas(cale::TObchod::OknaProgramu());
+    obchod.Zglos();
 }
 
 }  // namespace
