@@ -424,9 +424,6 @@ private:
     // over a cell.
     void Podswietlenie(bool wlaczone);
     void KoniecPrzeciagania();
-    // The width a default column needs for the text of one of its cells:
-    // the text, the pixel the painting keeps free on either side, and air.
-    int PotrzebnaSzerokosc(const TTekstOczka& oczko, const uklad::TOpisCzcionki& czcionka) const;
 
     // Base grid.
     std::vector<int> szer_;

@@ -20,6 +20,17 @@ bool TaSamaCzcionka(const uklad::TOpisCzcionki& a, const uklad::TOpisCzcionki& b
     return a.Nazwa == b.Nazwa && a.Rozmiar == b.Rozmiar && a.Pogrubiona == b.Pogrubiona && a.Kursywa == b.Kursywa;
 }
 
+// The width a default column needs for the text of one of its cells: the
+// text, the pixel the painting keeps free on either side, and air.
+int PotrzebnaSzerokosc(const TTekstOczka& oczko, const QFontMetricsF& miary) {
+    const TPodoczko& p = oczko.Podoczko;
+    if (p.tekst.empty()) return 0;
+    // The flags of the painting that change a text's extent.
+    const int flagi = Qt::TextShowMnemonic | (p.JustVert == 1 || p.JustVert == 2 ? Qt::TextSingleLine : 0);
+    const qreal tekst = miary.size(flagi, TCellEdi::TekstDoRysowania(p.tekst)).width();
+    return static_cast<int>(std::ceil(tekst)) + 2 * (1 + Odstep);
+}
+
 }  // namespace
 
 void TCellEdi::SetSzerIoDomyslna(int i, int s) {
@@ -34,16 +45,6 @@ void TCellEdi::SetSzerIoDomyslna(int i, int s) {
 void TCellEdi::SetDopasowanie(bool d) {
     dopasowanie_ = d;
     if (d) DopasujSzerokosci();
-}
-
-int TCellEdi::PotrzebnaSzerokosc(const TTekstOczka& oczko, const uklad::TOpisCzcionki& czcionka) const {
-    const TPodoczko& p = oczko.Podoczko;
-    if (p.tekst.empty()) return 0;
-    // The flags of the painting that change a text's extent.
-    const int flagi = Qt::TextShowMnemonic | (p.JustVert == 1 || p.JustVert == 2 ? Qt::TextSingleLine : 0);
-    const QFontMetricsF miary(QCzcionka(czcionka), viewport());
-    const qreal tekst = miary.size(flagi, TekstDoRysowania(p.tekst)).width();
-    return static_cast<int>(std::ceil(tekst)) + 2 * (1 + Odstep);
 }
 
 // Every default data column wants its design width or the width its widest
@@ -72,6 +73,8 @@ void TCellEdi::DopasujSzerokosci() {
             y += wys_[static_cast<size_t>(r)] + LiniaY();
         }
     }
+    const QFontMetricsF naglowki(QCzcionka(fontInfo_), viewport()), komorki(QCzcionka(font_), viewport()),
+        kursor(QCzcionka(fontKursor_), viewport());
     const bool kursorInny = !TaSamaCzcionka(fontKursor_, font_);
 
     long long zajete = 0;
@@ -95,13 +98,13 @@ void TCellEdi::DopasujSzerokosci() {
             naglowek.Podoczko.tekst = NaglowekKolumny(c - 1);
             naglowek.Podoczko.JustVert = 1;
         }
-        int potrzeba = PotrzebnaSzerokosc(naglowek, fontInfo_);
+        int potrzeba = PotrzebnaSzerokosc(naglowek, naglowki);
         if (OnOczko)
             for (int r : wiersze) {
                 TTekstOczka oczko(oczkoKolor_, defaultJust_, defaultJustVert_);
                 OnOczko(this, c - 1, r - 1, oczko);
-                potrzeba = std::max(potrzeba, PotrzebnaSzerokosc(oczko, font_));
-                if (kursorInny) potrzeba = std::max(potrzeba, PotrzebnaSzerokosc(oczko, fontKursor_));
+                potrzeba = std::max(potrzeba, PotrzebnaSzerokosc(oczko, komorki));
+                if (kursorInny) potrzeba = std::max(potrzeba, PotrzebnaSzerokosc(oczko, kursor));
             }
         braki.push_back({c, std::max(0, potrzeba - projekt_[static_cast<size_t>(c)])});
     }
