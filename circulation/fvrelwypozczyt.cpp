@@ -109,6 +109,9 @@ Tffvrelwypozczyt::Tffvrelwypozczyt(QWidget* rodzic) : Tffvreluniwer(rodzic) {
     CellEdi1->OnClipboardToOczko = [this](TCellEdi* s, int x, int y, std::string& t, Celledi::TSchowekStrumien* st) {
         CellEdi1ClipboardToOczko(s, x, y, t, st);
     };
+    // Dates, titles and authors wider than the default width: the widths
+    // nobody chose fit them.
+    CellEdi1->SetDopasowanie(true);
     PowiazStan(5);
 }
 

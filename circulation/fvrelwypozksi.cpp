@@ -26,6 +26,9 @@ Tffvrelwypozksi::Tffvrelwypozksi(QWidget* rodzic) : Tffvreluniwer(rodzic) {
     SpeedButton4->setObjectName(QStringLiteral("Drukuj"));
     SpeedButton5->setObjectName(QStringLiteral("Zamknij"));
     CellEdi1->OnTopInfo = [this](TCellEdi* s, int poz, TTekstOczka& o) { CellEdi1TopInfo(s, poz, o); };
+    // Dates, names and classes wider than the default width: the widths
+    // nobody chose fit them.
+    CellEdi1->SetDopasowanie(true);
     PowiazStan(6);
 }
 

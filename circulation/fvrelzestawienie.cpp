@@ -80,7 +80,9 @@ Tffvrelzestawienie::Tffvrelzestawienie(QWidget* rodzic) : Tffvreluniwer(rodzic) 
     };
     CellEdi1->SetIlx(4);
     const int szerokosci[4] = {200, 100, 100, 100};
-    for (int i = 0; i < 4; ++i) CellEdi1->SetSzerIo(i, szerokosci[i]);
+    for (int i = 0; i < 4; ++i) CellEdi1->SetSzerIoDomyslna(i, szerokosci[i]);
+    // Each kind has its own headings and texts: the widths nobody chose fit them.
+    CellEdi1->SetDopasowanie(true);
     PowiazStan(kStanOkna);
 }
 

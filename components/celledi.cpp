@@ -127,6 +127,8 @@ TCellEdi::TCellEdi(QWidget* Owner)
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     setFrameShape(QFrame::StyledPanel);
     szer_.assign(6, BazowaSzerokosc);
+    projekt_ = szer_;
+    wybrana_.assign(szer_.size(), 0);
     wys_.assign(6, BazowaWysokosc);
     font_ = DomyslnaCzcionka();
     fontInfo_ = font_;
@@ -153,6 +155,7 @@ int TCellEdi::RowHeights(int r) const { return r >= 0 && r < RowCount() ? wys_[s
 void TCellEdi::SetColWidths(int c, int szer) {
     if (c < 0 || c >= ColCount()) return;
     szer_[static_cast<size_t>(c)] = Ogranicz(szer, 0, NajwiekszyRozmiar);
+    wybrana_[static_cast<size_t>(c)] = 1;
     UstawPaski();
     viewport()->update();
 }
@@ -295,6 +298,7 @@ void TCellEdi::scrollContentsBy(int, int) {
 void TCellEdi::resizeEvent(QResizeEvent* e) {
     QAbstractScrollArea::resizeEvent(e);
     UstawPaski();
+    if (dopasowanie_) DopasujSzerokosci();
 }
 
 void TCellEdi::SetLeftCol(int c) {
@@ -338,6 +342,8 @@ void TCellEdi::SetColCount(int n) {
     n = Ogranicz(n, 2, NajwiecejLinii);
     if (fixedCols_ >= n) fixedCols_ = n - 1;
     szer_.resize(static_cast<size_t>(n), BazowaSzerokosc);
+    projekt_.resize(szer_.size(), BazowaSzerokosc);
+    wybrana_.resize(szer_.size(), 0);
     PoprawZaznaczenie();
 }
 
@@ -446,19 +452,22 @@ void TCellEdi::UstawKursor(int x, int y) {
 }
 
 // Sets the number of data columns (rows): new ones take the size of the
-// last one there was.
+// last one there was (of a column, its design width when it has a default
+// one), as a default size.
 void TCellEdi::UstawIlosc(bool kolumny, int v) {
     std::vector<int>& rozmiary = kolumny ? szer_ : wys_;
     int& stale = kolumny ? fixedCols_ : fixedRows_;
     v = Ogranicz(v, 1, kolumny ? NajwiecejKolumn : NajwiecejWierszy);
     if (v < stale) stale = v;
-    const int ostatni = rozmiary.back();
+    const int ostatni = kolumny && !wybrana_.back() ? projekt_.back() : rozmiary.back();
     const size_t bylo = rozmiary.size();
     if (kolumny)
         SetColCount(v + 1);
     else
         SetRowCount(v + 1);
     for (size_t i = bylo; i < rozmiary.size(); ++i) rozmiary[i] = ostatni;
+    if (kolumny)
+        for (size_t i = bylo; i < projekt_.size(); ++i) projekt_[i] = ostatni;
     UstawPaski();
 }
 
@@ -466,8 +475,10 @@ void TCellEdi::SetIlx(int v) { UstawIlosc(true, v); }
 void TCellEdi::SetIly(int v) { UstawIlosc(false, v); }
 
 void TCellEdi::zainicjuj_grid_szer(bool odPierwszej) {
-    for (size_t i = static_cast<size_t>(odPierwszej ? 1 : fixedCols_); i < szer_.size(); ++i)
-        szer_[i] = Ogranicz(defaultSzerIo_, 0, NajwiekszyRozmiar);
+    for (size_t i = static_cast<size_t>(odPierwszej ? 1 : fixedCols_); i < szer_.size(); ++i) {
+        szer_[i] = projekt_[i] = Ogranicz(defaultSzerIo_, 0, NajwiekszyRozmiar);
+        wybrana_[i] = 0;
+    }
     UstawPaski();
     viewport()->update();
 }

@@ -229,6 +229,24 @@ public:
     void SetDefaultWysIo(int w);
     // The heading row at least as high as a line of the heading font.
     void WysInfoNaLinie();
+    // Chosen and default widths. A column's width is chosen once the user
+    // dragged its edge, once it was set through SetColWidths or SetSzerIo
+    // (the layout dialog), and when a layout (UstawUklad: a data file, a
+    // configuration file) gave it a width other than its design width. Any
+    // other column keeps its design width, a default one: the default
+    // size, the base size of a new column, or a width the program gave
+    // with SetSzerIoDomyslna. A grid that fits its widths (SetDopasowanie)
+    // widens the default columns on the screen to their headings and the
+    // texts of the rows shown, as far as the visible width has room;
+    // chosen widths stay as they are. A layout (DajUklad) holds the design
+    // width of a default column, so a fitted width never reaches a file and
+    // a default width is still one after a save and a read.
+    void SetSzerIoDomyslna(int i, int s);
+    // Turning it on fits at once; from then on the grid fits whenever its
+    // visible area changes size, and when its owner calls
+    // DopasujSzerokosci after a change of what the cells show.
+    void SetDopasowanie(bool d);
+    void DopasujSzerokosci();
     bool TurboMyszRuch() const { return turboMyszRuch_; }
     void SetTurboMyszRuch(bool t);
     bool SchowekExcelStyl() const { return schowekExcelStyl_; }
@@ -423,6 +441,9 @@ private:
 
     // Base grid.
     std::vector<int> szer_;
+    // Per column: its design width, and whether its width is chosen.
+    std::vector<int> projekt_;
+    std::vector<char> wybrana_;
     std::vector<int> wys_;
     int fixedCols_ = 1;
     int fixedRows_ = 1;
@@ -496,6 +517,8 @@ private:
     bool schowekFile_ = false;
     std::string schowek_;
     bool turboMyszRuch_ = true;
+    bool dopasowanie_ = false;
+    bool dopasowuje_ = false;  // a fitting runs (its own resizes do not start another)
 };
 
 }  // namespace Celledi

@@ -201,7 +201,9 @@ uklad::TUkladSiatki TCellEdi::DajUklad() const {
     u.TurboMyszRuch = turboMyszRuch_;
     u.FixedCols = fixedCols_;
     u.FixedRows = fixedRows_;
-    u.ColWidths.assign(szer_.begin(), szer_.end());
+    // A default column gives its design width, however wide it is fitted.
+    u.ColWidths.resize(szer_.size());
+    for (size_t i = 0; i < szer_.size(); ++i) u.ColWidths[i] = wybrana_[i] ? szer_[i] : projekt_[i];
     u.RowHeights.assign(wys_.begin(), wys_.end());
     return u;
 }
@@ -222,10 +224,17 @@ void TCellEdi::UstawUklad(const uklad::TUkladSiatki& u) {
     turboMyszRuchKolor_ = u.TurboMyszRuchKolor;
     turboMyszDragKolor_ = u.TurboMyszDragKolor;
     turboMyszRuch_ = u.TurboMyszRuch;
-    // The counts first, so that the fixed counts read last always fit.
+    // The counts first, so that the fixed counts read last always fit. A
+    // width is chosen unless it is the column's design width (a column
+    // the grid had not, that of the last one).
+    const size_t bylo = projekt_.size();
+    const int ostatniProjekt = projekt_.back();
     SetColCount(static_cast<int>(u.ColWidths.size()));
-    for (size_t i = 0; i < u.ColWidths.size() && i < szer_.size(); ++i)
+    for (size_t i = 0; i < u.ColWidths.size() && i < szer_.size(); ++i) {
         szer_[i] = std::clamp(u.ColWidths[i], 0, NajwiekszyRozmiar);
+        if (i >= bylo) projekt_[i] = ostatniProjekt;
+        wybrana_[i] = szer_[i] != projekt_[i];
+    }
     SetRowCount(static_cast<int>(u.RowHeights.size()));
     for (size_t i = 0; i < u.RowHeights.size() && i < wys_.size(); ++i)
         wys_[i] = std::clamp(u.RowHeights[i], 0, NajwiekszyRozmiar);

@@ -202,7 +202,12 @@ void Tffvreluniwer::Odswiez(TOdswiez co) {
     if (Zawiera(co, TOdswiez::Sortuj)) Sortuj();
     if (rozmiar) UstawRozmiar();
     PoOdswiezeniu();
-    if (rozmiar) CellEdi1->OdswiezAll();
+    if (rozmiar) {
+        // Rows, their order or their texts changed: the widths that nobody
+        // chose follow them (a grid that fits them).
+        CellEdi1->DopasujSzerokosci();
+        CellEdi1->OdswiezAll();
+    }
 }
 
 bool Tffvreluniwer::event(QEvent* e) {

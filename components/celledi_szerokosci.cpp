@@ -1,0 +1,130 @@
+// The grid's default column widths fitted to what the columns show.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include <QFontMetricsF>
+
+#include "celledi.h"
+#include "czcionki.h"
+
+namespace Celledi {
+
+namespace {
+
+// Pixels left free on either side of a fitted text, besides the pixel
+// that the painting keeps.
+constexpr int Odstep = 2;
+
+bool TaSamaCzcionka(const uklad::TOpisCzcionki& a, const uklad::TOpisCzcionki& b) {
+    return a.Nazwa == b.Nazwa && a.Rozmiar == b.Rozmiar && a.Pogrubiona == b.Pogrubiona && a.Kursywa == b.Kursywa;
+}
+
+// The width a default column needs for the text of one of its cells: the
+// text, the pixel the painting keeps free on either side, and air.
+int PotrzebnaSzerokosc(const TTekstOczka& oczko, const QFontMetricsF& miary) {
+    const TPodoczko& p = oczko.Podoczko;
+    if (p.tekst.empty()) return 0;
+    // The flags of the painting that change a text's extent.
+    const int flagi = Qt::TextShowMnemonic | (p.JustVert == 1 || p.JustVert == 2 ? Qt::TextSingleLine : 0);
+    const qreal tekst = miary.size(flagi, TCellEdi::TekstDoRysowania(p.tekst)).width();
+    return static_cast<int>(std::ceil(tekst)) + 2 * (1 + Odstep);
+}
+
+}  // namespace
+
+void TCellEdi::SetSzerIoDomyslna(int i, int s) {
+    if (i < -1 || i >= Ilx()) return;
+    const auto c = static_cast<size_t>(i) + 1;
+    szer_[c] = projekt_[c] = std::clamp(s, 0, NajwiekszyRozmiar);
+    wybrana_[c] = 0;
+    UstawPaski();
+    viewport()->update();
+}
+
+void TCellEdi::SetDopasowanie(bool d) {
+    dopasowanie_ = d;
+    if (d) DopasujSzerokosci();
+}
+
+// Every default data column wants its design width or the width its widest
+// text needs, whichever is more. The room is the visible width less every
+// column at its chosen or design width; when it does not hold every want,
+// it goes to the smallest wants first, in equal shares, so that as many
+// columns as possible show their texts whole. A column never gets less
+// than its design width, so a grid without room looks as designed.
+void TCellEdi::DopasujSzerokosci() {
+    if (!dopasowanie_ || dopasowuje_) return;
+    dopasowuje_ = true;
+    const int lx = LiniaX();
+    const int n = ColCount();
+    // The data rows shown: the fixed ones under the heading, then those
+    // scrolled into view.
+    std::vector<int> wiersze;
+    {
+        const int wysokosc = viewport()->height();
+        int y = 0;
+        for (int r = 0; r < fixedRows_ && y < wysokosc; ++r) {
+            if (r > 0) wiersze.push_back(r);
+            y += wys_[static_cast<size_t>(r)] + LiniaY();
+        }
+        for (int r = topRow_; r < RowCount() && y < wysokosc; ++r) {
+            wiersze.push_back(r);
+            y += wys_[static_cast<size_t>(r)] + LiniaY();
+        }
+    }
+    const QFontMetricsF naglowki(QCzcionka(fontInfo_), viewport()), komorki(QCzcionka(font_), viewport()),
+        kursor(QCzcionka(fontKursor_), viewport());
+    const bool kursorInny = !TaSamaCzcionka(fontKursor_, font_);
+
+    long long zajete = 0;
+    for (int c = 0; c < n; ++c) {
+        const auto k = static_cast<size_t>(c);
+        zajete += (wybrana_[k] ? szer_[k] : projekt_[k]) + lx;
+    }
+    long long wolne = std::max<long long>(0, viewport()->width() - zajete);
+
+    struct TBrak {
+        int c;
+        int ile;
+    };
+    std::vector<TBrak> braki;
+    for (int c = 1; c < n; ++c) {
+        if (wybrana_[static_cast<size_t>(c)]) continue;
+        TTekstOczka naglowek(infoKolor_, defaultJust_, defaultJustVert_);
+        if (OnTopInfo) {
+            OnTopInfo(this, c - 1, naglowek);
+        } else {
+            naglowek.Podoczko.tekst = NaglowekKolumny(c - 1);
+            naglowek.Podoczko.JustVert = 1;
+        }
+        int potrzeba = PotrzebnaSzerokosc(naglowek, naglowki);
+        if (OnOczko)
+            for (int r : wiersze) {
+                TTekstOczka oczko(oczkoKolor_, defaultJust_, defaultJustVert_);
+                OnOczko(this, c - 1, r - 1, oczko);
+                potrzeba = std::max(potrzeba, PotrzebnaSzerokosc(oczko, komorki));
+                if (kursorInny) potrzeba = std::max(potrzeba, PotrzebnaSzerokosc(oczko, kursor));
+            }
+        braki.push_back({c, std::max(0, potrzeba - projekt_[static_cast<size_t>(c)])});
+    }
+    std::stable_sort(braki.begin(), braki.end(), [](const TBrak& a, const TBrak& b) { return a.ile < b.ile; });
+
+    bool zmiana = false;
+    for (size_t i = 0; i < braki.size(); ++i) {
+        const long long udzial = wolne / static_cast<long long>(braki.size() - i);
+        const int dostaje = static_cast<int>(std::min<long long>(braki[i].ile, udzial));
+        wolne -= dostaje;
+        const auto k = static_cast<size_t>(braki[i].c);
+        const int szer = std::min(projekt_[k] + dostaje, NajwiekszyRozmiar);
+        zmiana = zmiana || szer != szer_[k];
+        szer_[k] = szer;
+    }
+    if (zmiana) {
+        UstawPaski();
+        viewport()->update();
+    }
+    dopasowuje_ = false;
+}
+
+}  // namespace Celledi

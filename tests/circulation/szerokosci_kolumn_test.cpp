@@ -1,0 +1,367 @@
+// Column widths of the summaries, the loan card and the holding's history
+// as a librarian meets them: opened through the menu with long school
+// names, publishers, titles and dates, every heading and every text in view
+// is whole, as far as the window has room, with no border dragged. A width
+// the librarian dragged stays through a rebuild of the rows, a reopening,
+// a save and a read; a layout stored in a data file shows as stored, and a
+// stored design width still fits the texts and goes back to the file as it
+// was read. The suite runs at the default font resolution and again at 120
+// dots per inch.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <QApplication>
+#include <QDateEdit>
+#include <QFileDialog>
+#include <QFontMetrics>
+#include <QMouseEvent>
+
+#include "celledi.h"
+#include "cp1250.h"
+#include "czcionki.h"
+#include "dane.h"
+#include "fvrelczytelnik.h"
+#include "fvrelksiazka.h"
+#include "fvrellosa.h"
+#include "fvrelwypozczyt.h"
+#include "fvrelwypozksi.h"
+#include "fvrelzestawienie.h"
+#include "lada.h"
+#include "plik_danych.h"
+#include "polecenia.h"
+#include "slowniki.h"
+#include "stany_okien.h"
+
+namespace {
+
+using Celledi::TCellEdi;
+using Celledi::TTekstOczka;
+
+// The blocks of the window states of the three windows.
+constexpr int kKarta = 5;
+constexpr int kHistoria = 6;
+constexpr int kZestawienie = 16;
+
+std::string C(const char* utf8) { return plat::Utf8DoCp1250(utf8); }
+
+// The width of a text as the grid draws it in one of its fonts: its widest
+// line, the pixel kept free on either side included.
+int Szerokosc(const TCellEdi* s, const uklad::TOpisCzcionki& czcionka, const std::string& tekst) {
+    const QFontMetrics miary(Celledi::QCzcionka(czcionka), s->viewport());
+    int w = 0;
+    for (const QString& linia : TCellEdi::TekstDoRysowania(tekst).split(QLatin1Char('\n')))
+        w = std::max(w, miary.horizontalAdvance(QString(linia).remove(QLatin1Char('&'))));
+    return w + 2;
+}
+
+// What is cut in the grid: each heading, and each text of the rows in view,
+// wider than its column, as "column: text". The grid's columns must stay
+// within its visible width; a text may be cut only when they fill it (the
+// window has no more room).
+std::vector<std::string> Uciete(const TCellEdi* s) {
+    std::vector<std::string> uciete;
+    const int linia = s->GridLineWidth();
+    int prawa = s->SzerInfo() + linia;
+    for (int x = 0; x < s->Ilx(); ++x) prawa += s->GetSzerIo(x) + linia;
+    const int widoczna = s->viewport()->width();
+    EXPECT_LE(prawa, widoczna) << "the columns reach past the window";
+    for (int x = 0; x < s->Ilx(); ++x) {
+        const int szer = s->GetSzerIo(x);
+        auto sprawdz = [&](const uklad::TOpisCzcionki& czcionka, const std::string& tekst) {
+            if (Szerokosc(s, czcionka, tekst) > szer)
+                uciete.push_back(std::to_string(x) + ": " + plat::Cp1250DoUtf8(tekst));
+        };
+        TTekstOczka naglowek;
+        s->OnTopInfo(const_cast<TCellEdi*>(s), x, naglowek);
+        sprawdz(s->FontInfo(), naglowek.DajTekst(0));
+        for (int y = 0; y < s->Ily() && !s->CellRect(x + 1, y + 1).isNull(); ++y) {
+            TTekstOczka oczko;
+            s->OnOczko(const_cast<TCellEdi*>(s), x, y, oczko);
+            sprawdz(s->Font(), oczko.DajTekst(0));
+            sprawdz(s->FontKursor(), oczko.DajTekst(0));
+        }
+    }
+    // Shares of the room are whole pixels: less than one a column is left.
+    if (!uciete.empty() && widoczna - prawa < s->Ilx()) uciete.clear();
+    return uciete;
+}
+
+std::string Lista(const std::vector<std::string>& teksty) {
+    std::string t;
+    for (const std::string& s : teksty) t += "\n  " + s;
+    return t;
+}
+
+// A mouse drag of the right edge of data column x's heading by dx pixels.
+void PrzeciagnijKrawedz(TCellEdi* s, int x, int dx) {
+    const QRect naglowek = s->CellRect(x + 1, 0);
+    ASSERT_FALSE(naglowek.isNull()) << "column " << x << " not in view";
+    const QPoint krawedz(naglowek.right() + 1, naglowek.center().y());
+    auto mysz = [s](QEvent::Type typ, QPoint p, Qt::MouseButton przycisk, Qt::MouseButtons wcisniete) {
+        QMouseEvent e(typ, p, s->viewport()->mapToGlobal(p), przycisk, wcisniete, Qt::NoModifier);
+        QApplication::sendEvent(s->viewport(), &e);
+    };
+    mysz(QEvent::MouseButtonPress, krawedz, Qt::LeftButton, Qt::LeftButton);
+    mysz(QEvent::MouseMove, krawedz + QPoint(dx, 0), Qt::NoButton, Qt::LeftButton);
+    mysz(QEvent::MouseButtonRelease, krawedz + QPoint(dx, 0), Qt::LeftButton, Qt::NoButton);
+}
+
+std::vector<int> Szerokosci(const TCellEdi* s) {
+    std::vector<int> w;
+    for (int x = 0; x < s->Ilx(); ++x) w.push_back(s->GetSzerIo(x));
+    return w;
+}
+
+// The summaries of the menu: command, kind.
+struct TZestawienieMenu {
+    const char* polecenie;
+    int rodzaj;
+};
+const TZestawienieMenu kZestawienia[] = {
+    {"Wydawnictwa1", 19},
+    {"Rodzajezasobwwbibliotece1", 20},
+    {"Obcieniaosbodpowiedzialnych1", 21},
+    {"Efektywnornychformpozyskiwaniaksiek1", 22},
+    {"Przyczynykasacjiksiek1", 23},
+    {"Czytelnictwowplacwkachzespoyszk1", 24},
+    {"Czytelnictwowoddziaach1", 25},
+    {"rednieczytelnictwowoddziaach1", 25},
+    {"Rodzajeczytelnikw1", 26},
+};
+
+class SzerokosciKolumn : public Lada {
+protected:
+    void SetUp() override {
+        Lada::SetUp();
+        Biblioteka();
+    }
+
+    // Two holdings with a long title, author and publisher, lent to a
+    // reader with a long name and school, and returned on 2023-10-25; every
+    // dictionary of a summary with a long entry besides a short one. The
+    // card shows title, author and the three dates, the history name,
+    // forename and the two dates.
+    void Biblioteka() {
+        Zasoby(2, 2);
+        const char* dlugie[][2] = {
+            {"Wydawnictwo Szkolne i Pedagogiczne w Warszawie", "PWN"},
+            {"Podręczniki i zeszyty ćwiczeń do języków obcych", "Album"},
+            {"Pracownia przyrody, techniki i informatyki szkoły", "Ja"},
+            {"Dar komitetu rodzicielskiego i samorządu uczniów", "Zakup"},
+            {"Zniszczenie przez czytelnika w czasie lekcji", "Zgubiona"},
+            {"Liceum Ogólnokształcące nr 2 im. Marii Konopnickiej", "SP 1"},
+            {"Klasa sportowa 3b z rozszerzoną matematyką i fizyką", "1a"},
+            {"Nauczyciele emerytowani i stażyści oraz pracownicy", "Uczeń"},
+        };
+        TStrItemy* slowniki[] = {Wydawnictwa, Rodzaje, Odpowiedzialni, FormyNabycia,
+                                 PowodyKasacji, Placowki, Oddzialy, TypyCzytelnikow};
+        for (size_t i = 0; i < std::size(slowniki); ++i)
+            for (const char* t : dlugie[i]) slowniki[i]->ZnajdzLubDodaj(C(t));
+        for (TKsiazka& k : *Ksiazki) {
+            k.tyt = C("Pan Tadeusz, czyli ostatni zajazd");
+            k.aut = Autorzy->ZnajdzLubDodaj(C("Adam Mickiewicz"));
+            k.wyd = Wydawnictwa->ZnajdzLubDodaj(C("Wydawnictwo Szkolne i Pedagogiczne w Warszawie"));
+        }
+        for (TCzytelnik& c : *Czytelnicy) {
+            c.nazw = C("Brzęczyszczykiewicz-Wielkopolska");
+            c.imie = C("Grzegorz");
+            c.oddz = Oddzialy->ZnajdzLubDodaj(C("Klasa sportowa 3b z rozszerzoną matematyką i fizyką"));
+            c.plac.Dodaj(Placowki->ZnajdzLubDodaj(C("Liceum Ogólnokształcące nr 2 im. Marii Konopnickiej")));
+        }
+        Wypozycz(0, 0, D(2023, 9, 25), D(2023, 10, 25));
+        Wypozycz(0, 1, D(2023, 9, 26));
+        Wypozycz(1, 0, D(2023, 10, 26), D(2023, 11, 25), D(2023, 11, 20));
+        Kolumny(TAB_WYP_CZYTELNIKA, {KK_TYTUL, KK_AUTOR, KK_DATA_WYP, KK_DATA_ZWROTU, KK_DATA_UPO});
+        Kolumny(TAB_WYP_KSIAZKI, {KC_NAZWISKO, KC_IMIE, KC_DATA_WYP, KC_DATA_ZWROTU});
+        Ogolne->Zmieniony = false;
+    }
+
+    // Summary of the menu command; the check runs inside its modal loop with
+    // the window shown, then the window closes.
+    static void WZestawieniu(const char* polecenie, const std::function<void(Tffvrelzestawienie*)>& akcja) {
+        Tffvrelzestawienie* z = ffvrelzestawienie;
+        EXPECT_TRUE(WModalnym([&] { Wykonaj(ffvrelmain, polecenie); }, [&] {
+            EXPECT_EQ(QApplication::activeModalWidget(), z) << polecenie;
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(z)) << polecenie;
+            akcja(z);
+            z->close();
+        })) << polecenie;
+    }
+    // The window that the command of a list opens for the record on row y
+    // of the list, the list opened from the main menu.
+    template <typename TOkno>
+    static TOkno* ZListy(const char* menu, Tffvreluniwer* lista, int y, const char* polecenie, TOkno* okno) {
+        Wykonaj(ffvrelmain, menu);
+        lista->CellEdi1->SetKury(y);
+        Wykonaj(lista, polecenie);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(okno));
+        return okno;
+    }
+    // The card of reader r and the history of holding b.
+    static Tffvrelwypozczyt* Karta(int r) { return ZListy("Czytelnicy1", ffvrelczytelnik, r, "Karta", ffvrelwypozczyt); }
+    static Tffvrelwypozksi* Historia(int b) { return ZListy("Ksiazki1", ffvrelksiazka, b, "SpeedButton6", ffvrelwypozksi); }
+
+    // A data file of this library whose window states give the summary, the
+    // card and the history the layouts of their design, with the column
+    // widths given (the header column first); each window's own rectangle.
+    void ZrobPlik(const std::string& nazwa, const std::vector<int>& zestawienie, const std::vector<int>& karta,
+                  const std::vector<int>& historia) {
+        ZbierzStanyOkien();
+        const TStanyOkien projekt = *StanyOkien;
+        UsunOknaObiegu();
+        UsunOknaProgramu();
+        UtworzDane(true);
+        Opcje->UstalKolejnoscKolumn();
+        Biblioteka();
+        const struct {
+            int k;
+            const std::vector<int>& szerokosci;
+        } bloki[] = {{kZestawienie, zestawienie}, {kKarta, karta}, {kHistoria, historia}};
+        for (const auto& b : bloki) {
+            TStanOkna& stan = StanyOkien->Okno(b.k);
+            stan.prostokat = TProstokat{40 + b.k, 30 + b.k, 40 + b.k + 640, 30 + b.k + 420};
+            uklad::TUkladSiatki u = projekt.Okno(b.k).siatki[0]->uklad;
+            u.ColWidths = b.szerokosci;
+            stan.siatki[0] = TStanSiatki{u, -1};
+        }
+        ASSERT_TRUE(ZapiszPlikDanych(nazwa, false));
+        UsunDane();
+        UtworzOknaProgramu();
+        UtworzOknaObiegu();
+        Ogolne->Zmieniony = false;
+    }
+    // The layout of the design of block k's grid, as a window never opened
+    // gives it to the store.
+    static std::vector<int> Projekt(int k) {
+        ZbierzStanyOkien();
+        return StanyOkien->Okno(k).siatki[0]->uklad.ColWidths;
+    }
+    // The open command of the main window, the file chosen in its dialog.
+    static void Odczytaj(const std::string& nazwa) {
+        WPetli([&nazwa] {
+            auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!d) {
+                ADD_FAILURE() << "no file dialog";
+                return;
+            }
+            d->selectFile(QString::fromStdString(nazwa));
+            static_cast<QDialog*>(d)->accept();
+        });
+        Bezpiecznik bezpiecznik;
+        ASSERT_TRUE(Wykonaj(ffvrelmain, "Odczytaj1"));
+        ASSERT_EQ(ffvrellosa->SaveDialog1.nazwaPliku, nazwa);
+    }
+    // The column widths of block k as the file holds them.
+    static std::vector<int> WPliku(int k) { return StanyOkien->Okno(k).siatki[0]->uklad.ColWidths; }
+};
+
+// Every summary of the menu opens with its headings and the texts in view
+// whole: long publishers, school names and classes, and "Liczba uczniów".
+TEST_F(SzerokosciKolumn, EverySummaryOpensWithWholeHeadingsAndTexts) {
+    for (const TZestawienieMenu& z : kZestawienia)
+        WZestawieniu(z.polecenie, [&](Tffvrelzestawienie* okno) {
+            EXPECT_EQ(okno->Dane.Rodzaj(), z.rodzaj) << z.polecenie;
+            const std::vector<std::string> uciete = Uciete(okno->CellEdi1);
+            EXPECT_TRUE(uciete.empty()) << z.polecenie << " cuts" << Lista(uciete);
+        });
+}
+
+// The card and the history open with the dates, titles, authors and names
+// whole, and so do they for another reader and another holding.
+TEST_F(SzerokosciKolumn, TheLoanCardAndTheHistoryOpenWithWholeHeadingsAndTexts) {
+    for (int r : {0, 1}) {
+        const std::vector<std::string> uciete = Uciete(Karta(r)->CellEdi1);
+        EXPECT_TRUE(uciete.empty()) << "the card of reader " << r << " cuts" << Lista(uciete);
+    }
+    for (int b : {0, 1}) {
+        const std::vector<std::string> uciete = Uciete(Historia(b)->CellEdi1);
+        EXPECT_TRUE(uciete.empty()) << "the history of holding " << b << " cuts" << Lista(uciete);
+    }
+}
+
+// A width dragged with the mouse stays as dragged while the other columns
+// keep fitting their texts: after the rows are rebuilt (another range of
+// days, another reader), after the window is opened again, and after a save
+// and a read of the file.
+TEST_F(SzerokosciKolumn, AWidthTheLibrarianDraggedStaysAndTheOthersStillFit) {
+    const std::string plik = dom_ + "biblioteka.skv";
+    std::vector<int> historia = Projekt(kHistoria);
+    historia.resize(5);  // the four columns it shows
+    ZrobPlik(plik, Projekt(kZestawienie), Projekt(kKarta), historia);
+    Odczytaj(plik);
+
+    int liczba = 0;  // the dragged width of the summary's column "Liczba uczniów"
+    WZestawieniu("Czytelnictwowplacwkachzespoyszk1", [&](Tffvrelzestawienie* okno) {
+        TCellEdi* s = okno->CellEdi1;
+        liczba = s->GetSzerIo(1) - 40;
+        PrzeciagnijKrawedz(s, 1, -40);
+        EXPECT_EQ(s->GetSzerIo(1), liczba);
+        okno->DateTimePicker1->setDate(QDate(2023, 1, 1));  // the rows again, for another range
+        EXPECT_EQ(s->GetSzerIo(1), liczba);
+        std::vector<std::string> uciete = Uciete(s);
+        std::erase_if(uciete, [](const std::string& t) { return t.starts_with("1: "); });
+        EXPECT_TRUE(uciete.empty()) << "cuts" << Lista(uciete);
+    });
+    WZestawieniu("Czytelnictwowoddziaach1", [&](Tffvrelzestawienie* okno) {
+        EXPECT_EQ(okno->CellEdi1->GetSzerIo(1), liczba);
+        std::vector<std::string> uciete = Uciete(okno->CellEdi1);
+        std::erase_if(uciete, [](const std::string& t) { return t.starts_with("1: "); });
+        EXPECT_TRUE(uciete.empty()) << "cuts" << Lista(uciete);
+    });
+
+    Tffvrelwypozczyt* karta = Karta(0);
+    const int zwrot = karta->CellEdi1->GetSzerIo(3) + 30;  // "Data zwrotu", widened
+    PrzeciagnijKrawedz(karta->CellEdi1, 3, 30);
+    EXPECT_EQ(karta->CellEdi1->GetSzerIo(3), zwrot);
+    karta = Karta(1);
+    EXPECT_EQ(karta->CellEdi1->GetSzerIo(3), zwrot);
+    EXPECT_TRUE(Uciete(karta->CellEdi1).empty()) << Lista(Uciete(karta->CellEdi1));
+    karta->close();
+
+    ASSERT_TRUE(Wykonaj(ffvrelmain, "Zapisz1"));
+    Odczytaj(plik);
+    EXPECT_EQ(WPliku(kZestawienie)[2], liczba);
+    EXPECT_EQ(WPliku(kKarta)[4], zwrot);
+    WZestawieniu("Czytelnictwowplacwkachzespoyszk1",
+                 [&](Tffvrelzestawienie* okno) { EXPECT_EQ(okno->CellEdi1->GetSzerIo(1), liczba); });
+    karta = Karta(0);
+    EXPECT_EQ(karta->CellEdi1->GetSzerIo(3), zwrot);
+    EXPECT_TRUE(Uciete(karta->CellEdi1).empty()) << Lista(Uciete(karta->CellEdi1));
+}
+
+// A file's own widths show as stored, though they cut the texts. Widths
+// that are the design's, as a save writes them for a window never opened,
+// fit the texts, and a save gives them back to the file as they were read.
+TEST_F(SzerokosciKolumn, AStoredLayoutShowsAsStoredAndStoredDesignWidthsFit) {
+    const std::string wlasne = dom_ + "wlasne.skv", projekt = dom_ + "projekt.skv";
+    const std::vector<int> zestawienie{20, 90, 45, 50, 55}, karta{20, 60, 61, 62, 63, 64}, historia{20, 70, 71, 72, 73};
+    // The history's grid is designed with five columns; it shows four.
+    std::vector<int> pz = Projekt(kZestawienie), pk = Projekt(kKarta), ph = Projekt(kHistoria);
+    ph.resize(historia.size());
+    ZrobPlik(wlasne, zestawienie, karta, historia);
+    ZrobPlik(projekt, pz, pk, ph);
+
+    Odczytaj(wlasne);
+    WZestawieniu("Czytelnictwowplacwkachzespoyszk1", [&](Tffvrelzestawienie* okno) {
+        EXPECT_EQ(Szerokosci(okno->CellEdi1), std::vector<int>(zestawienie.begin() + 1, zestawienie.end()));
+    });
+    EXPECT_EQ(Szerokosci(Karta(0)->CellEdi1), std::vector<int>(karta.begin() + 1, karta.end()));
+    EXPECT_EQ(Szerokosci(Historia(0)->CellEdi1), std::vector<int>(historia.begin() + 1, historia.end()));
+    ffvrelwypozczyt->close();
+    ffvrelwypozksi->close();
+
+    Odczytaj(projekt);
+    WZestawieniu("Czytelnictwowplacwkachzespoyszk1", [&](Tffvrelzestawienie* okno) {
+        EXPECT_TRUE(Uciete(okno->CellEdi1).empty()) << Lista(Uciete(okno->CellEdi1));
+    });
+    EXPECT_TRUE(Uciete(Karta(0)->CellEdi1).empty()) << Lista(Uciete(ffvrelwypozczyt->CellEdi1));
+    EXPECT_TRUE(Uciete(Historia(0)->CellEdi1).empty()) << Lista(Uciete(ffvrelwypozksi->CellEdi1));
+    ASSERT_TRUE(Wykonaj(ffvrelmain, "Zapisz1"));
+    Odczytaj(projekt);
+    EXPECT_EQ(WPliku(kZestawienie), pz);
+    EXPECT_EQ(WPliku(kKarta), pk);
+    EXPECT_EQ(WPliku(kHistoria), ph);
+}
+
+}  // namespace
