@@ -246,6 +246,7 @@ public:
     // visible area changes size, and when its owner calls
     // DopasujSzerokosci after a change of what the cells show.
     void SetDopasowanie(bool d);
+    bool Dopasowanie() const { return dopasowanie_; }
     void DopasujSzerokosci();
     bool TurboMyszRuch() const { return turboMyszRuch_; }
     void SetTurboMyszRuch(bool t);

@@ -186,18 +186,9 @@ protected:
     void TearDown() override {
         CaleNapisy::TearDown();
         for (const char* kroj : {"Arial", "Verdana", "Tahoma"}) QFont::removeSubstitutions(QString::fromLatin1(kroj));
-        cale::KomorkiPominiete().clear();
     }
 };
 
-// The cells of the summaries and of the loan card take the widths their
-// texts need in another change; until then they are checked by the
-// disabled case below, and left out here (their headings are not).
-TEST_F(CaleNapisySzerszaCzcionka, EveryTextOfEveryWindowAndWizardStepIsWhole) {
-    cale::KomorkiPominiete() = {"Tffvrelzestawienie", "Tffvrelwypozczyt"};
-    Obejdz();
-}
-
-TEST_F(CaleNapisySzerszaCzcionka, DISABLED_TheSummariesAndTheLoanCardShowTheirTextsWhole) { Obejdz(); }
+TEST_F(CaleNapisySzerszaCzcionka, EveryTextOfEveryWindowAndWizardStepIsWhole) { Obejdz(); }
 
 }  // namespace

@@ -43,13 +43,6 @@ inline bool KolumnyBibliotekarza(const QWidget* okno) {
     return listy.count(okno->metaObject()->className()) > 0;
 }
 
-// Windows whose cells' texts a walk leaves out (by class); their headings
-// are checked all the same.
-inline std::set<std::string>& KomorkiPominiete() {
-    static std::set<std::string> klasy;
-    return klasy;
-}
-
 // The text of cell c, r can be brought into the grid's view whole: placed
 // where the cell stands when it is scrolled to (after the fixed cells), as
 // the grid aligns it, it lies inside the view.
@@ -75,8 +68,13 @@ inline void SprawdzSiatke(Celledi::TCellEdi* s, QWidget* okno, bool najmniejsze,
     const bool dane = lista && KolumnyBibliotekarza(okno);
     // A list's row headers are its records.
     const bool naglowkiWierszy = !lista;
+    // A grid that fits its columns to their texts does so as far as the
+    // window has room: once its columns fill the view, a cell may be cut.
+    int prawa = s->SzerInfo() + s->GridLineWidth();
+    for (int x = 0; x < s->Ilx(); ++x) prawa += s->GetSzerIo(x) + s->GridLineWidth();
+    const bool pelna = s->Dopasowanie() && s->viewport()->width() - prawa < s->Ilx();
     // The cells of a grid whose columns the program sizes.
-    const bool komorki = !dane && !KomorkiPominiete().count(okno->metaObject()->className());
+    const bool komorki = !dane && !pelna;
     // Where each text can be scrolled to: in a grid that is not a list at
     // any size; in a list whose columns the program sizes as far as the
     // window has room, at the size it opens with.
