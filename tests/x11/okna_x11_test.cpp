@@ -1,0 +1,243 @@
+// Where the window manager puts the windows whose rectangles a data file
+// keeps: each rectangle is the whole window, frame included, so the frame
+// stands at the stored left and top (pulled onto the desktop) and has the
+// stored size, at the program's start and after a read through the menu
+// alike; a save writes the frames' bounds, and with no window moved it gives
+// every rectangle back as read, shown or not. Run on a real X display with a
+// window manager (x11_main.cpp): the frames are the window system's own.
+#include <array>
+#include <cstdlib>
+#include <string>
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QTest>
+#include <QWindow>
+
+#include <xcb/xcb.h>
+
+#include "dane.h"
+#include "fvrelczytelnik.h"
+#include "fvrelksiazka.h"
+#include "fvrellosa.h"
+#include "fvrelszukajczyt.h"
+#include "lada.h"
+#include "modalne.h"
+#include "plik_danych.h"
+#include "polecenia.h"
+#include "stany_okien.h"
+
+// Rectangles in test messages as x,y widthxheight.
+inline void PrintTo(const QRect& r, std::ostream* os) {
+    *os << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+}
+
+namespace {
+
+constexpr int kOkien = TStanyOkien::kOkien;
+using TProstokaty = std::array<TProstokat, kOkien>;
+
+// A window the test opens: its block in the data file, the command of the
+// main window that opens it (none for the main window itself) and the window.
+struct TOknoProby {
+    int blok;
+    const char* polecenie;
+    QWidget* (*okno)();
+};
+const TOknoProby kOkna[] = {
+    {0, nullptr, [] { return static_cast<QWidget*>(ffvrelmain); }},
+    {1, "Ksiazki1", [] { return static_cast<QWidget*>(ffvrelksiazka); }},
+    {2, "Czytelnicy1", [] { return static_cast<QWidget*>(ffvrelczytelnik); }},
+    {7, "Wypoyczenia1", [] { return static_cast<QWidget*>(ffvrelszukajczyt); }},
+};
+
+// The rectangles of a file: those of the windows above given, every other
+// window one of its own (no window of fixed size has it, and the last one
+// reaches past the desktop).
+TProstokaty Prostokaty(std::initializer_list<std::pair<int, TProstokat>> dane, int przesuniecie) {
+    TProstokaty p;
+    for (int k = 0; k < kOkien; ++k) {
+        const int32_t lewo = 40 + 9 * k + przesuniecie, gora = 30 + 5 * k;
+        const int32_t prawo = k + 1 == kOkien ? 100000 : lewo + 451 + 3 * k;
+        p[static_cast<size_t>(k)] = TProstokat{lewo, gora, prawo, gora + 333 + 2 * k};
+    }
+    for (const auto& [k, r] : dane) p[static_cast<size_t>(k)] = r;
+    return p;
+}
+
+// The window manager's frame of a shown window as the X server has it: the
+// window's ancestor that is a child of the root window (the window itself
+// when nothing framed it).
+QRect RamkaWSerwerze(QWidget* okno) {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !okno->windowHandle()) return {};
+    xcb_connection_t* c = x11->connection();
+    xcb_window_t w = static_cast<xcb_window_t>(okno->winId());
+    for (;;) {
+        xcb_query_tree_reply_t* drzewo = xcb_query_tree_reply(c, xcb_query_tree(c, w), nullptr);
+        if (!drzewo) return {};
+        const xcb_window_t rodzic = drzewo->parent, korzen = drzewo->root;
+        std::free(drzewo);
+        if (rodzic == korzen || rodzic == XCB_WINDOW_NONE) break;
+        w = rodzic;
+    }
+    xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(c, xcb_get_geometry(c, w), nullptr);
+    if (!g) return {};
+    const QRect r(g->x, g->y, g->width + 2 * g->border_width, g->height + 2 * g->border_width);
+    std::free(g);
+    return r;
+}
+
+// Waits until the window manager has framed the shown window and its frame
+// stands at oczekiwana, both on the X server and as the program sees it (a
+// save writes the program's view); a generous cap for a loaded machine.
+void CzekajNaRamke(QWidget* okno, const QRect& oczekiwana) {
+    auto ramkaProgramu = [okno] { return okno->windowHandle() ? okno->windowHandle()->frameGeometry() : QRect(); };
+    const bool stoi = QTest::qWaitFor(
+        [&] {
+            return okno->isVisible() && okno->windowHandle()->isExposed() &&
+                   !okno->windowHandle()->frameMargins().isNull() && RamkaWSerwerze(okno) == oczekiwana &&
+                   ramkaProgramu() == oczekiwana;
+        },
+        20000);
+    EXPECT_TRUE(stoi);
+    EXPECT_EQ(RamkaWSerwerze(okno), oczekiwana);
+    EXPECT_EQ(ramkaProgramu(), oczekiwana);
+}
+
+// The frame a stored rectangle asks for on the desktop of the test display
+// (1280 x 1024): an edge off the desktop moves the window to 0 on that axis.
+QRect Ramka(const TProstokat& r) {
+    const TProstokat p = DopasujDoPulpitu(r, TProstokat{0, 0, 1280, 1024});
+    return QRect(p.lewo, p.gora, p.Szerokosc(), p.Wysokosc());
+}
+
+class OknaNaEkranie : public Lada {
+protected:
+    // Two data files, written by a run of the program that has no windows:
+    // the first one remembered as the file to open at start, each window's
+    // grids as the windows make them.
+    void SetUp() override {
+        Lada::SetUp();
+        ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
+        pierwszy_ = dom_ + "pierwszy.skv";
+        drugi_ = dom_ + "drugi.skv";
+        ZbierzStanyOkien();
+        const TStanyOkien projekt = *StanyOkien;
+        UsunOknaObiegu();
+        UsunOknaProgramu();
+        ZrobPlik(pierwszy_, projekt);
+        ZrobPlik(drugi_, projekt);
+        ASSERT_TRUE(ZapiszKonfiguracje(dom_ + "Documents/vrel2025.cfg", pierwszy_, true));
+        UtworzOknaProgramu();
+        UtworzOknaObiegu();
+    }
+    void ZrobPlik(const std::string& nazwa, const TStanyOkien& projekt) {
+        UtworzDane(true);
+        Opcje->UstalKolejnoscKolumn();
+        Zasoby(2, 2);
+        const TProstokaty& p = nazwa == pierwszy_ ? kPierwszy : kDrugi;
+        for (int k = 0; k < kOkien; ++k) {
+            StanyOkien->Okno(k).siatki = projekt.Okno(k).siatki;
+            StanyOkien->Okno(k).prostokat = p[static_cast<size_t>(k)];
+        }
+        ASSERT_TRUE(ZapiszPlikDanych(nazwa, false));
+        UsunDane();
+    }
+
+    // The program starts: its main window shows and reads the remembered file.
+    void Uruchom() {
+        ffvrelmain->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(ffvrelmain));
+        ASSERT_EQ(ffvrellosa->SaveDialog1.nazwaPliku, pierwszy_);
+    }
+    // The open command of the main window, the file chosen in its dialog.
+    void Odczytaj(const std::string& nazwa) {
+        WPetli([nazwa] {
+            auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!d) {
+                ADD_FAILURE() << "no file dialog";
+                return;
+            }
+            d->selectFile(QString::fromStdString(nazwa));
+            static_cast<QDialog*>(d)->accept();  // as the dialog's Open button does
+        });
+        Bezpiecznik bezpiecznik;
+        ASSERT_TRUE(Wykonaj(ffvrelmain, "Odczytaj1"));
+        ASSERT_EQ(ffvrellosa->SaveDialog1.nazwaPliku, nazwa);
+    }
+    // Each window of the table opened through its command: its frame stands
+    // where the file's rectangle puts it.
+    void SprawdzRamki(const TProstokaty& p, const char* kiedy) {
+        for (const TOknoProby& o : kOkna) {
+            if (o.polecenie) {
+                ASSERT_TRUE(Wykonaj(ffvrelmain, o.polecenie)) << o.polecenie;
+            }
+            SCOPED_TRACE(std::string(kiedy) + ": " + TStanyOkien::NazwaOkna(o.blok));
+            CzekajNaRamke(o.okno(), Ramka(p[static_cast<size_t>(o.blok)]));
+        }
+    }
+    // The save command of the main window; the rectangles it wrote.
+    TProstokaty Zapisz() {
+        EXPECT_TRUE(Wykonaj(ffvrelmain, "Zapisz1"));
+        EXPECT_FALSE(Ogolne->Zmieniony);
+        TProstokaty p;
+        for (int k = 0; k < kOkien; ++k) {
+            EXPECT_TRUE(StanyOkien->Okno(k).prostokat.has_value()) << TStanyOkien::NazwaOkna(k);
+            p[static_cast<size_t>(k)] = StanyOkien->Okno(k).prostokat.value_or(TProstokat{});
+        }
+        return p;
+    }
+
+    // Two files that put the windows of the table at the top-left corner of
+    // the desktop, elsewhere on it, and off it.
+    const TProstokaty kPierwszy = Prostokaty(
+        {
+            {0, {200, 300, 900, 700}},
+            {1, {100, 50, 860, 510}},
+            {2, {0, 0, 640, 420}},
+            {7, {5000, 120, 5640, 560}},
+        },
+        0);
+    const TProstokaty kDrugi = Prostokaty(
+        {
+            {0, {0, 0, 700, 400}},
+            {1, {0, 0, 860, 510}},
+            {2, {100, 50, 740, 470}},
+            {7, {-40, -30, 600, 410}},
+        },
+        3);
+    std::string pierwszy_, drugi_;
+};
+
+// At start and after Ctrl+O each frame stands at its stored place, of its
+// stored size; a save then gives every rectangle back as read, those of the
+// windows shown and of those never opened.
+TEST_F(OknaNaEkranie, TheFramesStandWhereTheRectanglesPutThemAtStartAndAfterARead) {
+    Uruchom();
+    SprawdzRamki(kPierwszy, "at start");
+    Odczytaj(drugi_);
+    SprawdzRamki(kDrugi, "after Ctrl+O");
+    const TProstokaty zapisane = Zapisz();
+    for (int k = 0; k < kOkien; ++k)
+        EXPECT_EQ(zapisane[static_cast<size_t>(k)], kDrugi[static_cast<size_t>(k)]) << TStanyOkien::NazwaOkna(k);
+}
+
+// A window moved by the librarian is saved with its frame's bounds.
+TEST_F(OknaNaEkranie, ASaveWritesTheFrameOfAMovedWindow) {
+    Uruchom();
+    ASSERT_TRUE(Wykonaj(ffvrelmain, "Ksiazki1"));
+    CzekajNaRamke(ffvrelksiazka, Ramka(kPierwszy[1]));
+    const QRect przesunieta = Ramka(kPierwszy[1]).translated(50, 40);
+    ffvrelksiazka->move(przesunieta.topLeft());  // a window's position is its frame's
+    CzekajNaRamke(ffvrelksiazka, przesunieta);
+    const TProstokaty zapisane = Zapisz();
+    EXPECT_EQ(zapisane[1], (TProstokat{przesunieta.left(), przesunieta.top(), przesunieta.left() + przesunieta.width(),
+                                       przesunieta.top() + przesunieta.height()}));
+    for (int k = 2; k < kOkien; ++k)
+        EXPECT_EQ(zapisane[static_cast<size_t>(k)], kPierwszy[static_cast<size_t>(k)]) << TStanyOkien::NazwaOkna(k);
+    EXPECT_EQ(zapisane[0], kPierwszy[0]);
+}
+
+}  // namespace
