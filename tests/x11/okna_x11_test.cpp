@@ -6,16 +6,12 @@
 // every rectangle back as read, shown or not. Run on a real X display with a
 // window manager (x11_main.cpp): the frames are the window system's own.
 #include <array>
-#include <cstdlib>
 #include <string>
 
 #include <QApplication>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QTest>
-#include <QWindow>
-
-#include <xcb/xcb.h>
 
 #include "dane.h"
 #include "fvrelczytelnik.h"
@@ -26,12 +22,8 @@
 #include "modalne.h"
 #include "plik_danych.h"
 #include "polecenia.h"
+#include "ramki.h"
 #include "stany_okien.h"
-
-// Rectangles in test messages as x,y widthxheight.
-inline void PrintTo(const QRect& r, std::ostream* os) {
-    *os << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
-}
 
 namespace {
 
@@ -64,53 +56,6 @@ TProstokaty Prostokaty(std::initializer_list<std::pair<int, TProstokat>> dane, i
     }
     for (const auto& [k, r] : dane) p[static_cast<size_t>(k)] = r;
     return p;
-}
-
-// The window manager's frame of a shown window as the X server has it: the
-// window's ancestor that is a child of the root window (the window itself
-// when nothing framed it).
-QRect RamkaWSerwerze(QWidget* okno) {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !okno->windowHandle()) return {};
-    xcb_connection_t* c = x11->connection();
-    xcb_window_t w = static_cast<xcb_window_t>(okno->winId());
-    for (;;) {
-        xcb_query_tree_reply_t* drzewo = xcb_query_tree_reply(c, xcb_query_tree(c, w), nullptr);
-        if (!drzewo) return {};
-        const xcb_window_t rodzic = drzewo->parent, korzen = drzewo->root;
-        std::free(drzewo);
-        if (rodzic == korzen || rodzic == XCB_WINDOW_NONE) break;
-        w = rodzic;
-    }
-    xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(c, xcb_get_geometry(c, w), nullptr);
-    if (!g) return {};
-    const QRect r(g->x, g->y, g->width + 2 * g->border_width, g->height + 2 * g->border_width);
-    std::free(g);
-    return r;
-}
-
-// Waits until the window manager has framed the shown window and its frame
-// stands at oczekiwana, both on the X server and as the program sees it (a
-// save writes the program's view); a generous cap for a loaded machine.
-void CzekajNaRamke(QWidget* okno, const QRect& oczekiwana) {
-    auto ramkaProgramu = [okno] { return okno->windowHandle() ? okno->windowHandle()->frameGeometry() : QRect(); };
-    const bool stoi = QTest::qWaitFor(
-        [&] {
-            return okno->isVisible() && okno->windowHandle()->isExposed() &&
-                   !okno->windowHandle()->frameMargins().isNull() && RamkaWSerwerze(okno) == oczekiwana &&
-                   ramkaProgramu() == oczekiwana;
-        },
-        20000);
-    EXPECT_TRUE(stoi);
-    EXPECT_EQ(RamkaWSerwerze(okno), oczekiwana);
-    EXPECT_EQ(ramkaProgramu(), oczekiwana);
-}
-
-// The frame a stored rectangle asks for on the desktop of the test display
-// (1280 x 1024): an edge off the desktop moves the window to 0 on that axis.
-QRect Ramka(const TProstokat& r) {
-    const TProstokat p = DopasujDoPulpitu(r, TProstokat{0, 0, 1280, 1024});
-    return QRect(p.lewo, p.gora, p.Szerokosc(), p.Wysokosc());
 }
 
 class OknaNaEkranie : public Lada {
@@ -194,7 +139,7 @@ protected:
     // the desktop, elsewhere on it, and off it.
     const TProstokaty kPierwszy = Prostokaty(
         {
-            {0, {200, 300, 900, 700}},
+            {0, {0, 0, 700, 400}},
             {1, {100, 50, 860, 510}},
             {2, {0, 0, 640, 420}},
             {7, {5000, 120, 5640, 560}},
@@ -202,7 +147,7 @@ protected:
         0);
     const TProstokaty kDrugi = Prostokaty(
         {
-            {0, {0, 0, 700, 400}},
+            {0, {200, 300, 900, 700}},
             {1, {0, 0, 860, 510}},
             {2, {100, 50, 740, 470}},
             {7, {-40, -30, 600, 410}},
