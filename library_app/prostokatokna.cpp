@@ -42,14 +42,11 @@ public:
         if (NaEkranie(okno)) znana_ = okno.windowHandle()->frameMargins();
     }
 
-    static const TRamka* Okna(const QWidget& okno) {
+    // The window's own, nullptr when it has none yet.
+    static TRamka* Okna(const QWidget& okno) {
         for (QObject* o : okno.children())
             if (auto* r = dynamic_cast<TRamka*>(o)) return r;
         return nullptr;
-    }
-    static TRamka& Okna(QWidget& okno) {
-        const TRamka* r = Okna(std::as_const(okno));
-        return r ? *const_cast<TRamka*>(r) : *new TRamka(okno);
     }
 
     const std::optional<QMargins>& Znana() const { return znana_; }
@@ -143,7 +140,8 @@ void OddajProstokat(const QWidget& okno, TStanOkna& stan) {
 
 void WezProstokat(QWidget& okno, const TStanOkna& stan) {
     if (!stan.prostokat) return;
-    TRamka& ramka = TRamka::Okna(okno);
+    TRamka* ramka = TRamka::Okna(okno);
+    if (!ramka) ramka = new TRamka(okno);
     const QMargins szerokosci = Ramka(okno);
     const QRect cel = Miejsce(okno, *stan.prostokat, szerokosci);
     const QSize wnetrze = cel.size().shrunkBy(szerokosci);
@@ -157,10 +155,10 @@ void WezProstokat(QWidget& okno, const TStanOkna& stan) {
         // Qt passes a window's place to the window system when the window
         // shows only if it differs from the native window's; a native window
         // never placed would keep the place the window manager chooses.
-        if (!NaEkranie(okno)) okno.windowHandle()->setGeometry(okno.geometry());
+        if (QWindow* w = okno.windowHandle(); w && !NaEkranie(okno)) w->setGeometry(okno.geometry());
     }
-    if (NaEkranie(okno)) ramka.NieCzekaj();
-    else ramka.Czekaj(cel.topLeft(), okno.size(), szerokosci);
+    if (NaEkranie(okno)) ramka->NieCzekaj();
+    else ramka->Czekaj(cel.topLeft(), okno.size(), szerokosci);
 }
 
 void OddajSiatke(const Celledi::TCellEdi& siatka, TStanOkna& stan) {
