@@ -3,7 +3,6 @@
 // platform) for all tests. Listing the tests starts neither.
 #include <cstdio>
 #include <cstring>
-#include <memory>
 
 #include <QApplication>
 
@@ -18,10 +17,12 @@ int main(int argc, char** argv) {
     if (lista) return RUN_ALL_TESTS();
     TEkranX11 ekran;
     if (!ekran.Dziala()) {
-        fprintf(stderr, "no X display: %s\n", ekran.Blad().c_str());
+        std::fprintf(stderr, "no X display: %s\n", ekran.Blad().c_str());
         return 1;
     }
     qputenv("QT_QPA_PLATFORM", "xcb");
+    // The display has no session bus: none is looked for on it or launched.
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     int wynik = 0;
     {
         QApplication app(argc, argv);
