@@ -48,11 +48,12 @@ bool Tfkatlosa::WczytajStart() {
     if (ffkatksiazka) ffkatksiazka->WezStan(k.ksiazki);
     if (ffkatczytelnik) WezProstokat(*ffkatczytelnik, k.czytelnik);
     if (ffkatfiltr) WezProstokat(*ffkatfiltr, k.filtr);
+    wczytana_ = k;
     return true;
 }
 
 bool Tfkatlosa::ZapiszStart() {
-    TKonfiguracjaKatalogu k;
+    TKonfiguracjaKatalogu k = wczytana_;
     if (ffintro) k.niePokazujInfo = ffintro->NiePokazuj();
     if (ffkatmain) ffkatmain->ZapiszStan(k);
     if (ffkatksiazka) ffkatksiazka->OddajStan(k.ksiazki);

@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "katplik.h"
+
 class Tfkatlosa {
 public:
     Tfkatlosa();
@@ -19,12 +21,15 @@ public:
     bool WczytajKatalog();
     // Kat2025.cfg: read at the first show of the main window (every window
     // takes its part only when the whole file could be read), written when
-    // the main window closes.
+    // the main window closes (a window's part as read unless it changed).
     bool WczytajStart();
     bool ZapiszStart();
     // kat.rtf in the info window: forced shows it even while switched off;
     // tylkoPierwszy shows it at most once per run.
     void PokazInfo(bool wymuszone, bool tylkoPierwszy);
+
+private:
+    TKonfiguracjaKatalogu wczytana_;  // the windows' parts of the file read
 };
 
 extern Tfkatlosa* fkatlosa;

@@ -1,6 +1,7 @@
-// A window's place on the screen: its rectangle in its state block (given as
-// it stands, taken back onto the desktop; a window that has not moved or been
-// resized since it took its rectangle gives it back as read).
+// A window's place on the screen: its rectangle in its state block, the
+// bounds of the whole window with its frame (given as the frame stands, taken
+// back onto the desktop; a window that has not moved or been resized since it
+// took its rectangle gives it back as read, shown or not).
 #pragma once
 
 #include "stany_okien.h"
@@ -12,8 +13,10 @@ class TCellEdi;
 
 // The window's rectangle into the state.
 void OddajProstokat(const QWidget& okno, TStanOkna& stan);
-// The state's rectangle, brought onto the desktop, to the window; nothing
-// when the state holds none.
+// The state's rectangle, brought onto the desktop, to the window: the
+// frame's top-left at its left and top, the frame of its size. Nothing when
+// the state holds none. A window whose frame the window manager has not
+// drawn yet is corrected when it is first exposed.
 void WezProstokat(QWidget& okno, const TStanOkna& stan);
 
 // The grid's layout into the state's first grid block (a layout given back

@@ -74,8 +74,8 @@ TEST_F(Start, TheConfigurationAndTheCatalogueOpenTheProgram) {
     EXPECT_TRUE(bledy_.empty());
     EXPECT_EQ(ffkatmain->Edit1->text(), QString::fromUtf8("http://szkoła.example/katalog.kat"));
     EXPECT_EQ(ffkatmain->AdresKatalogu, k.adres);
-    EXPECT_EQ(ffkatmain->geometry().topLeft(), QPoint(40, 50));
-    EXPECT_EQ(ffkatksiazka->geometry(), QRect(10, 20, 500, 400));
+    EXPECT_EQ(ffkatmain->frameGeometry().topLeft(), QPoint(40, 50));
+    EXPECT_EQ(ffkatksiazka->frameGeometry(), QRect(10, 20, 500, 400));
     for (TPrzycisk* p : {ffkatmain->Przycisk1, ffkatmain->Przycisk2}) {
         EXPECT_TRUE(p->isEnabled());
         EXPECT_EQ(p->KolorTla1(), 0x00FFFFu);

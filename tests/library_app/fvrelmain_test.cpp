@@ -402,14 +402,18 @@ TEST_F(Glowne, TheStartInstallsTheScanner) {
 
 TEST_F(Glowne, TheWindowRectangleIsStoredAndPulledOntoTheDesktop) {
     Uruchom();
-    ffvrelmain->setGeometry(30, 40, 500, 300);
+    // The rectangle is the whole window: a window's position is its frame's.
+    ffvrelmain->resize(500, 300);
+    ffvrelmain->move(30, 40);
+    const QRect ramka = ffvrelmain->frameGeometry();
+    ASSERT_EQ(ramka.topLeft(), QPoint(30, 40));
     TStanOkna stan;
     ffvrelmain->OddajStan(stan);
-    EXPECT_EQ(stan.prostokat, (TProstokat{30, 40, 530, 340}));
+    EXPECT_EQ(stan.prostokat, (TProstokat{30, 40, 30 + ramka.width(), 40 + ramka.height()}));
     const QRect pulpit = ffvrelmain->screen()->virtualGeometry();
     stan.prostokat = TProstokat{pulpit.right() + 5, 40, pulpit.right() + 505, 340};
     ffvrelmain->WezStan(stan);
-    EXPECT_EQ(ffvrelmain->geometry(), QRect(0, 40, 500, 300));
+    EXPECT_EQ(ffvrelmain->frameGeometry(), QRect(0, 40, 500, 300));
 }
 
 // An accepted options dialog closes the open lists (they show the new

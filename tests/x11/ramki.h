@@ -1,0 +1,83 @@
+// The frames of the windows as the window system has them, for the tests
+// that run on the X display of x11_main.cpp (1280 x 1024, openbox).
+#pragma once
+
+#include <cstdlib>
+#include <ostream>
+
+#include <QGuiApplication>
+#include <QRect>
+#include <QTest>
+#include <QWidget>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+#include <xcb/xcb.h>
+
+#include "strumien.h"
+
+// Rectangles in test messages: x,y widthxheight; stored ones by their edges.
+inline void PrintTo(const QRect& r, std::ostream* os) {
+    *os << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+}
+inline void PrintTo(const TProstokat& p, std::ostream* os) {
+    *os << "(" << p.lewo << ", " << p.gora << ", " << p.prawo << ", " << p.dol << ")";
+}
+
+// The window manager's frame of a shown window as the X server has it: the
+// window's ancestor that is a child of the root window (the window itself
+// when nothing framed it).
+inline QRect RamkaWSerwerze(QWidget* okno) {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !okno->windowHandle()) return {};
+    xcb_connection_t* c = x11->connection();
+    xcb_window_t w = static_cast<xcb_window_t>(okno->winId());
+    for (;;) {
+        xcb_query_tree_reply_t* drzewo = xcb_query_tree_reply(c, xcb_query_tree(c, w), nullptr);
+        if (!drzewo) return {};
+        const xcb_window_t rodzic = drzewo->parent, korzen = drzewo->root;
+        std::free(drzewo);
+        if (rodzic == korzen || rodzic == XCB_WINDOW_NONE) break;
+        w = rodzic;
+    }
+    xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(c, xcb_get_geometry(c, w), nullptr);
+    if (!g) return {};
+    const QRect r(g->x, g->y, g->width + 2 * g->border_width, g->height + 2 * g->border_width);
+    std::free(g);
+    return r;
+}
+
+// What of the frame a check compares: all of it, or its top-left alone for a
+// window of fixed size (whose frame keeps its own size).
+enum class TPorownaj { Calosc, Polozenie };
+
+// Waits until the window manager has framed the shown window and its frame
+// stands at oczekiwana, both on the X server and as the program sees it (a
+// save writes the program's view); a generous cap for a loaded machine.
+inline void CzekajNaRamke(QWidget* okno, const QRect& oczekiwana, TPorownaj porownaj = TPorownaj::Calosc) {
+    auto ramkaProgramu = [okno] { return okno->windowHandle() ? okno->windowHandle()->frameGeometry() : QRect(); };
+    auto tak = [&](const QRect& r) {
+        return porownaj == TPorownaj::Calosc ? r == oczekiwana : r.topLeft() == oczekiwana.topLeft();
+    };
+    const bool stoi = QTest::qWaitFor(
+        [&] {
+            return okno->isVisible() && okno->windowHandle()->isExposed() &&
+                   !okno->windowHandle()->frameMargins().isNull() && tak(RamkaWSerwerze(okno)) && tak(ramkaProgramu());
+        },
+        20000);
+    EXPECT_TRUE(stoi);
+    if (porownaj == TPorownaj::Calosc) {
+        EXPECT_EQ(RamkaWSerwerze(okno), oczekiwana);
+        EXPECT_EQ(ramkaProgramu(), oczekiwana);
+    } else {
+        EXPECT_EQ(RamkaWSerwerze(okno).topLeft(), oczekiwana.topLeft());
+        EXPECT_EQ(ramkaProgramu().topLeft(), oczekiwana.topLeft());
+    }
+}
+
+// The frame a stored rectangle asks for on the desktop of the test display
+// (1280 x 1024): an edge off the desktop moves the window to 0 on that axis.
+inline QRect Ramka(const TProstokat& r) {
+    const TProstokat p = DopasujDoPulpitu(r, TProstokat{0, 0, 1280, 1024});
+    return QRect(p.lewo, p.gora, p.Szerokosc(), p.Wysokosc());
+}
