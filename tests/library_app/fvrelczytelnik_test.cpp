@@ -204,10 +204,7 @@ TEST_F(Czytelnicy_, AClickGivesNoCardNumberWhenNoneIsLeftForTheSelection) {
 // and tells it too.
 TEST_F(Czytelnicy_, AFullListRefusesAnAddAndSaysSo) {
     std::vector<std::string> komunikaty;
-    plat::UstawOdpowiedzKomunikatu([&](const plat::TKomunikat& k) {
-        komunikaty.push_back(k.tekst.toStdString());
-        return QMessageBox::Ok;
-    });
+    ZbierajKomunikaty(komunikaty);
     const std::vector<std::string> pelna{"Lista jest pełna: mieści najwyżej 50000 pozycji."};
     struct Lista {
         Tffvreluniwer* okno;

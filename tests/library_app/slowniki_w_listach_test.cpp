@@ -76,10 +76,7 @@ protected:
     // answered with OK from now on, their texts kept in komunikaty_.
     void PelniAutorzy() {
         while (Autorzy->size() < kMaksWpisow) Autorzy->Dopisz("Autor " + std::to_string(Autorzy->size()), kKolorWpisu);
-        plat::UstawOdpowiedzKomunikatu([this](const plat::TKomunikat& k) {
-            komunikaty_.push_back(k.tekst.toStdString());
-            return QMessageBox::Ok;
-        });
+        ZbierajKomunikaty(komunikaty_);
     }
     std::string dom_, staryDom_;
     std::vector<std::string> komunikaty_;
