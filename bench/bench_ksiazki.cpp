@@ -1,7 +1,7 @@
 // The holdings list at the limits (50000 holdings, 50000 readers with
 // 1000000 loans, full dictionaries):
 // - opening the list: refresh, filter and sort (goal: under 100 ms);
-// - one keystroke on a cell with the repaint of the grid (goal: under 16 ms);
+// - one keystroke on a cell with the paint of what it changed (goal: under 16 ms);
 // - pasting 1000 rows of 10 columns (goal: under 200 ms);
 // - the program's start with that library to the first painted holdings
 //   list (goal: under 1 s).
@@ -16,6 +16,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QTest>
 
 #include <benchmark/benchmark.h>
 
@@ -104,16 +105,39 @@ void BM_OtwarcieListy(benchmark::State& state) {
 }
 BENCHMARK(BM_OtwarcieListy)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// A digit typed into the price cell of the cursor row, and the grid repainted.
+// Counts the paint events of the widgets it watches.
+class TLicznikMalowan : public QObject {
+public:
+    int ile = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) ++ile;
+        return false;
+    }
+};
+
+// A digit typed into the price cell of the cursor row, and the paint of
+// what it changed, as the event loop does it after the key. The window
+// must be exposed: the offscreen platform exposes a shown window only
+// when its events are handled, and a window not exposed paints nothing.
+// The counter "malowania" is the paint events per key.
 void BM_KlawiszWKomorce(benchmark::State& state) {
     Program();
     TCellEdi* siatka = ffvrelksiazka->CellEdi1;
+    if (!QTest::qWaitForWindowExposed(ffvrelksiazka)) {
+        state.SkipWithError("the holdings list is not exposed");
+        return;
+    }
     siatka->UstawKursor(KK_CENA, 10);
+    QCoreApplication::processEvents();  // what was pending before the first key
+    TLicznikMalowan malowania;
+    siatka->viewport()->installEventFilter(&malowania);
     int i = 0;
     for (auto _ : state) {
         Klawisz(siatka, Qt::Key_1, Qt::NoModifier, QString::number(++i % 10));
-        siatka->viewport()->repaint();
+        QCoreApplication::processEvents();
     }
+    siatka->viewport()->removeEventFilter(&malowania);
+    state.counters["malowania"] = benchmark::Counter(malowania.ile, benchmark::Counter::kAvgIterations);
     state.counters["cena"] = (*Ksiazki)[static_cast<size_t>(ffvrelksiazka->Rekord(10))].cena;
 }
 BENCHMARK(BM_KlawiszWKomorce)->Unit(benchmark::kMillisecond);

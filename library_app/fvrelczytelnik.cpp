@@ -246,7 +246,7 @@ Tffvrelczytelnik::Tffvrelczytelnik(QWidget* rodzic)
     CellEdi1->OnClipboardToOczko = [this](TCellEdi* s, int x, int y, std::string& t, Celledi::TSchowekStrumien* st) {
         const size_t odmowy = OdmowyPelnychSlownikow();
         CellEdi1ClipboardToOczko(s, x, y, t, st);
-        ZglosPelnySlownikPoEdycji(this, odmowy);
+        pelnySlownik_.PoEdycji(odmowy);
     };
     CheckBox1Click();
     PowiazStan(2);

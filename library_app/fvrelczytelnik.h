@@ -16,6 +16,7 @@
 
 #include "filtr.h"
 #include "fvreluniwer.h"
+#include "limity.h"
 
 class QAction;
 class QCheckBox;
@@ -115,6 +116,7 @@ private:
     void UstawDodawanie(bool mozna);
     void PokazMenu(const QPoint& gdzie);
     bool menuAuto_ = true;
+    TZgloszeniePelnegoSlownika pelnySlownik_{this};
 };
 
 extern Tffvrelczytelnik* ffvrelczytelnik;

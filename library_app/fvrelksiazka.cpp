@@ -112,7 +112,7 @@ Tffvrelksiazka::Tffvrelksiazka(QWidget* rodzic) : Tffvreluniwer(rodzic) {
     CellEdi1->OnClipboardToOczko = [this](TCellEdi* s, int x, int y, std::string& t, Celledi::TSchowekStrumien* st) {
         const size_t odmowy = OdmowyPelnychSlownikow();
         CellEdi1ClipboardToOczko(s, x, y, t, st);
-        ZglosPelnySlownikPoEdycji(this, odmowy);
+        pelnySlownik_.PoEdycji(odmowy);
     };
     CellEdi1->OnZmianaKomorki = [this](TCellEdi* s, int x, int y) { CellEdi1ZmianaKomorki(s, x, y); };
     CellEdi1->setContextMenuPolicy(Qt::CustomContextMenu);

@@ -21,6 +21,7 @@
 
 #include "filtr.h"
 #include "fvreluniwer.h"
+#include "limity.h"
 #include "wektor.h"
 
 class QAction;
@@ -141,6 +142,7 @@ private:
 
     std::vector<std::pair<std::string, TFiltrParser>> parsery_;
     uint32_t kolorPanelu_ = 0;
+    TZgloszeniePelnegoSlownika pelnySlownik_{this};
 };
 
 extern Tffvrelksiazka* ffvrelksiazka;

@@ -55,7 +55,8 @@ public:
     void PokazInfo(bool wymuszone, bool tylkoRaz);
     // Dictionary exchange files, through their dialogs.
     bool EksportujSlownik(const std::string& rdzen, const TStrItemy& slownik);
-    // odrzucone: as ::ImportujSlownik gives it (0 when nothing was read).
+    // True when no file was chosen; else as ::ImportujSlownik gives it (new
+    // texts a full dictionary refused count in OdmowyPelnychSlownikow).
     bool ImportujSlownik(const std::string& rdzen, TStrItemy& slownik);
 
     // The backup ring's target: a copy is the whole data file, readable by

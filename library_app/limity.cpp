@@ -1,6 +1,5 @@
 #include "limity.h"
 
-#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -24,13 +23,12 @@ void ZglosPelnySlownik(QWidget* okno) {
     Zglos(okno, "Słownik jest pełny: mieści najwyżej %1 wpisów.", static_cast<int>(kMaksWpisow));
 }
 
-void ZglosPelnySlownikPoEdycji(QWidget* okno, size_t odmowyPrzed) {
-    static constexpr const char* kZgloszenie = "velmoraPelnySlownikDoZgloszenia";
-    if (!okno || OdmowyPelnychSlownikow() == odmowyPrzed || okno->property(kZgloszenie).toBool()) return;
-    okno->setProperty(kZgloszenie, true);
-    QTimer::singleShot(0, okno, [okno = QPointer<QWidget>(okno)] {
-        if (!okno) return;
-        okno->setProperty(kZgloszenie, false);
-        ZglosPelnySlownik(okno);
+void TZgloszeniePelnegoSlownika::PoEdycji(size_t odmowyPrzed) {
+    if (zaplanowane_ || OdmowyPelnychSlownikow() == odmowyPrzed) return;
+    zaplanowane_ = true;
+    // The window owns this object: the timer goes with the window.
+    QTimer::singleShot(0, okno_, [this] {
+        zaplanowane_ = false;
+        ZglosPelnySlownik(okno_);
     });
 }

@@ -14,7 +14,21 @@ inline constexpr int kNajwiecejWierszy = 50000;
 void ZglosPelnaListe(QWidget* okno);
 // The dictionary is full: a text that is no entry of it cannot be added.
 void ZglosPelnySlownik(QWidget* okno);
-// The same once, when the current event is over, if full dictionaries
-// refused texts since their count was odmowyPrzed (OdmowyPelnychSlownikow):
-// a paste of many cells tells it once.
-void ZglosPelnySlownikPoEdycji(QWidget* okno, size_t odmowyPrzed);
+// A window's "the dictionary is full", told once when the current event is
+// over: a paste of many cells, each refused, tells it once. The window owns
+// it as a member.
+class TZgloszeniePelnegoSlownika {
+public:
+    explicit TZgloszeniePelnegoSlownika(QWidget* okno) : okno_(okno) {}
+    TZgloszeniePelnegoSlownika(const TZgloszeniePelnegoSlownika&) = delete;
+    TZgloszeniePelnegoSlownika& operator=(const TZgloszeniePelnegoSlownika&) = delete;
+
+    // After one cell's edit: tells it, unless it is told already, if full
+    // dictionaries refused texts since their count was odmowyPrzed
+    // (OdmowyPelnychSlownikow).
+    void PoEdycji(size_t odmowyPrzed);
+
+private:
+    QWidget* okno_;
+    bool zaplanowane_ = false;  // told when the current event is over
+};

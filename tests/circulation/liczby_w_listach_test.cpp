@@ -218,6 +218,22 @@ const TPrzypadek kPrzypadki[] = {
      [](Tffvreluniwer* l) { LiczbaWKomorce::UsunPierwszy(l, "Usun1"); }, {20, 30, 401, 502}},
 };
 
+// Backspace takes back the last character typed, also after a decimal
+// point: on a price of 10, "," "5" Backspace "7" gives 10,7.
+TEST_F(Liczby, BackspaceTakesBackTheLastDigitTyped) {
+    Tffvrelksiazka* lista = ffvrelksiazka;
+    ASSERT_EQ(lista->KolumnaId(1), KK_CENA);
+    ASSERT_EQ(lista->Rekord(0), 0);
+    ASSERT_EQ((*Ksiazki)[0].cena, 10);
+    Kursor(lista, 1, 0);
+    Pisz(lista->CellEdi1, ",5");
+    EXPECT_EQ((*Ksiazki)[0].cena, 10.5);
+    Znak(lista->CellEdi1, Qt::Key_Backspace, QStringLiteral("\b"));
+    EXPECT_EQ((*Ksiazki)[0].cena, 10);
+    Pisz(lista->CellEdi1, "7");
+    EXPECT_EQ((*Ksiazki)[0].cena, 10.7);
+}
+
 // A decimal point typed on one record never carries over to another record
 // of the same price: with prices 10, 40, 30, 40, 40 a "," on the fourth row
 // keeps its 40, and a "5" there after the rows moved gives 405, not 40.5.

@@ -531,10 +531,7 @@ TEST_F(Karta, AReaderAtTheLimitOfLoansIsToldAndPicksNoBook) {
     for (int i = 0; i < 50000; ++i) Loans(0).emplace_back(0, dzis_ - 10, dzis_ - 5, 0);
     Ksiazki->OdbudujWszystkieWypozyczenia();
     std::vector<std::string> komunikaty;
-    plat::UstawOdpowiedzKomunikatu([&](const plat::TKomunikat& k) {
-        komunikaty.push_back(k.tekst.toStdString());
-        return QMessageBox::Ok;
-    });
+    ZbierajKomunikaty(komunikaty);
     karta_->Pokaz(0);
     ASSERT_EQ(karta_->IleWierszy(), 50000);
     EXPECT_FALSE(WModalnym([&] { Wyzwol(karta_, "Button1"); }, [] { ffvrelszukajksi->close(); }));

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <limits>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include <QCheckBox>
@@ -201,13 +203,11 @@ TEST_F(Czytelnicy_, AClickGivesNoCardNumberWhenNoneIsLeftForTheSelection) {
 // The holdings and readers lists show at most 50000 rows: at that limit
 // Insert and "Dodaj wiele" add nothing and tell the librarian that the list
 // is full; "Dodaj wiele" asked for more than the rows left adds what fits
-// and tells it too.
+// and tells it too, asked for exactly the rows left it adds them all and
+// says nothing.
 TEST_F(Czytelnicy_, AFullListRefusesAnAddAndSaysSo) {
     std::vector<std::string> komunikaty;
-    plat::UstawOdpowiedzKomunikatu([&](const plat::TKomunikat& k) {
-        komunikaty.push_back(k.tekst.toStdString());
-        return QMessageBox::Ok;
-    });
+    ZbierajKomunikaty(komunikaty);
     const std::vector<std::string> pelna{"Lista jest pełna: mieści najwyżej 50000 pozycji."};
     struct Lista {
         Tffvreluniwer* okno;
@@ -240,19 +240,22 @@ TEST_F(Czytelnicy_, AFullListRefusesAnAddAndSaysSo) {
         ASSERT_TRUE(Wykonaj(l.okno, l.dodajWiele));
         EXPECT_EQ(l.ile(), 50000u);
         EXPECT_EQ(komunikaty, pelna);
-        // Two rows left, five asked for.
-        l.usun();
-        l.usun();
-        l.pokaz();
-        komunikaty.clear();
-        EXPECT_TRUE(WModalnym([&] { Wykonaj(l.okno, l.dodajWiele); }, [&] {
-            ffvrelile->Edit1->setText(QStringLiteral("5"));
-            ffvrelile->CheckBox1->setChecked(false);
-            ffvrelile->Button1->click();
-        }));
-        EXPECT_EQ(l.ile(), 50000u);
-        EXPECT_EQ(l.okno->IleWierszy(), 50000);
-        EXPECT_EQ(komunikaty, pelna);
+        // Two rows left, two or five asked for.
+        for (const auto& [ile, oczekiwane] : {std::pair{"2", std::vector<std::string>{}}, std::pair{"5", pelna}}) {
+            SCOPED_TRACE(ile);
+            l.usun();
+            l.usun();
+            l.pokaz();
+            komunikaty.clear();
+            EXPECT_TRUE(WModalnym([&] { Wykonaj(l.okno, l.dodajWiele); }, [&] {
+                ffvrelile->Edit1->setText(QString::fromLatin1(ile));
+                ffvrelile->CheckBox1->setChecked(false);
+                ffvrelile->Button1->click();
+            }));
+            EXPECT_EQ(l.ile(), 50000u);
+            EXPECT_EQ(l.okno->IleWierszy(), 50000);
+            EXPECT_EQ(komunikaty, oczekiwane);
+        }
         l.okno->close();
     }
 }

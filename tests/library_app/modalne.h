@@ -1,12 +1,14 @@
 // Helpers of the window tests: checks run from inside a modal window's
 // loop (a safety timer closes whatever modal window is left open, so a
-// failing test cannot hang), keystrokes through the key layer, a click on a
-// switch, and the output of an outside program.
+// failing test cannot hang), the texts of the message boxes, keystrokes
+// through the key layer, a click on a switch, and the output of an outside
+// program.
 #pragma once
 
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <QAbstractButton>
 #include <QAction>
@@ -14,6 +16,7 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QProcess>
 #include <QStringList>
 #include <QTest>
@@ -21,6 +24,8 @@
 #include <QWidget>
 
 #include <gtest/gtest.h>
+
+#include "dialogi.h"
 
 // Calls wywolanie (which may open a modal window) and runs akcja as soon as
 // its modal loop runs. True when akcja ran. A safety timer closes whatever
@@ -61,6 +66,16 @@ public:
 private:
     QTimer timer_;
 };
+
+// From now on, until plat::UsunOdpowiedzi, every message box is answered
+// with OK, as the librarian closes it, and its text is added to teksty
+// (which must stand as long).
+inline void ZbierajKomunikaty(std::vector<std::string>& teksty) {
+    plat::UstawOdpowiedzKomunikatu([&teksty](const plat::TKomunikat& k) {
+        teksty.push_back(k.tekst.toStdString());
+        return QMessageBox::Ok;
+    });
+}
 
 // Runs akcja as soon as the next modal loop (or any event loop) runs.
 inline void WPetli(std::function<void()> akcja) { QTimer::singleShot(0, qApp, std::move(akcja)); }

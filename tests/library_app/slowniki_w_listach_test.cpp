@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -72,14 +73,11 @@ protected:
             if (Opcje->Kolumna(TAB_KSIAZKI, i) == id) return i;
         return -1;
     }
-    // Authors up to the dictionary's 31999 entries; the message boxes
-    // answered with OK from now on, their texts kept in komunikaty_.
-    void PelniAutorzy() {
-        while (Autorzy->size() < kMaksWpisow) Autorzy->Dopisz("Autor " + std::to_string(Autorzy->size()), kKolorWpisu);
-        plat::UstawOdpowiedzKomunikatu([this](const plat::TKomunikat& k) {
-            komunikaty_.push_back(k.tekst.toStdString());
-            return QMessageBox::Ok;
-        });
+    // The dictionary's entries up to its 31999 (authors by default); the
+    // message boxes answered with OK from now on, their texts kept in komunikaty_.
+    void Zapelnij(TStrItemy* slownik = Autorzy) {
+        while (slownik->size() < kMaksWpisow) slownik->Dopisz("Wpis " + std::to_string(slownik->size()), kKolorWpisu);
+        ZbierajKomunikaty(komunikaty_);
     }
     std::string dom_, staryDom_;
     std::vector<std::string> komunikaty_;
@@ -255,7 +253,7 @@ TEST_F(Listy, TheDictionaryEditorLetsGoOfTheDictionaryThatNewDataReplace) {
 // holdings cell and added with "Dodaj" or with Enter, it is refused with a
 // message, and the holding keeps its author.
 TEST_F(Listy, AFullDictionaryRefusesATypedTextAndSaysSo) {
-    PelniAutorzy();
+    Zapelnij();
     KliknijPrzelacznik(ffvrelksiazka->CheckBox1);
     const int autor = Pozycja(KK_AUTOR);
     const TKsiazka& ksiazka = (*Ksiazki)[static_cast<size_t>(ffvrelksiazka->Rekord(0))];
@@ -282,36 +280,70 @@ TEST_F(Listy, AFullDictionaryRefusesATypedTextAndSaysSo) {
     }
 }
 
-// Texts pasted into the author column of a full dictionary: the new ones
-// are refused and the whole paste says so once; a text the dictionary holds
-// is taken.
+// Texts pasted into a column of a full dictionary, the holdings' authors
+// and the readers' classes: the new ones are refused and each paste says
+// so once; a text the dictionary holds is taken, and a paste of such texts
+// alone says nothing.
 TEST_F(Listy, APasteIntoAFullDictionarySaysSoOnce) {
-    PelniAutorzy();
-    KliknijPrzelacznik(ffvrelksiazka->CheckBox1);
-    const int autor = Pozycja(KK_AUTOR);
-    ffvrelksiazka->CellEdi1->UstawKursor(autor, 0);
-    QGuiApplication::clipboard()->setText(QStringLiteral("Sienkiewicz\r\nOrzeszkowa\r\nPrus\r\n"));
-    Klawisz(ffvrelksiazka->CellEdi1, Qt::Key_V, Qt::ControlModifier);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(komunikaty_, std::vector<std::string>{"Słownik jest pełny: mieści najwyżej 31999 wpisów."});
-    EXPECT_EQ(Autorzy->size(), kMaksWpisow);
-    auto autorWiersza = [](int y) { return (*Ksiazki)[static_cast<size_t>(ffvrelksiazka->Rekord(y))].aut; };
-    EXPECT_EQ(autorWiersza(0), kBrakWpisu);
-    EXPECT_EQ(autorWiersza(1), kBrakWpisu);
-    EXPECT_EQ(autorWiersza(2), Autorzy->Znajdz("Prus"));
-    // A paste of texts the dictionary holds says nothing.
-    komunikaty_.clear();
-    QGuiApplication::clipboard()->setText(QStringLiteral("Mickiewicz\r\n"));
-    Klawisz(ffvrelksiazka->CellEdi1, Qt::Key_V, Qt::ControlModifier);
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(komunikaty_.empty());
-    EXPECT_EQ(autorWiersza(0), Autorzy->Znajdz("Mickiewicz"));
+    Oddzialy->Dopisz("3a", kKolorWpisu);
+    Oddzialy->Dopisz("3b", kKolorWpisu);
+    for (int i = 0; i < 3; ++i) {
+        Czytelnicy->Dodaj(-1);
+        (*Czytelnicy)[Czytelnicy->size() - 1].nazw = "Nowak" + std::to_string(i);
+    }
+    ffvrelczytelnik->Pokaz();
+    struct Przypadek {
+        Tffvreluniwer* lista;
+        QCheckBox* blokada;
+        int32_t kolumna;
+        TStrItemy* slownik;
+        QString nowe;              // two texts the dictionary does not hold
+        const char *znany, *drugi;  // texts it holds
+        std::function<unsigned short(int32_t)> wpis;  // the record's entry in that column
+    };
+    const Przypadek przypadki[] = {
+        {ffvrelksiazka, ffvrelksiazka->CheckBox1, KK_AUTOR, Autorzy, QStringLiteral("Sienkiewicz\r\nOrzeszkowa\r\n"),
+         "Prus", "Mickiewicz", [](int32_t r) { return (*Ksiazki)[static_cast<size_t>(r)].aut; }},
+        {ffvrelczytelnik, ffvrelczytelnik->CheckBox1, KC_ODDZIAL, Oddzialy, QStringLiteral("4c\r\n5d\r\n"), "3a", "3b",
+         [](int32_t r) { return (*Czytelnicy)[static_cast<size_t>(r)].oddz; }},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.znany);
+        Zapelnij(p.slownik);
+        Tffvreluniwer* l = p.lista;
+        if (p.blokada->isChecked()) KliknijPrzelacznik(p.blokada);
+        int x = 0;
+        while (x < l->IleKolumn() && l->KolumnaId(x) != p.kolumna) ++x;
+        ASSERT_LT(x, l->IleKolumn());
+        auto wpisWiersza = [&](int y) { return p.wpis(l->Rekord(y)); };
+        const unsigned short przed[] = {wpisWiersza(0), wpisWiersza(1)};
+        l->CellEdi1->UstawKursor(x, 0);
+        QGuiApplication::clipboard()->setText(p.nowe + QString::fromUtf8(p.znany) + QStringLiteral("\r\n"));
+        // Each paste says so once, the second as the first.
+        for (int raz = 1; raz <= 2; ++raz) {
+            SCOPED_TRACE(raz);
+            komunikaty_.clear();
+            Klawisz(l->CellEdi1, Qt::Key_V, Qt::ControlModifier);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(komunikaty_, std::vector<std::string>{"Słownik jest pełny: mieści najwyżej 31999 wpisów."});
+        }
+        EXPECT_EQ(p.slownik->size(), kMaksWpisow);
+        EXPECT_EQ(wpisWiersza(0), przed[0]);
+        EXPECT_EQ(wpisWiersza(1), przed[1]);
+        EXPECT_EQ(wpisWiersza(2), p.slownik->Znajdz(p.znany));
+        komunikaty_.clear();
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(p.drugi) + QStringLiteral("\r\n"));
+        Klawisz(l->CellEdi1, Qt::Key_V, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(komunikaty_.empty());
+        EXPECT_EQ(wpisWiersza(0), p.slownik->Znajdz(p.drugi));
+    }
 }
 
 // The dictionary editor's import into a full dictionary: texts it holds
 // already add nothing and say nothing; a new one is refused with a message.
 TEST_F(Listy, AnImportIntoAFullDictionarySaysWhatItCouldNotTake) {
-    PelniAutorzy();
+    Zapelnij();
     const std::string plik = dom_ + "/autorzy.slo";
     plat::UstawWyborPliku([&](plat::TWyborPliku& w) {
         w.nazwa = QString::fromStdString(plik);
@@ -321,7 +353,7 @@ TEST_F(Listy, AnImportIntoAFullDictionarySaysWhatItCouldNotTake) {
         const char* tresc;
         std::vector<std::string> komunikaty;
     } przypadki[] = {
-        {"Prus\r\nAutor 100\r\n", {}},
+        {"Prus\r\nWpis 100\r\n", {}},
         {"Prus\r\nSienkiewicz\r\n", {"Słownik jest pełny: mieści najwyżej 31999 wpisów."}},
     };
     for (const auto& p : przypadki) {
