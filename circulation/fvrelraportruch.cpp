@@ -14,8 +14,6 @@
 
 Tffvrelraportruch* ffvrelraportruch = nullptr;
 
-QDateEdit* PickerRaportu(QWidget* panel, const char* nazwa) { return NowyPickerDnia(panel, nazwa); }
-
 void UlozPanelRaportu(std::initializer_list<QWidget*> kontrolki) {
     int x = 64;
     for (QWidget* k : kontrolki) {
@@ -38,9 +36,9 @@ Tffvrelraportruch::Tffvrelraportruch(QWidget* owner) : TRaportWierszy(kWierszeRu
     setWindowTitle(QString::fromUtf8("Ruch w bibliotece"));
     resize(620, 200);
     Label1 = new QLabel(QString::fromUtf8("Od: "), Panel1);
-    DateTimePicker1 = PickerRaportu(Panel1, "DateTimePicker1");
+    DateTimePicker1 = NowyPickerDnia(Panel1, "DateTimePicker1");
     Label2 = new QLabel(QString::fromUtf8("Do:"), Panel1);
-    DateTimePicker2 = PickerRaportu(Panel1, "DateTimePicker2");
+    DateTimePicker2 = NowyPickerDnia(Panel1, "DateTimePicker2");
     UlozPanelRaportu({Label1, DateTimePicker1, Label2, DateTimePicker2});
     for (QDateEdit* p : {DateTimePicker1, DateTimePicker2})
         connect(p, &QDateEdit::dateChanged, this, &Tffvrelraportruch::DateTimePicker1Change);

@@ -29,8 +29,6 @@ public:
 
 extern Tffvrelraportruch* ffvrelraportruch;
 
-// A date picker on a report's title panel, set to today (UlozPanelRaportu places it).
-QDateEdit* PickerRaportu(QWidget* panel, const char* nazwa);
 // Places the controls of a report's title panel in a row from x = 64, each
 // as wide as its text needs, a date picker at least 110 (the panel then asks
 // for the width of the row and its caption).

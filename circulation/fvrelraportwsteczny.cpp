@@ -19,7 +19,7 @@ Tffvrelraportwsteczny::Tffvrelraportwsteczny(QWidget* owner) : TRaportWierszy(kW
     setWindowTitle(QString::fromUtf8("Wsteczny stan ewidencji"));
     resize(620, 220);
     Label1 = new QLabel(QString::fromUtf8("Stan ewidencji na dzień:"), Panel1);
-    DateTimePicker1 = PickerRaportu(Panel1, "DateTimePicker1");
+    DateTimePicker1 = NowyPickerDnia(Panel1, "DateTimePicker1");
     SpeedButton3 = plat::PlaskiPrzycisk(Panel1, style()->standardIcon(QStyle::SP_BrowserReload),
                                         QString::fromUtf8("Odśwież"), "SpeedButton3");
     UlozPanelRaportu({Label1, DateTimePicker1, SpeedButton3});

@@ -25,9 +25,7 @@ bool TaSamaCzcionka(const uklad::TOpisCzcionki& a, const uklad::TOpisCzcionki& b
 int PotrzebnaSzerokosc(const TTekstOczka& oczko, const QFontMetricsF& miary) {
     const TPodoczko& p = oczko.Podoczko;
     if (p.tekst.empty()) return 0;
-    // The flags of the painting that change a text's extent.
-    const int flagi = Qt::TextShowMnemonic | (p.JustVert == 1 || p.JustVert == 2 ? Qt::TextSingleLine : 0);
-    const qreal tekst = miary.size(flagi, TCellEdi::TekstDoRysowania(p.tekst)).width();
+    const qreal tekst = miary.size(TCellEdi::FlagiTekstu(p), TCellEdi::TekstDoRysowania(p.tekst)).width();
     return static_cast<int>(std::ceil(tekst)) + 2 * (1 + Odstep);
 }
 

@@ -61,9 +61,8 @@ int Szerokosc(const TCellEdi* s, const uklad::TOpisCzcionki& czcionka, const std
 // window has no more room).
 std::vector<std::string> Uciete(const TCellEdi* s) {
     std::vector<std::string> uciete;
-    const int linia = s->GridLineWidth();
-    int prawa = s->SzerInfo() + linia;
-    for (int x = 0; x < s->Ilx(); ++x) prawa += s->GetSzerIo(x) + linia;
+    // Where the last column ends: every column with its line.
+    const int prawa = s->CalyRozmiar().width() - 2 * s->frameWidth();
     const int widoczna = s->viewport()->width();
     EXPECT_LE(prawa, widoczna) << "the columns reach past the window";
     for (int x = 0; x < s->Ilx(); ++x) {

@@ -70,8 +70,7 @@ inline void SprawdzSiatke(Celledi::TCellEdi* s, QWidget* okno, bool najmniejsze,
     const bool naglowkiWierszy = !lista;
     // A grid that fits its columns to their texts does so as far as the
     // window has room: once its columns fill the view, a cell may be cut.
-    int prawa = s->SzerInfo() + s->GridLineWidth();
-    for (int x = 0; x < s->Ilx(); ++x) prawa += s->GetSzerIo(x) + s->GridLineWidth();
+    const int prawa = s->CalyRozmiar().width() - 2 * s->frameWidth();
     const bool pelna = s->Dopasowanie() && s->viewport()->width() - prawa < s->Ilx();
     // The cells of a grid whose columns the program sizes.
     const bool komorki = !dane && !pelna;
@@ -85,12 +84,7 @@ inline void SprawdzSiatke(Celledi::TCellEdi* s, QWidget* okno, bool najmniejsze,
         const QString t = Celledi::TCellEdi::TekstDoRysowania(o.DajTekst(0));
         if (t.trimmed().isEmpty()) return;
         // As the grid draws it: centred and bottom texts on one line.
-        const Celledi::TPodoczko& p = o.Podoczko;
-        const int flagi = Qt::TextShowMnemonic |
-                          (p.JustVert == 1   ? Qt::AlignVCenter | Qt::TextSingleLine
-                           : p.JustVert == 2 ? Qt::AlignBottom | Qt::TextSingleLine
-                                             : Qt::AlignTop) |
-                          (p.Just == 1 ? Qt::AlignHCenter : p.Just == 2 ? Qt::AlignRight : Qt::AlignLeft);
+        const int flagi = Celledi::TCellEdi::FlagiTekstu(o.Podoczko);
         const QSize tekst = QFontMetrics(f).boundingRect(QRect(0, 0, 10000, 10000), flagi, t).size();
         // A heading inside the cell's one-pixel margins; a cell's text may
         // reach its lines.

@@ -16,6 +16,18 @@
 
 extern char** environ;
 
+// The first line written to the pipe whose reading end is czytaj, without
+// its line end; empty when none came, with at most ms milliseconds between
+// two characters. Closes czytaj.
+inline std::string PierwszaLinia(int czytaj, int ms) {
+    std::string linia;
+    pollfd p{czytaj, POLLIN, 0};
+    char c = 0;
+    while (::poll(&p, 1, ms) > 0 && ::read(czytaj, &c, 1) == 1 && c != '\n') linia += c;
+    ::close(czytaj);
+    return linia;
+}
+
 class TSerwerTestowy {
 public:
 #ifdef VELMORA_SERWER_HTTP
@@ -38,12 +50,9 @@ public:
         if (posix_spawn(&pid_, argv[0], &akcje, nullptr, argv.data(), environ) != 0) pid_ = -1;
         posix_spawn_file_actions_destroy(&akcje);
         ::close(rura[1]);
-        // The first line is the port; wait for it at most 10 seconds.
-        std::string linia;
-        pollfd p{rura[0], POLLIN, 0};
-        char c = 0;
-        while (pid_ > 0 && ::poll(&p, 1, 10000) > 0 && ::read(rura[0], &c, 1) == 1 && c != '\n') linia += c;
-        ::close(rura[0]);
+        // The first line is the port; wait for it at most 10 seconds (none
+        // comes when the server did not start: the pipe is then closed).
+        const std::string linia = PierwszaLinia(rura[0], 10000);
         port_ = linia.empty() ? 0 : std::stoi(linia);
     }
     ~TSerwerTestowy() { Zatrzymaj(); }

@@ -8,11 +8,12 @@
 #include <vector>
 
 #include <fcntl.h>
-#include <poll.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
+
+#include "serwer_testowy.h"
 
 namespace {
 
@@ -63,11 +64,7 @@ TEkranX11::TEkranX11() {
     serwer_ = Uruchom({"/usr/bin/Xvfb", "-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"},
                       rura[1], {});
     ::close(rura[1]);
-    std::string numer;
-    pollfd p{rura[0], POLLIN, 0};
-    char c = 0;
-    while (serwer_ > 0 && ::poll(&p, 1, 60000) > 0 && ::read(rura[0], &c, 1) == 1 && c != '\n') numer += c;
-    ::close(rura[0]);
+    const std::string numer = PierwszaLinia(rura[0], 60000);
     if (numer.empty()) {
         blad_ = "Xvfb gave no display";
         return;
