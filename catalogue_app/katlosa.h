@@ -29,7 +29,10 @@ public:
     void PokazInfo(bool wymuszone, bool tylkoPierwszy);
 
 private:
-    TKonfiguracjaKatalogu wczytana_;  // the windows' parts of the file read
+    // The whole configuration as last read (the info switch, the address and
+    // the four windows' states; the defaults until a read succeeds). A save
+    // starts from it, so whatever no window gives back is written as read.
+    TKonfiguracjaKatalogu wczytana_;
 };
 
 extern Tfkatlosa* fkatlosa;
