@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <string>
 
 #include <QApplication>
@@ -22,6 +23,7 @@
 #include "czytelnicy.h"
 #include "days.h"
 #include "dialogi.h"
+#include "folder_testowy.h"
 #include "fvrelmain.h"
 #include "fvrelnowyrok.h"
 #include "ksiazki.h"
@@ -36,9 +38,8 @@
 class Lada : public ::testing::Test {
 protected:
     void SetUp() override {
-        char wzor[] = "/tmp/velmora-lada-XXXXXX";
-        ASSERT_NE(::mkdtemp(wzor), nullptr);
-        dom_ = std::string(wzor) + "/";
+        folder_ = std::make_unique<TFolderTestowy>("lada");
+        dom_ = folder_->Sciezka();
         std::filesystem::create_directories(dom_ + "Documents");
         ::setenv("HOME", dom_.c_str(), 1);
         ::setenv("XDG_STATE_HOME", (dom_ + "stan").c_str(), 1);
@@ -52,7 +53,7 @@ protected:
         plat::UsunOdpowiedzi();
         UsunOknaObiegu();
         UsunOknaProgramu();
-        std::filesystem::remove_all(dom_);
+        folder_.reset();
     }
 
     void Zasoby(int ksiazek, int czytelnikow) {
@@ -137,6 +138,7 @@ protected:
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     }
 
+    std::unique_ptr<TFolderTestowy> folder_;
     std::string dom_;
     double dzis_ = 0;
 };

@@ -1,6 +1,7 @@
-// A fresh private folder for one test: made under /tmp (mode 0700, a name no
-// other run guesses) when the object is made, removed with everything in it
-// when the object goes. Every test that writes files takes its folder here.
+// A fresh private folder for one test: made in the temporary folder ($TMPDIR,
+// else /tmp; mode 0700, a name no other run guesses) when the object is
+// made, removed with everything in it when the object goes. Every test that
+// writes files takes its folder here.
 #pragma once
 
 #include <cstdlib>
@@ -12,9 +13,9 @@
 
 class TFolderTestowy {
 public:
-    // The folder's name is "/tmp/velmora-<nazwa>-" and six random characters.
+    // The folder's name is "velmora-<nazwa>-" and six random characters.
     explicit TFolderTestowy(std::string_view nazwa) {
-        std::string wzor = "/tmp/velmora-" + std::string(nazwa) + "-XXXXXX";
+        std::string wzor = (std::filesystem::temp_directory_path() / ("velmora-" + std::string(nazwa) + "-XXXXXX")).string();
         if (!::mkdtemp(wzor.data())) throw std::runtime_error("mkdtemp: " + wzor);
         sciezka_ = wzor + "/";
     }
