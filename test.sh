@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test headless.
+# The build is the one run.sh makes (scripts/budowa.sh): after either script
+# the other rebuilds nothing. VELMORA_JOBS sets how many jobs build and test
+# at once (every core by default).
 # VELMORA_SANITIZE=1 ./test.sh does the same with the address and
 # undefined-behaviour sanitizers, in a build folder of its own (build-sanitize).
 set -euo pipefail
 cd "$(dirname "$0")"
 
 ./scripts/install-deps
+source scripts/budowa.sh
 budowa=build
 opcje=()
 if [ "${VELMORA_SANITIZE:-0}" = 1 ]; then
@@ -15,13 +19,14 @@ if [ "${VELMORA_SANITIZE:-0}" = 1 ]; then
     export LSAN_OPTIONS="suppressions=$PWD/tests/fuzz/lsan.supp:print_suppressions=0"
     export UBSAN_OPTIONS="print_stacktrace=1"
 fi
-cmake -S . -B "$budowa" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_WERROR=ON "${opcje[@]}"
-cmake --build "$budowa" -j"$(nproc)"
+zbuduj "$budowa" "${opcje[@]}"
 export QT_QPA_PLATFORM=offscreen
-# Qt wants a private runtime folder; a headless run may have none.
+# Qt wants a private runtime folder; a headless run may have none. One made
+# here goes when the script ends, however it ends.
 if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
     XDG_RUNTIME_DIR=$(mktemp -d)
     export XDG_RUNTIME_DIR
     chmod 700 "$XDG_RUNTIME_DIR"
+    trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 fi
-ctest --test-dir "$budowa" --output-on-failure -j"$(nproc)"
+ctest --test-dir "$budowa" --output-on-failure -j"$zadania"

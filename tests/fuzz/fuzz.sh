@@ -2,7 +2,8 @@
 # The fuzz targets of the readers of outside input, built with clang's
 # libFuzzer and the sanitizers (VELMORA_SANITIZE) in a build folder of their own.
 #   fuzz.sh SOURCE_DIR BUILD_DIR
-#       configures that folder and builds every target;
+#       configures that folder and builds every target (with at most
+#       VELMORA_JOBS jobs, as test.sh builds, and never more than 6);
 #   fuzz.sh SOURCE_DIR BUILD_DIR TARGET SECONDS SEED_DIR...
 #       fuzzes one built target for a while, from the files of the seed
 #       folders (copied into BUILD_DIR/korpus/TARGET, where the corpus grows);
@@ -14,7 +15,7 @@ if [ $# -eq 2 ]; then
     cmake -S "$zrodla" -B "$budowa" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DCMAKE_CXX_COMPILER=clang++ -DVELMORA_FUZZ=ON -DVELMORA_SANITIZE=ON \
       -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link" >/dev/null
-    rdzenie=$(nproc)
+    rdzenie=${VELMORA_JOBS:-$(nproc)}
     cmake --build "$budowa" -j"$((rdzenie < 6 ? rdzenie : 6))"
     exit 0
 fi
