@@ -1,0 +1,152 @@
+#include "sesja_wayland.h"
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include <sys/prctl.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <xcb/xcb.h>
+
+extern char** environ;
+
+namespace {
+
+// True once a client of the Wayland socket at that path is accepted.
+bool GniazdoPrzyjmuje(const std::string& sciezka) {
+    const int s = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (s < 0) return false;
+    sockaddr_un adres{};
+    adres.sun_family = AF_UNIX;
+    sciezka.copy(adres.sun_path, sizeof(adres.sun_path) - 1);
+    const bool jest = ::connect(s, reinterpret_cast<const sockaddr*>(&adres), sizeof(adres)) == 0;
+    ::close(s);
+    return jest;
+}
+
+// The X display whose lock file the compositor holds (it writes its process
+// id there, as an X server does), empty while it has none.
+std::string EkranKompozytora(pid_t kompozytor) {
+    std::error_code e;
+    for (const auto& plik : std::filesystem::directory_iterator("/tmp", e)) {
+        const std::string nazwa = plik.path().filename().string();
+        if (nazwa.size() < 8 || nazwa.compare(0, 2, ".X") != 0 || nazwa.compare(nazwa.size() - 5, 5, "-lock") != 0)
+            continue;
+        long pid = 0;
+        if (std::ifstream(plik.path()) >> pid && pid == kompozytor)
+            return ":" + nazwa.substr(2, nazwa.size() - 7);
+    }
+    return {};
+}
+
+// True once some client owns the window manager's selection of screen 0.
+bool MenedzerOknaDziala(xcb_connection_t* polaczenie) {
+    xcb_intern_atom_reply_t* atom =
+        xcb_intern_atom_reply(polaczenie, xcb_intern_atom(polaczenie, 0, 5, "WM_S0"), nullptr);
+    const xcb_atom_t wybor = atom ? atom->atom : XCB_NONE;
+    std::free(atom);
+    xcb_get_selection_owner_reply_t* r =
+        xcb_get_selection_owner_reply(polaczenie, xcb_get_selection_owner(polaczenie, wybor), nullptr);
+    const bool jest = r && r->owner != XCB_NONE;
+    std::free(r);
+    return jest;
+}
+
+}  // namespace
+
+pid_t UruchomProgram(const std::vector<std::string>& argumenty, const std::vector<std::string>& zmiany) {
+    std::vector<std::string> srodowisko;
+    for (char** z = environ; *z; ++z) srodowisko.emplace_back(*z);
+    for (const std::string& zmiana : zmiany) {
+        const std::string nazwa = zmiana.substr(0, zmiana.find('=')) + "=";
+        std::erase_if(srodowisko, [&](const std::string& z) { return z.compare(0, nazwa.size(), nazwa) == 0; });
+        if (zmiana.find('=') != std::string::npos) srodowisko.push_back(zmiana);
+    }
+    std::vector<std::string> a = argumenty;
+    std::vector<char*> argv, envp;
+    for (std::string& s : a) argv.push_back(s.data());
+    for (std::string& s : srodowisko) envp.push_back(s.data());
+    argv.push_back(nullptr);
+    envp.push_back(nullptr);
+    // Everything is ready before the fork: the child only asks for SIGTERM
+    // at this process's end and runs the program.
+    const pid_t rodzic = ::getpid();
+    const pid_t pid = ::fork();
+    if (pid != 0) return pid;
+    ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+    if (::getppid() != rodzic) ::_exit(127);
+    ::execve(argv[0], argv.data(), envp.data());
+    ::_exit(127);
+}
+
+TSesjaWayland::TSesjaWayland() {
+    char wzor[] = "/tmp/velmora-wayland-XXXXXX";  // made with mode 0700
+    if (!::mkdtemp(wzor)) {
+        blad_ = "mkdtemp";
+        return;
+    }
+    folder_ = wzor;
+    // The socket's name is free: the runtime folder is the session's own.
+    const std::string gniazdo = "wayland-0";
+    kompozytor_ = UruchomProgram({"/usr/bin/weston", "--backend=headless-backend.so", "--xwayland", "--no-config",
+                                  "--socket=" + gniazdo, "--width=1280", "--height=1024", "--idle-time=0",
+                                  "--log=" + folder_ + "/weston.log"},
+                                 {"XDG_RUNTIME_DIR=" + folder_, "HOME=" + folder_, "WAYLAND_DISPLAY", "DISPLAY",
+                                  "WAYLAND_SOCKET"});
+    if (kompozytor_ < 0) {
+        blad_ = "weston did not start";
+        return;
+    }
+    // The Wayland socket takes connections, then the compositor holds the
+    // lock of its X display; a minute at most on a loaded machine.
+    const auto koniec = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    auto czekaj = [&](auto&& warunek) {
+        while (!warunek()) {
+            if (std::chrono::steady_clock::now() > koniec || ::waitpid(kompozytor_, nullptr, WNOHANG) != 0)
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return true;
+    };
+    std::string ekran;
+    if (!czekaj([&] { return GniazdoPrzyjmuje(folder_ + "/" + gniazdo); }) ||
+        !czekaj([&] { return !(ekran = EkranKompozytora(kompozytor_)).empty(); })) {
+        blad_ = "weston gave no Wayland socket or X display";
+        return;
+    }
+    // The first X client starts XWayland: the connection is answered once
+    // it runs; its window manager is the compositor's.
+    xcb_connection_t* polaczenie = nullptr;
+    const bool polaczony = czekaj([&] {
+        if (polaczenie) xcb_disconnect(polaczenie);
+        polaczenie = xcb_connect(ekran.c_str(), nullptr);
+        return !xcb_connection_has_error(polaczenie);
+    });
+    const bool menedzer = polaczony && czekaj([&] { return MenedzerOknaDziala(polaczenie); });
+    xcb_disconnect(polaczenie);
+    if (!menedzer) {
+        blad_ = "XWayland or its window manager did not start on " + ekran;
+        return;
+    }
+    ::setenv("XDG_RUNTIME_DIR", folder_.c_str(), 1);
+    ::setenv("WAYLAND_DISPLAY", gniazdo.c_str(), 1);
+    ::setenv("DISPLAY", ekran.c_str(), 1);
+    ::setenv("XDG_SESSION_TYPE", "wayland", 1);
+}
+
+TSesjaWayland::~TSesjaWayland() {
+    if (kompozytor_ > 0) {
+        ::kill(kompozytor_, SIGTERM);
+        ::waitpid(kompozytor_, nullptr, 0);
+    }
+    if (!folder_.empty()) {
+        std::error_code e;
+        std::filesystem::remove_all(folder_, e);
+    }
+}
