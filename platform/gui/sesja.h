@@ -8,8 +8,9 @@
 namespace plat {
 
 // Chooses the X server of a Wayland session (WAYLAND_DISPLAY set, or
-// XDG_SESSION_TYPE=wayland, and DISPLAY set) unless QT_QPA_PLATFORM names a
-// platform already. Called before the application object is made.
+// XDG_SESSION_TYPE=wayland, and DISPLAY set), and Wayland when that server
+// cannot be reached, unless QT_QPA_PLATFORM names a platform already. Called
+// before the application object is made.
 void WybierzPlatformeOkien();
 
 // Whether the program learns where its windows stand (false for a Wayland

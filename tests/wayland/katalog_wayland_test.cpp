@@ -18,6 +18,7 @@
 #include "polecenia.h"
 #include "program_w_sesji.h"
 #include "przegladarka.h"
+#include "ramki.h"
 
 namespace {
 
@@ -76,8 +77,8 @@ TEST_F(Programy, TheViewerRunsOnTheXServerAndGivesItsRectanglesBack) {
 // rectangles back.
 using KlientWayland = PrzegladarkaWSesji;
 TEST_F(KlientWayland, TheViewerKeepsThePlacesAsReadAndWritesTheSizes) {
-    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("wayland"));
-    Uruchom();
+    ASSERT_EQ(QGuiApplication::platformName().toStdString(), "wayland");
+    ASSERT_NO_FATAL_FAILURE(Uruchom());
     ASSERT_TRUE(bledy_.empty());
     ASSERT_TRUE(Wykonaj(ffkatmain, "Przycisk1"));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(ffkatksiazka));

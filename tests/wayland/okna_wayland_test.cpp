@@ -7,6 +7,7 @@
 // every rectangle back.
 #include <array>
 #include <string>
+#include <vector>
 
 #include <QGuiApplication>
 #include <QTest>
@@ -45,8 +46,8 @@ TProstokaty Prostokaty() {
 
 // The platform a Wayland client runs on: the one the user chose for this
 // run, else the one the programs choose in the session (the X server).
-QString OczekiwanaPlatforma() {
-    return qgetenv("QT_QPA_PLATFORM") == "wayland" ? QStringLiteral("wayland") : QStringLiteral("xcb");
+std::string OczekiwanaPlatforma() {
+    return qgetenv("QT_QPA_PLATFORM") == "wayland" ? "wayland" : "xcb";
 }
 
 class OknaWSesji : public Lada {
@@ -77,7 +78,7 @@ protected:
     // The program starts with the file; the holdings and readers lists are
     // opened through their commands.
     void Uruchom() {
-        ASSERT_EQ(QGuiApplication::platformName(), OczekiwanaPlatforma());
+        ASSERT_EQ(QGuiApplication::platformName().toStdString(), OczekiwanaPlatforma());
         ffvrelmain->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(ffvrelmain));
         ASSERT_EQ(ffvrellosa->SaveDialog1.nazwaPliku, plik_);
@@ -106,7 +107,7 @@ protected:
 };
 
 TEST_F(OknaWSesji, AReadAndASaveGiveEveryRectangleBack) {
-    Uruchom();
+    ASSERT_NO_FATAL_FAILURE(Uruchom());
     const TProstokaty zapisane = Zapisz();
     for (int k = 0; k < kOkien; ++k)
         EXPECT_EQ(zapisane[static_cast<size_t>(k)], kProstokaty[static_cast<size_t>(k)]) << TStanyOkien::NazwaOkna(k);
@@ -117,7 +118,7 @@ TEST_F(OknaWSesji, AReadAndASaveGiveEveryRectangleBack) {
 // it gives applies and is saved, with the frame.
 using KlientWayland = OknaWSesji;
 TEST_F(KlientWayland, ASaveKeepsThePlacesAsReadAndWritesTheSizes) {
-    Uruchom();
+    ASSERT_NO_FATAL_FAILURE(Uruchom());
     ffvrelksiazka->setGeometry(300, 200, 700, 420);
     ASSERT_TRUE(QTest::qWaitFor([] { return ffvrelksiazka->size() == QSize(700, 420); }));
     const QMargins ramka = ffvrelksiazka->windowHandle()->frameMargins();
@@ -141,6 +142,24 @@ TEST_F(Programy, TheLibraryProgramAndTheRecoveryToolRunOnTheXServer) {
         const std::vector<xcb_window_t> okna = program.CzekajNaOkna();
         ASSERT_EQ(okna.size(), 1u);
         EXPECT_EQ(program.Zamknij(okna[0]), 0);
+    }
+}
+
+// Where the session has no X server to reach, or the user chose Wayland, a
+// program runs as a Wayland client all the same.
+TEST_F(Programy, WithoutAnXServerOrByTheUsersChoiceAProgramRunsAsAWaylandClient) {
+    const struct {
+        const char* przypadek;
+        std::vector<std::string> zmiany;
+    } kPrzypadki[] = {
+        {"no DISPLAY", {"DISPLAY"}},
+        {"no X server on DISPLAY", {"DISPLAY=:65000"}},
+        {"Wayland chosen", {"QT_QPA_PLATFORM=wayland"}},
+    };
+    for (const auto& p : kPrzypadki) {
+        SCOPED_TRACE(p.przypadek);
+        TProgramWSesji program(std::string(VELMORA_PROGRAMY) + "Odzyskiwacz", dom_, p.zmiany);
+        EXPECT_TRUE(program.CzekajNaKlientaWayland());
     }
 }
 

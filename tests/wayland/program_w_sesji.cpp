@@ -3,6 +3,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <functional>
 
 #include <QTest>
@@ -11,10 +12,16 @@
 
 #include "sesja_wayland.h"
 
-TProgramWSesji::TProgramWSesji(const std::string& sciezka, const std::string& dom) {
-    pid_ = UruchomProgram({sciezka}, {"QT_QPA_PLATFORM", "HOME=" + dom, "XDG_CONFIG_HOME=" + dom + "konfig",
-                                      "XDG_STATE_HOME=" + dom + "stan", "XDG_DATA_HOME=" + dom + "dane",
-                                      "XDG_CACHE_HOME=" + dom + "cache"});
+TProgramWSesji::TProgramWSesji(const std::string& sciezka, const std::string& dom,
+                               const std::vector<std::string>& zmiany) {
+    std::vector<std::string> z{"QT_QPA_PLATFORM",
+                               "HOME=" + dom,
+                               "XDG_CONFIG_HOME=" + dom + "konfig",
+                               "XDG_STATE_HOME=" + dom + "stan",
+                               "XDG_DATA_HOME=" + dom + "dane",
+                               "XDG_CACHE_HOME=" + dom + "cache"};
+    z.insert(z.end(), zmiany.begin(), zmiany.end());
+    pid_ = UruchomProgram({sciezka}, z);
     x_ = xcb_connect(nullptr, nullptr);
 }
 
@@ -90,6 +97,19 @@ int TProgramWSesji::Zamknij(xcb_window_t okno) {
     xcb_flush(x_);
     if (!QTest::qWaitFor([&] { return Skonczyl(); }, 20000)) return -1;
     return WIFEXITED(stan_) ? WEXITSTATUS(stan_) : -1;
+}
+
+bool TProgramWSesji::CzekajNaKlientaWayland() {
+    // The platform plugins in the program's memory: libqwayland-egl.so and
+    // the like.
+    auto wayland = [this] {
+        std::ifstream mapa("/proc/" + std::to_string(pid_) + "/maps");
+        for (std::string linia; std::getline(mapa, linia);)
+            if (linia.find("/platforms/libqwayland") != std::string::npos) return true;
+        return false;
+    };
+    bool jest = false;
+    return QTest::qWaitFor([&] { return Skonczyl() || (jest = wayland()); }, 20000) && jest;
 }
 
 bool TProgramWSesji::Skonczyl() {

@@ -12,8 +12,9 @@
 
 class TProgramWSesji {
 public:
-    // The program at sciezka, its home, documents and XDG folders in dom.
-    TProgramWSesji(const std::string& sciezka, const std::string& dom);
+    // The program at sciezka, its home, documents and XDG folders in dom;
+    // zmiany change its environment further (as UruchomProgram's do).
+    TProgramWSesji(const std::string& sciezka, const std::string& dom, const std::vector<std::string>& zmiany = {});
     // A program still running is killed.
     ~TProgramWSesji();
     TProgramWSesji(const TProgramWSesji&) = delete;
@@ -27,6 +28,9 @@ public:
     // waits for the program's end (at most 20 s): its exit status, -1 when
     // it did not end by itself.
     int Zamknij(xcb_window_t okno);
+    // True once the program runs as a Wayland client (Qt's Wayland platform
+    // loaded), false when it ended first or not within 20 s.
+    bool CzekajNaKlientaWayland();
 
 private:
     xcb_atom_t Atom(const char* nazwa);
