@@ -5,8 +5,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <thread>
 
+#include <fcntl.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -60,7 +62,8 @@ bool MenedzerOknaDziala(xcb_connection_t* polaczenie) {
 
 }  // namespace
 
-pid_t UruchomProgram(const std::vector<std::string>& argumenty, const std::vector<std::string>& zmiany) {
+pid_t UruchomProgram(const std::vector<std::string>& argumenty, const std::vector<std::string>& zmiany,
+                     int wyjscie) {
     std::vector<std::string> srodowisko;
     for (char** z = environ; *z; ++z) srodowisko.emplace_back(*z);
     for (const std::string& zmiana : zmiany) {
@@ -81,6 +84,10 @@ pid_t UruchomProgram(const std::vector<std::string>& argumenty, const std::vecto
     if (pid != 0) return pid;
     ::prctl(PR_SET_PDEATHSIG, SIGTERM);
     if (::getppid() != rodzic) ::_exit(127);
+    if (wyjscie >= 0) {
+        ::dup2(wyjscie, 1);
+        ::dup2(wyjscie, 2);
+    }
     ::execve(argv[0], argv.data(), envp.data());
     ::_exit(127);
 }
@@ -93,14 +100,23 @@ TSesjaWayland::TSesjaWayland() {
     }
     folder_ = wzor;
     // The socket's name is free: the runtime folder is the session's own.
-    const std::string gniazdo = "wayland-0";
+    // What the compositor and XWayland write goes to its log.
+    const std::string gniazdo = "wayland-0", log = folder_ + "/weston.log";
+    const int wyjscie = ::open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
     kompozytor_ = UruchomProgram({"/usr/bin/weston", "--backend=headless-backend.so", "--xwayland", "--no-config",
                                   "--socket=" + gniazdo, "--width=1280", "--height=1024", "--idle-time=0",
-                                  "--log=" + folder_ + "/weston.log"},
+                                  "--log=" + log},
                                  {"XDG_RUNTIME_DIR=" + folder_, "HOME=" + folder_, "WAYLAND_DISPLAY", "DISPLAY",
-                                  "WAYLAND_SOCKET"});
+                                  "WAYLAND_SOCKET"},
+                                 wyjscie);
+    if (wyjscie >= 0) ::close(wyjscie);
+    // A session that does not start tells why, with the log.
+    auto zawiodl = [&](const std::string& powod) {
+        std::ifstream f(log);
+        blad_ = powod + "\n" + std::string(std::istreambuf_iterator<char>(f), {});
+    };
     if (kompozytor_ < 0) {
-        blad_ = "weston did not start";
+        zawiodl("weston did not start");
         return;
     }
     // The Wayland socket takes connections, then the compositor holds the
@@ -108,8 +124,8 @@ TSesjaWayland::TSesjaWayland() {
     const auto koniec = std::chrono::steady_clock::now() + std::chrono::minutes(1);
     auto czekaj = [&](auto&& warunek) {
         while (!warunek()) {
-            if (std::chrono::steady_clock::now() > koniec || ::waitpid(kompozytor_, nullptr, WNOHANG) != 0)
-                return false;
+            if (::waitpid(kompozytor_, nullptr, WNOHANG) == kompozytor_) kompozytor_ = -1;
+            if (kompozytor_ < 0 || std::chrono::steady_clock::now() > koniec) return false;
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
         return true;
@@ -117,7 +133,7 @@ TSesjaWayland::TSesjaWayland() {
     std::string ekran;
     if (!czekaj([&] { return GniazdoPrzyjmuje(folder_ + "/" + gniazdo); }) ||
         !czekaj([&] { return !(ekran = EkranKompozytora(kompozytor_)).empty(); })) {
-        blad_ = "weston gave no Wayland socket or X display";
+        zawiodl("weston gave no Wayland socket or X display");
         return;
     }
     // The first X client starts XWayland: the connection is answered once
@@ -131,7 +147,7 @@ TSesjaWayland::TSesjaWayland() {
     const bool menedzer = polaczony && czekaj([&] { return MenedzerOknaDziala(polaczenie); });
     xcb_disconnect(polaczenie);
     if (!menedzer) {
-        blad_ = "XWayland or its window manager did not start on " + ekran;
+        zawiodl("XWayland or its window manager did not start on " + ekran);
         return;
     }
     ::setenv("XDG_RUNTIME_DIR", folder_.c_str(), 1);

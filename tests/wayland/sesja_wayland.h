@@ -32,6 +32,8 @@ private:
 };
 
 // Starts a program with the arguments and this process's environment, with
-// the changes: "NAME=value" sets a variable, "NAME" removes it. The program
-// gets SIGTERM when this process ends. -1 when it could not start.
-pid_t UruchomProgram(const std::vector<std::string>& argumenty, const std::vector<std::string>& zmiany);
+// the changes: "NAME=value" sets a variable, "NAME" removes it; its standard
+// output and error go to wyjscie when that is not -1. The program gets
+// SIGTERM when this process ends. -1 when it could not start.
+pid_t UruchomProgram(const std::vector<std::string>& argumenty, const std::vector<std::string>& zmiany,
+                     int wyjscie = -1);
