@@ -32,6 +32,7 @@
 #include "ogolne.h"
 #include "opcje.h"
 #include "qtekst.h"
+#include "stany_okien.h"
 
 class Lada : public ::testing::Test {
 protected:
@@ -53,6 +54,17 @@ protected:
         UsunOknaObiegu();
         UsunOknaProgramu();
         std::filesystem::remove_all(dom_);
+    }
+
+    // The window states the windows make by their design; the windows then
+    // go, so that a data file made next is written as by a run of the
+    // program that has no windows.
+    static TStanyOkien StanyProjektu() {
+        ZbierzStanyOkien();
+        TStanyOkien projekt = *StanyOkien;
+        UsunOknaObiegu();
+        UsunOknaProgramu();
+        return projekt;
     }
 
     void Zasoby(int ksiazek, int czytelnikow) {
