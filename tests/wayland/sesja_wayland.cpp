@@ -3,7 +3,6 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <thread>
@@ -32,19 +31,17 @@ bool GniazdoPrzyjmuje(const std::string& sciezka) {
     return jest;
 }
 
-// The X display whose lock file the compositor holds (it writes its process
-// id there, as an X server does), empty while it has none.
-std::string EkranKompozytora(pid_t kompozytor) {
-    std::error_code e;
-    for (const auto& plik : std::filesystem::directory_iterator("/tmp", e)) {
-        const std::string nazwa = plik.path().filename().string();
-        if (nazwa.size() < 8 || nazwa.compare(0, 2, ".X") != 0 || nazwa.compare(nazwa.size() - 5, 5, "-lock") != 0)
-            continue;
-        long pid = 0;
-        if (std::ifstream(plik.path()) >> pid && pid == kompozytor)
-            return ":" + nazwa.substr(2, nazwa.size() - 7);
-    }
-    return {};
+// The X display the compositor listens on, as its log tells once both of
+// its sockets are bound (a display whose lock it took but whose socket was
+// taken is left for the next); empty while it does not yet.
+std::string EkranKompozytora(const std::string& log) {
+    static const std::string kWpis = "xserver listening on display ";
+    std::ifstream f(log);
+    const std::string tekst(std::istreambuf_iterator<char>(f), {});
+    const size_t i = tekst.find(kWpis);
+    const size_t koniec = i == std::string::npos ? i : tekst.find('\n', i);
+    if (koniec == std::string::npos) return {};  // not yet, or not the whole line yet
+    return tekst.substr(i + kWpis.size(), koniec - i - kWpis.size());
 }
 
 // True once some client owns the window manager's selection of screen 0.
@@ -93,20 +90,15 @@ pid_t UruchomProgram(const std::vector<std::string>& argumenty, const std::vecto
 }
 
 TSesjaWayland::TSesjaWayland() {
-    char wzor[] = "/tmp/velmora-wayland-XXXXXX";  // made with mode 0700
-    if (!::mkdtemp(wzor)) {
-        blad_ = "mkdtemp";
-        return;
-    }
-    folder_ = wzor;
+    const std::string folder = folder_.Folder();
     // The socket's name is free: the runtime folder is the session's own.
     // What the compositor and XWayland write goes to its log.
-    const std::string gniazdo = "wayland-0", log = folder_ + "/weston.log";
+    const std::string gniazdo = "wayland-0", log = folder_.Sciezka() + "weston.log";
     const int wyjscie = ::open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
     kompozytor_ = UruchomProgram({"/usr/bin/weston", "--backend=headless-backend.so", "--xwayland", "--no-config",
                                   "--socket=" + gniazdo, "--width=1280", "--height=1024", "--idle-time=0",
                                   "--log=" + log},
-                                 {"XDG_RUNTIME_DIR=" + folder_, "HOME=" + folder_, "WAYLAND_DISPLAY", "DISPLAY",
+                                 {"XDG_RUNTIME_DIR=" + folder, "HOME=" + folder, "WAYLAND_DISPLAY", "DISPLAY",
                                   "WAYLAND_SOCKET"},
                                  wyjscie);
     if (wyjscie >= 0) ::close(wyjscie);
@@ -119,8 +111,8 @@ TSesjaWayland::TSesjaWayland() {
         zawiodl("weston did not start");
         return;
     }
-    // The Wayland socket takes connections, then the compositor holds the
-    // lock of its X display; a minute at most on a loaded machine.
+    // The Wayland socket takes connections, then the compositor listens on
+    // its X display; a minute at most on a loaded machine.
     const auto koniec = std::chrono::steady_clock::now() + std::chrono::minutes(1);
     auto czekaj = [&](auto&& warunek) {
         while (!warunek()) {
@@ -131,8 +123,8 @@ TSesjaWayland::TSesjaWayland() {
         return true;
     };
     std::string ekran;
-    if (!czekaj([&] { return GniazdoPrzyjmuje(folder_ + "/" + gniazdo); }) ||
-        !czekaj([&] { return !(ekran = EkranKompozytora(kompozytor_)).empty(); })) {
+    if (!czekaj([&] { return GniazdoPrzyjmuje(folder_.Sciezka() + gniazdo); }) ||
+        !czekaj([&] { return !(ekran = EkranKompozytora(log)).empty(); })) {
         zawiodl("weston gave no Wayland socket or X display");
         return;
     }
@@ -150,7 +142,7 @@ TSesjaWayland::TSesjaWayland() {
         zawiodl("XWayland or its window manager did not start on " + ekran);
         return;
     }
-    ::setenv("XDG_RUNTIME_DIR", folder_.c_str(), 1);
+    ::setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
     ::setenv("WAYLAND_DISPLAY", gniazdo.c_str(), 1);
     ::setenv("DISPLAY", ekran.c_str(), 1);
     ::setenv("XDG_SESSION_TYPE", "wayland", 1);
@@ -160,9 +152,5 @@ TSesjaWayland::~TSesjaWayland() {
     if (kompozytor_ > 0) {
         ::kill(kompozytor_, SIGTERM);
         ::waitpid(kompozytor_, nullptr, 0);
-    }
-    if (!folder_.empty()) {
-        std::error_code e;
-        std::filesystem::remove_all(folder_, e);
     }
 }

@@ -9,6 +9,8 @@
 
 #include <sys/types.h>
 
+#include "folder_testowy.h"
+
 class TSesjaWayland {
 public:
     // Starts the compositor and waits until its Wayland socket takes
@@ -26,8 +28,8 @@ public:
     const std::string& Blad() const { return blad_; }
 
 private:
+    TFolderTestowy folder_{"wayland"};  // the runtime folder, also the compositor's home
     pid_t kompozytor_ = -1;
-    std::string folder_;  // the runtime folder, also the compositor's home
     std::string blad_;
 };
 
