@@ -1,10 +1,10 @@
 // The library program and the recovery tool in a Wayland session that has
 // an X server (XWayland): they run on the X server, so their windows are X
-// windows that stand where their rectangles put them. Run as a Wayland
-// client all the same (a platform the user chose), the library program
-// cannot learn where its windows stand: a save keeps the places it read and
-// writes the sizes. Either way a read and a save with no window changed give
-// every rectangle back.
+// windows, framed and placed by the X window manager. Run as a Wayland
+// client all the same (a platform the user chose, or no X server to reach),
+// the library program cannot learn where its windows stand: a save keeps
+// the places it read and writes the sizes. A read and a save with no window
+// changed give every rectangle back.
 #include <array>
 #include <string>
 #include <vector>
@@ -47,7 +47,7 @@ TProstokaty Prostokaty() {
     return p;
 }
 
-// The platform a Wayland client runs on: the one the user chose for this
+// The platform the test program runs on: the one the user chose for this
 // run, else the one the programs choose in the session (the X server).
 std::string OczekiwanaPlatforma() {
     return qgetenv("QT_QPA_PLATFORM") == "wayland" ? "wayland" : "xcb";
@@ -87,7 +87,7 @@ protected:
         for (QWidget* okno : {static_cast<QWidget*>(ffvrelmain), static_cast<QWidget*>(ffvrelksiazka),
                               static_cast<QWidget*>(ffvrelczytelnik)}) {
             ASSERT_TRUE(QTest::qWaitForWindowExposed(okno));
-            // On the X server, framed by the compositor's window manager.
+            // A window of the session's X server.
             if (QGuiApplication::platformName() == QStringLiteral("xcb")) {
                 EXPECT_TRUE(QTest::qWaitFor([okno] { return !RamkaWSerwerze(okno).isEmpty(); }));
             }
@@ -145,8 +145,10 @@ TEST_F(Programy, TheLibraryProgramAndTheRecoveryToolRunOnTheXServer) {
         SCOPED_TRACE(nazwa);
         TProgramWSesji program(std::string(VELMORA_PROGRAMY) + nazwa, dom_);
         const std::vector<xcb_window_t> okna = program.CzekajNaOkna();
-        ASSERT_EQ(okna.size(), 1u);
-        EXPECT_EQ(program.Zamknij(okna[0]), 0);
+        EXPECT_EQ(okna.size(), 1u);
+        if (okna.size() == 1) {
+            EXPECT_EQ(program.Zamknij(okna[0]), 0);
+        }
     }
 }
 
