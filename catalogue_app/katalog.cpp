@@ -6,6 +6,7 @@
 #include "tlumaczenie.h"
 
 int main(int argc, char** argv) {
+    plat::WybierzPlatformeOkien();
     TAplikacja aplikacja(argc, argv);
     plat::ZaladujTlumaczenieQt(aplikacja);
     QApplication::setApplicationName(QStringLiteral("Katalog 2025"));

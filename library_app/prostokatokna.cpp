@@ -1,6 +1,7 @@
 #include "prostokatokna.h"
 
 #include "celledi.h"
+#include "sesja.h"
 
 #include <optional>
 
@@ -130,7 +131,9 @@ QRect Miejsce(const QWidget& okno, const TProstokat& zapisany, const QMargins& r
 
 void OddajProstokat(const QWidget& okno, TStanOkna& stan) {
     const QMargins ramka = Ramka(okno);
-    const QRect r = okno.geometry().marginsAdded(ramka);
+    QRect r = okno.geometry().marginsAdded(ramka);
+    // Where the program cannot learn its windows' places, they stay as read.
+    if (stan.prostokat && !plat::PolozenieOkienZnane()) r.moveTopLeft(Miejsce(okno, *stan.prostokat, ramka).topLeft());
     // Fitting onto this desktop, or a window's least or fixed size, is no
     // change the librarian made: a window whose frame stands where its
     // rectangle puts it gives that rectangle back as it was read.

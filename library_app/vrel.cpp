@@ -10,6 +10,7 @@
 #include "tlumaczenie.h"
 
 int main(int argc, char** argv) {
+    plat::WybierzPlatformeOkien();
     TAplikacja aplikacja(argc, argv);
     plat::ZaladujTlumaczenieQt(aplikacja);
     plat::UstawArgumentyProgramu(argc, argv);

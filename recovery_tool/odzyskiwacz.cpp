@@ -6,6 +6,7 @@
 #include "tlumaczenie.h"
 
 int main(int argc, char** argv) {
+    plat::WybierzPlatformeOkien();
     TAplikacja aplikacja(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Odzyskiwacz"));
     plat::ZaladujTlumaczenieQt(aplikacja);

@@ -8,6 +8,8 @@
 
 #include <QApplication>
 
+#include "sesja.h"
+
 class TAplikacja : public QApplication {
     Q_OBJECT
 public:

@@ -34,6 +34,7 @@
 #include "ogolne.h"
 #include "opcje.h"
 #include "qtekst.h"
+#include "stany_okien.h"
 
 class Lada : public ::testing::Test {
 protected:
@@ -54,6 +55,17 @@ protected:
         UsunOknaObiegu();
         UsunOknaProgramu();
         folder_.reset();
+    }
+
+    // The window states the windows make by their design; the windows then
+    // go, so that a data file made next is written as by a run of the
+    // program that has no windows.
+    static TStanyOkien StanyProjektu() {
+        ZbierzStanyOkien();
+        TStanyOkien projekt = *StanyOkien;
+        UsunOknaObiegu();
+        UsunOknaProgramu();
+        return projekt;
     }
 
     void Zasoby(int ksiazek, int czytelnikow) {

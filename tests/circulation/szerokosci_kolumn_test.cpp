@@ -206,10 +206,7 @@ protected:
     // widths given (the header column first); each window's own rectangle.
     void ZrobPlik(const std::string& nazwa, const std::vector<int>& zestawienie, const std::vector<int>& karta,
                   const std::vector<int>& historia) {
-        ZbierzStanyOkien();
-        const TStanyOkien projekt = *StanyOkien;
-        UsunOknaObiegu();
-        UsunOknaProgramu();
+        const TStanyOkien projekt = StanyProjektu();
         UtworzDane(true);
         Opcje->UstalKolejnoscKolumn();
         Biblioteka();

@@ -76,10 +76,7 @@ protected:
     // no windows, which then starts again.
     void SetUp() override {
         Lada::SetUp();
-        ZbierzStanyOkien();
-        const TStanyOkien projekt = *StanyOkien;
-        UsunOknaObiegu();
-        UsunOknaProgramu();
+        const TStanyOkien projekt = StanyProjektu();
         ZrobPlik(pierwszy_, dom_ + "biblioteka.skv", projekt, 0);
         ZrobPlik(drugi_, dom_ + "druga.skv", projekt, 3);
         UtworzOknaProgramu();
