@@ -28,6 +28,7 @@
 #include "fvrelksiazka.h"
 #include "fvrellosa.h"
 #include "fvreluniwerwizard.h"
+#include "kroje.h"
 #include "lada.h"
 #include "polecenia.h"
 #include "slowniki.h"
@@ -179,13 +180,15 @@ TEST_F(CaleNapisy, EveryTextOfEveryWindowAndWizardStepIsWhole) { Obejdz(); }
 class CaleNapisySzerszaCzcionka : public CaleNapisy {
 protected:
     void SetUp() override {
-        for (const char* kroj : {"Arial", "Verdana", "Tahoma"})
+        for (const char* kroj : {"Arial", "Verdana", "Tahoma"}) {
+            QFont::removeSubstitutions(QString::fromLatin1(kroj));
             QFont::insertSubstitution(QString::fromLatin1(kroj), QStringLiteral("DejaVu Sans"));
+        }
         CaleNapisy::SetUp();
     }
     void TearDown() override {
         CaleNapisy::TearDown();
-        for (const char* kroj : {"Arial", "Verdana", "Tahoma"}) QFont::removeSubstitutions(QString::fromLatin1(kroj));
+        plat::UstawKroje();
     }
 };
 
