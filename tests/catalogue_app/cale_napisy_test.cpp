@@ -51,11 +51,13 @@ protected:
                        [&] { Wykonaj(okno, nazwa); }, wOknie);
     }
 
+    void Obejdz();
+
     std::set<std::string> okna_;
     cale::TObchod obchod_{cale::SprawdzWlasne};
 };
 
-TEST_F(CaleNapisyKatalogu, EveryTextOfEveryWindowIsWhole) {
+void CaleNapisyKatalogu::Obejdz() {
     // Without a catalogue: the error window, and the main window's texts.
     Start(QStringLiteral("start without a catalogue"));
     UsunOknaKatalogu();
@@ -82,5 +84,20 @@ TEST_F(CaleNapisyKatalogu, EveryTextOfEveryWindowIsWhole) {
     obchod_.OczekujKlas(okna_);
     obchod_.Zglos();
 }
+
+TEST_F(CaleNapisyKatalogu, EveryTextOfEveryWindowIsWhole) { Obejdz(); }
+
+// A face of taller lines chosen for the book list, as its appearance
+// dialog chooses it: its heading and rows grow to hold its lines.
+class CaleNapisyKataloguWysokaCzcionka : public CaleNapisyKatalogu {
+protected:
+    void SetUp() override {
+        CaleNapisyKatalogu::SetUp();
+        ASSERT_FALSE(cale::WysokiKroj().isEmpty()) << VELMORA_WYSOKI_KROJ;
+        obchod_.PrzedSprawdzeniem = [](QWidget* okno) { cale::KrojSiatek(okno, cale::WysokiKroj()); };
+    }
+};
+
+TEST_F(CaleNapisyKataloguWysokaCzcionka, EveryTextOfEveryWindowIsWhole) { Obejdz(); }
 
 }  // namespace

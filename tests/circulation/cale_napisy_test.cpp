@@ -11,7 +11,8 @@
 // areas and of the lists whose columns the librarian lays out, and the row
 // headers of the lists (record numbers and names). A second walk runs with
 // a wider sans-serif face standing in for the grids' fonts, as on a desktop
-// whose fonts the default widths were not made for.
+// whose fonts the default widths were not made for, and a third with a face
+// of taller lines chosen for the grids.
 #include <functional>
 #include <set>
 #include <string>
@@ -193,5 +194,18 @@ protected:
 };
 
 TEST_F(CaleNapisySzerszaCzcionka, EveryTextOfEveryWindowAndWizardStepIsWhole) { Obejdz(); }
+
+// A face of taller lines chosen for every grid, as the librarian chooses
+// it in "Wygląd": the rows grow to hold its lines.
+class CaleNapisyWysokaCzcionka : public CaleNapisy {
+protected:
+    void SetUp() override {
+        CaleNapisy::SetUp();
+        ASSERT_FALSE(cale::WysokiKroj().isEmpty()) << VELMORA_WYSOKI_KROJ;
+        obchod_.PrzedSprawdzeniem = [](QWidget* okno) { cale::KrojSiatek(okno, cale::WysokiKroj()); };
+    }
+};
+
+TEST_F(CaleNapisyWysokaCzcionka, EveryTextOfEveryWindowAndWizardStepIsWhole) { Obejdz(); }
 
 }  // namespace
