@@ -234,10 +234,11 @@ public:
     // keeps its design height: the default size, the base size of a new
     // row, or a height the program gave with SetWysIoDomyslna (-1 the
     // heading row). On the screen a design height grows to hold the lines
-    // of the row's font (the heading row: of its tallest heading, the data
-    // rows: of the grid's and the cursor's font, and of the row headings'
-    // font with its margins); a chosen height stays. A layout holds the
-    // design height of such a row.
+    // of the row's font (the heading row: of the tallest heading OnTopInfo
+    // gives; the data rows: of the grid's and the cursor's font, and of
+    // the row headings' font with its margins where OnLeftInfo names the
+    // rows); a chosen height stays. A layout holds the design height of
+    // such a row.
     void SetWysIoDomyslna(int i, int w);
     // The heading row's design height: at least a line of the heading font.
     void WysInfoNaLinie();

@@ -44,23 +44,22 @@ void TCellEdi::WysInfoNaLinie() {
     SetWysIoDomyslna(-1, std::max(projektWys_[0], QFontMetrics(QCzcionka(fontInfo_), viewport()).height() + 2));
 }
 
-// The heading row needs its tallest heading inside the cell's margins; a
-// data row a line of the grid's and of the cursor's font, which may reach
-// the cell's lines, and a line of the row headings' font inside their
-// margins.
+// The heading row needs the tallest heading the owner gives inside the
+// cell's margins; a data row a line of the grid's and of the cursor's font, which may reach
+// the cell's lines, and, where the owner names the rows, a line of the row
+// headings' font inside their margins.
 void TCellEdi::DopasujWysokosci() {
     const QFontMetrics naglowki(QCzcionka(fontInfo_), viewport());
     int wysInfo = 0;
-    for (int x = 0; fixedRows_ > 0 && x < Ilx(); ++x) {
+    for (int x = 0; fixedRows_ > 0 && OnTopInfo && x < Ilx(); ++x) {
         TTekstOczka o(infoKolor_, defaultJust_, defaultJustVert_);
-        if (OnTopInfo) OnTopInfo(this, x, o);
-        else o.Podoczko.tekst = NaglowekKolumny(x);
+        OnTopInfo(this, x, o);
         const QString t = TekstDoRysowania(o.Podoczko.tekst);
         if (!t.isEmpty()) wysInfo = std::max(wysInfo, WysokoscTekstu(naglowki, FlagiTekstu(o.Podoczko), t) + 2);
     }
     const int wysIo = std::max({WysokoscLinii(QFontMetrics(QCzcionka(font_), viewport())),
                                 WysokoscLinii(QFontMetrics(QCzcionka(fontKursor_), viewport())),
-                                fixedCols_ > 0 ? WysokoscLinii(naglowki) + 2 : 0});
+                                fixedCols_ > 0 && OnLeftInfo ? WysokoscLinii(naglowki) + 2 : 0});
     bool zmiana = false;
     for (size_t r = 0; r < wys_.size(); ++r) {
         if (wybranaWys_[r]) continue;
