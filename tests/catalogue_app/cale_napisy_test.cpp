@@ -94,8 +94,7 @@ class CaleNapisyKataloguWysokaCzcionka : public CaleNapisyKatalogu {
 protected:
     void SetUp() override {
         CaleNapisyKatalogu::SetUp();
-        ASSERT_FALSE(cale::WysokiKroj().isEmpty()) << VELMORA_WYSOKI_KROJ;
-        obchod_.PrzedSprawdzeniem = [](QWidget* okno) { cale::KrojSiatek(okno, cale::WysokiKroj()); };
+        cale::WysokiKrojSiatek(obchod_);
     }
 };
 

@@ -201,8 +201,7 @@ class CaleNapisyWysokaCzcionka : public CaleNapisy {
 protected:
     void SetUp() override {
         CaleNapisy::SetUp();
-        ASSERT_FALSE(cale::WysokiKroj().isEmpty()) << VELMORA_WYSOKI_KROJ;
-        obchod_.PrzedSprawdzeniem = [](QWidget* okno) { cale::KrojSiatek(okno, cale::WysokiKroj()); };
+        cale::WysokiKrojSiatek(obchod_);
     }
 };
 

@@ -195,6 +195,13 @@ inline void KrojSiatek(QWidget* okno, const QString& kroj) {
     }
 }
 
+// The walk chooses the face of tall lines for the grids of each window
+// before it checks them.
+inline void WysokiKrojSiatek(TObchod& obchod) {
+    if (WysokiKroj().isEmpty()) ADD_FAILURE() << "no face in " << VELMORA_WYSOKI_KROJ;
+    obchod.PrzedSprawdzeniem = [](QWidget* okno) { KrojSiatek(okno, WysokiKroj()); };
+}
+
 // The ink of a heading cell's picture: the pixels of another colour than
 // most of their row, whose colour is the background's (the cell's colour
 // runs from top to bottom).
