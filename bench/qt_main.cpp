@@ -8,6 +8,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "kroje.h"
+
 namespace {
 
 std::vector<std::function<void()>>& PraceNaKoniec() {
@@ -22,6 +24,7 @@ void PrzedKoncemAplikacji(std::function<void()> praca) { PraceNaKoniec().push_ba
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    plat::UstawKroje();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

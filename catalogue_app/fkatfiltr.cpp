@@ -23,14 +23,19 @@ TPrzycisk* Przycisk(QWidget* okno, const char* napis, int x) {
     return PrzyciskDialogu(okno, napis, QRect(x, 50, 66, kWysokoscPrzycisku));
 }
 
+// A help text beside the rows from y down: h high, or as high as its lines
+// need in the window's font.
 TEtykieta* Pomoc(QWidget* okno, const char* tekst, int y, int h) {
     auto* l = new TEtykieta(okno);
     l->setText(QString::fromUtf8(tekst));
     l->setWordWrap(true);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    l->setGeometry(300, y, 300, h);
+    l->setGeometry(300, y, 300, std::max(h, l->heightForWidth(300)));
     return l;
 }
+
+// The place of the help text under l.
+int Pod(const QWidget* l) { return l->y() + l->height() + 2; }
 
 }  // namespace
 
@@ -49,8 +54,8 @@ Tffkatfiltr::Tffkatfiltr(QWidget* owner) : TDialogWierszy(owner) {
     Label3 = Pomoc(this,
                    "Jeśli dodatkowo zaznaczysz \"Wyszukuj gdziekolwiek\", wystarczy że wpiszesz dowolny fragment "
                    "- np. \"mski\".",
-                   100, 46);
-    Label4 = Pomoc(this, "Teksty mogą zawierać spójnik \"lub\" - np. \"Żeromski lub Sienkiewicz\".", 148, 32);
+                   Pod(Label2), 46);
+    Label4 = Pomoc(this, "Teksty mogą zawierać spójnik \"lub\" - np. \"Żeromski lub Sienkiewicz\".", Pod(Label3), 32);
 
     Przycisk1 = Przycisk(this, "OK", 10);
     Przycisk3 = Przycisk(this, "Czyść", 80);

@@ -84,7 +84,7 @@ Tffvrelinwent::Tffvrelinwent(QWidget* rodzic) : Tffvreluniwer(rodzic) {
                          Celledi::goHorzLine);
     CellEdi2->SetIly(1);
     CellEdi2->SetSzerInfo(110);
-    CellEdi2->SetWysInfo(22);
+    CellEdi2->SetWysIoDomyslna(-1, 22);
     CellEdi2->SetDefaultSzerIo(90);
     CellEdi2->SetDefaultWysIo(24);
     CellEdi2->OnLeftInfo = [this](TCellEdi* s, int p, TTekstOczka& o) { CellEdi2LeftInfo(s, p, o); };

@@ -67,8 +67,11 @@ Tffvrelprom::Tffvrelprom(QWidget* owner) : QDialog(owner) {
     CellEdi1->SetIlx(2);
     CellEdi1->SetIly(1);
     CellEdi1->SetSzerInfo(20);
-    CellEdi1->SetWysInfo(36);
+    CellEdi1->SetWysIoDomyslna(-1, 36);
     CellEdi1->SetDefaultSzerIo(200);
+    // At its least size the grid still shows a class beside its heading,
+    // however high a row grows for its font.
+    CellEdi1->SetKolumnyWMinimum(true);
     CellEdi1->OnTopInfo = [this](TCellEdi* s, int p, TTekstOczka& o) { CellEdi1TopInfo(s, p, o); };
     CellEdi1->OnOczko = [this](TCellEdi* s, int x, int y, TTekstOczka& o) { CellEdi1Oczko(s, x, y, o); };
     CellEdi1->OnAkcjaEdit = [this](TCellEdi* s, int x, int y, uint16_t& k, int b) { CellEdi1AkcjaEdit(s, x, y, k, b); };
@@ -88,6 +91,7 @@ Tffvrelprom::Tffvrelprom(QWidget* owner) : QDialog(owner) {
     connect(SpeedButton1, &QToolButton::clicked, this, &Tffvrelprom::SpeedButton1Click);
     connect(SpeedButton2, &QToolButton::clicked, this, &Tffvrelprom::SpeedButton2Click);
     resize(620, 460);
+    plat::TrzymajNajmniejszyRozmiar(*this);
     KeyPreview = true;
     plat::WlaczWarstweKlawiszy();
     PowiazOkno(12, this);

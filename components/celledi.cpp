@@ -130,6 +130,8 @@ TCellEdi::TCellEdi(QWidget* Owner)
     projekt_ = szer_;
     wybrana_.assign(szer_.size(), 0);
     wys_.assign(6, BazowaWysokosc);
+    projektWys_ = wys_;
+    wybranaWys_.assign(wys_.size(), 0);
     font_ = DomyslnaCzcionka();
     fontInfo_ = font_;
     fontKursor_ = font_;
@@ -163,6 +165,7 @@ void TCellEdi::SetColWidths(int c, int szer) {
 void TCellEdi::SetRowHeights(int r, int wys) {
     if (r < 0 || r >= RowCount()) return;
     wys_[static_cast<size_t>(r)] = Ogranicz(wys, 0, NajwiekszyRozmiar);
+    wybranaWys_[static_cast<size_t>(r)] = 1;
     UstawPaski();
     viewport()->update();
 }
@@ -206,10 +209,6 @@ int TCellEdi::GridWidth() const {
     Widoczne(szer_, fixedCols_, leftCol_, viewport()->width(), LiniaX(), indeksy, pozycje);
     if (indeksy.empty()) return 0;
     return std::min(viewport()->width(), pozycje.back() + szer_[static_cast<size_t>(indeksy.back())] + LiniaX());
-}
-
-void TCellEdi::WysInfoNaLinie() {
-    SetWysInfo(std::max(WysInfo(), QFontMetrics(QCzcionka(fontInfo_)).height() + 2));
 }
 
 QSize TCellEdi::CalyRozmiar() const {
@@ -351,12 +350,16 @@ void TCellEdi::SetRowCount(int n) {
     n = Ogranicz(n, 2, NajwiecejLinii);
     if (fixedRows_ >= n) fixedRows_ = n - 1;
     wys_.resize(static_cast<size_t>(n), BazowaWysokosc);
+    projektWys_.resize(wys_.size(), BazowaWysokosc);
+    wybranaWys_.resize(wys_.size(), 0);
     PoprawZaznaczenie();
+    DopasujWysokosci();
 }
 
 void TCellEdi::SetFixedCols(int n) {
     fixedCols_ = Ogranicz(n, 0, ColCount() - 1);
     PoprawZaznaczenie();
+    DopasujWysokosci();
 }
 
 void TCellEdi::SetFixedRows(int n) {
@@ -452,22 +455,25 @@ void TCellEdi::UstawKursor(int x, int y) {
 }
 
 // Sets the number of data columns (rows): new ones take the size of the
-// last one there was (of a column, its design width when it has a default
-// one), as a default size.
+// last one there was (its design size when it has a default one), as a
+// default size.
 void TCellEdi::UstawIlosc(bool kolumny, int v) {
     std::vector<int>& rozmiary = kolumny ? szer_ : wys_;
     int& stale = kolumny ? fixedCols_ : fixedRows_;
     v = Ogranicz(v, 1, kolumny ? NajwiecejKolumn : NajwiecejWierszy);
     if (v < stale) stale = v;
-    const int ostatni = kolumny && !wybrana_.back() ? projekt_.back() : rozmiary.back();
+    const std::vector<int>& projekt = kolumny ? projekt_ : projektWys_;
+    const std::vector<char>& wybrane = kolumny ? wybrana_ : wybranaWys_;
+    const int ostatni = wybrane.back() ? rozmiary.back() : projekt.back();
     const size_t bylo = rozmiary.size();
     if (kolumny)
         SetColCount(v + 1);
     else
         SetRowCount(v + 1);
     for (size_t i = bylo; i < rozmiary.size(); ++i) rozmiary[i] = ostatni;
-    if (kolumny)
-        for (size_t i = bylo; i < projekt_.size(); ++i) projekt_[i] = ostatni;
+    std::vector<int>& projektNowych = kolumny ? projekt_ : projektWys_;
+    for (size_t i = bylo; i < projektNowych.size(); ++i) projektNowych[i] = ostatni;
+    if (!kolumny) DopasujWysokosci();
     UstawPaski();
 }
 
@@ -484,8 +490,11 @@ void TCellEdi::zainicjuj_grid_szer(bool odPierwszej) {
 }
 
 void TCellEdi::zainicjuj_grid_wys(bool odPierwszego) {
-    for (size_t i = static_cast<size_t>(odPierwszego ? 1 : fixedRows_); i < wys_.size(); ++i)
-        wys_[i] = Ogranicz(defaultWysIo_, 0, NajwiekszyRozmiar);
+    for (size_t i = static_cast<size_t>(odPierwszego ? 1 : fixedRows_); i < wys_.size(); ++i) {
+        wys_[i] = projektWys_[i] = Ogranicz(defaultWysIo_, 0, NajwiekszyRozmiar);
+        wybranaWys_[i] = 0;
+    }
+    DopasujWysokosci();
     UstawPaski();
     viewport()->update();
 }
@@ -536,7 +545,10 @@ void TCellEdi::SetScrollBars(TScrollStyle s) {
 }
 
 void TCellEdi::SetColor(uint32_t c) { UstawIOdswiez(color_, c); }
-void TCellEdi::SetFont(const uklad::TOpisCzcionki& f) { UstawIOdswiez(font_, f); }
+void TCellEdi::SetFont(const uklad::TOpisCzcionki& f) {
+    UstawIOdswiez(font_, f);
+    DopasujWysokosci();
+}
 void TCellEdi::SetInfoKolor(uint32_t k) { UstawIOdswiez(infoKolor_, k); }
 void TCellEdi::SetOczkoKolor(uint32_t k) { UstawIOdswiez(oczkoKolor_, k); }
 void TCellEdi::SetZaznaczKolor(uint32_t k) { UstawIOdswiez(zaznaczKolor_, k); }
@@ -545,8 +557,14 @@ void TCellEdi::SetTurboMyszRuchKolor(uint32_t k) { UstawIOdswiez(turboMyszRuchKo
 void TCellEdi::SetTurboMyszDragKolor(uint32_t k) { UstawIOdswiez(turboMyszDragKolor_, k); }
 void TCellEdi::SetEkstraKolorZmiana(int z) { UstawIOdswiez(ekstraKolorZmiana_, z); }
 void TCellEdi::SetEkstraKolorHorGrad(bool h) { UstawIOdswiez(ekstraKolorHorGrad_, h); }
-void TCellEdi::SetFontInfo(const uklad::TOpisCzcionki& f) { UstawIOdswiez(fontInfo_, f); }
-void TCellEdi::SetFontKursor(const uklad::TOpisCzcionki& f) { UstawIOdswiez(fontKursor_, f); }
+void TCellEdi::SetFontInfo(const uklad::TOpisCzcionki& f) {
+    UstawIOdswiez(fontInfo_, f);
+    DopasujWysokosci();
+}
+void TCellEdi::SetFontKursor(const uklad::TOpisCzcionki& f) {
+    UstawIOdswiez(fontKursor_, f);
+    DopasujWysokosci();
+}
 
 void TCellEdi::SetDefaultJust(int j) {
     if (j == defaultJust_) return;

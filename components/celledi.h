@@ -227,8 +227,24 @@ public:
     int DefaultWysIo() const { return defaultWysIo_; }
     void SetDefaultSzerIo(int s);
     void SetDefaultWysIo(int w);
-    // The heading row at least as high as a line of the heading font.
+    // Chosen and design heights, as the widths are: a row's height is
+    // chosen once the user dragged its edge, once it was set through
+    // SetRowHeights, SetWysInfo or SetWysIo (the layout dialog), and when a
+    // layout gave it a height other than its design height. Any other row
+    // keeps its design height: the default size, the base size of a new
+    // row, or a height the program gave with SetWysIoDomyslna (-1 the
+    // heading row). On the screen a design height grows to hold the lines
+    // of the row's font (the heading row: of the tallest heading OnTopInfo
+    // gives; the data rows: of the grid's and the cursor's font, and of
+    // the row headings' font with its margins where OnLeftInfo names the
+    // rows); a chosen height stays. A layout holds the design height of
+    // such a row.
+    void SetWysIoDomyslna(int i, int w);
+    // The heading row's design height: at least a line of the heading font.
     void WysInfoNaLinie();
+    // After a change of the headings' texts; fonts, counts and sizes fit
+    // by themselves, and so does a grid that is shown.
+    void DopasujWysokosci();
     // Chosen and default widths. A column's width is chosen once the user
     // dragged its edge, once it was set through SetColWidths or SetSzerIo
     // (the layout dialog), and when a layout (UstawUklad: a data file, a
@@ -361,6 +377,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* e) override;
     void scrollContentsBy(int dx, int dy) override;
     void keyPressEvent(QKeyEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
@@ -446,6 +463,9 @@ private:
     std::vector<int> projekt_;
     std::vector<char> wybrana_;
     std::vector<int> wys_;
+    // Per row: its design height, and whether its height is chosen.
+    std::vector<int> projektWys_;
+    std::vector<char> wybranaWys_;
     int fixedCols_ = 1;
     int fixedRows_ = 1;
     int col_ = 1;

@@ -204,7 +204,8 @@ uklad::TUkladSiatki TCellEdi::DajUklad() const {
     // A default column gives its design width, however wide it is fitted.
     u.ColWidths.resize(szer_.size());
     for (size_t i = 0; i < szer_.size(); ++i) u.ColWidths[i] = wybrana_[i] ? szer_[i] : projekt_[i];
-    u.RowHeights.assign(wys_.begin(), wys_.end());
+    u.RowHeights.resize(wys_.size());
+    for (size_t i = 0; i < wys_.size(); ++i) u.RowHeights[i] = wybranaWys_[i] ? wys_[i] : projektWys_[i];
     return u;
 }
 
@@ -225,10 +226,12 @@ void TCellEdi::UstawUklad(const uklad::TUkladSiatki& u) {
     turboMyszDragKolor_ = u.TurboMyszDragKolor;
     turboMyszRuch_ = u.TurboMyszRuch;
     // The counts first, so that the fixed counts read last always fit. A
-    // width is chosen unless it is the column's design width (a column
-    // the grid had not, that of the last one).
+    // width (height) is chosen unless it is the column's (row's) design
+    // size (a column or row the grid had not, that of the last one).
     const size_t bylo = projekt_.size();
     const int ostatniProjekt = projekt_.back();
+    const size_t byloWierszy = projektWys_.size();
+    const int ostatniProjektWys = projektWys_.back();
     SetColCount(static_cast<int>(u.ColWidths.size()));
     for (size_t i = 0; i < u.ColWidths.size() && i < szer_.size(); ++i) {
         szer_[i] = std::clamp(u.ColWidths[i], 0, NajwiekszyRozmiar);
@@ -236,10 +239,14 @@ void TCellEdi::UstawUklad(const uklad::TUkladSiatki& u) {
         wybrana_[i] = szer_[i] != projekt_[i];
     }
     SetRowCount(static_cast<int>(u.RowHeights.size()));
-    for (size_t i = 0; i < u.RowHeights.size() && i < wys_.size(); ++i)
+    for (size_t i = 0; i < u.RowHeights.size() && i < wys_.size(); ++i) {
         wys_[i] = std::clamp(u.RowHeights[i], 0, NajwiekszyRozmiar);
+        if (i >= byloWierszy) projektWys_[i] = ostatniProjektWys;
+        wybranaWys_[i] = wys_[i] != projektWys_[i];
+    }
     SetFixedCols(u.FixedCols);
     SetFixedRows(u.FixedRows);
+    DopasujWysokosci();
 }
 
 void TCellEdi::zapisz2005(plat::PisarzBajtow& s, char litera) const { uklad::zapisz2005(s, DajUklad(), litera); }

@@ -87,7 +87,7 @@ Tffvrelstringedit::Tffvrelstringedit(QWidget* rodzic) : Tffvreluniwer(rodzic) {
     Shape1->setObjectName(QStringLiteral("Shape1"));
 
     CellEdi1->SetSzerInfo(40);
-    CellEdi1->SetWysInfo(28);
+    CellEdi1->SetWysIoDomyslna(-1, 28);
     CellEdi1->SetDefaultWysIo(14);
     CellEdi1->SetIlx(2);
     CellEdi1->OnTopInfo = [this](TCellEdi*, int x, TTekstOczka& o) {

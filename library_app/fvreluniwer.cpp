@@ -107,7 +107,7 @@ Tffvreluniwer::Tffvreluniwer(QWidget* rodzic) : QWidget(rodzic, Qt::Window) {
     CellEdi1->SetFontKursor(Arial(0xFFFFFF));
     CellEdi1->SetIly(1);
     CellEdi1->SetSzerInfo(20);
-    CellEdi1->SetWysInfo(28);
+    CellEdi1->SetWysIoDomyslna(-1, 28);
     CellEdi1->SetDefaultSzerIo(80);
     CellEdi1->SetDefaultWysIo(28);
     CellEdi1->OnOczko = [this](TCellEdi* s, int x, int y, TTekstOczka& o) { CellEdi1Oczko(s, x, y, o); };

@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include "folder_testowy.h"
+#include "kroje.h"
 
 namespace {
 
@@ -66,6 +67,7 @@ int main(int argc, char** argv) {
     static const TFolderTestowy wlasny("qt");
     ZamknijWFolderze(wlasny.Sciezka());
     QApplication app(argc, argv);
+    plat::UstawKroje();
     ::testing::InitGoogleTest(&argc, argv);
     const int wynik = RUN_ALL_TESTS();
     return NicNiePozostalo(wlasny.Sciezka() + "tmp") ? wynik : 1;

@@ -4,8 +4,12 @@
 
 #include "cursor.h"
 #include "dialogi.h"
+#include "kroje.h"
 
-TAplikacja::TAplikacja(int& argc, char** argv) : QApplication(argc, argv) { plat::PolaczKursorZEkranem(); }
+TAplikacja::TAplikacja(int& argc, char** argv) : QApplication(argc, argv) {
+    plat::PolaczKursorZEkranem();
+    plat::UstawKroje();
+}
 
 bool TAplikacja::notify(QObject* odbiorca, QEvent* zdarzenie) {
     try {

@@ -19,6 +19,7 @@
 #include "fkatksiazka.h"
 #include "fkatmain.h"
 #include "katalog_testowy.h"
+#include "kroje.h"
 #include "ogolne.h"
 #include "opcje.h"
 #include "polecenia.h"
@@ -51,11 +52,13 @@ protected:
                        [&] { Wykonaj(okno, nazwa); }, wOknie);
     }
 
+    void Obejdz();
+
     std::set<std::string> okna_;
     cale::TObchod obchod_{cale::SprawdzWlasne};
 };
 
-TEST_F(CaleNapisyKatalogu, EveryTextOfEveryWindowIsWhole) {
+void CaleNapisyKatalogu::Obejdz() {
     // Without a catalogue: the error window, and the main window's texts.
     Start(QStringLiteral("start without a catalogue"));
     UsunOknaKatalogu();
@@ -81,6 +84,54 @@ TEST_F(CaleNapisyKatalogu, EveryTextOfEveryWindowIsWhole) {
 
     obchod_.OczekujKlas(okna_);
     obchod_.Zglos();
+}
+
+TEST_F(CaleNapisyKatalogu, EveryTextOfEveryWindowIsWhole) { Obejdz(); }
+
+// A face of taller lines chosen for the book list, as its appearance
+// dialog chooses it: its heading and rows grow to hold its lines.
+class CaleNapisyKataloguWysokaCzcionka : public CaleNapisyKatalogu {
+protected:
+    void SetUp() override {
+        CaleNapisyKatalogu::SetUp();
+        cale::WysokiKrojSiatek(obchod_);
+    }
+};
+
+TEST_F(CaleNapisyKataloguWysokaCzcionka, EveryTextOfEveryWindowIsWhole) { Obejdz(); }
+
+
+// With a window face of taller lines the help texts of "Pokaż niektóre
+// książki ..." hold all their lines, each under the one before.
+class FiltrWysokiKrojOkna : public CaleNapisyKatalogu {
+protected:
+    void TearDown() override {
+        CaleNapisyKatalogu::TearDown();
+        plat::UstawKroje();
+    }
+};
+
+TEST_F(FiltrWysokiKrojOkna, TheHelpTextsHoldAllTheirLines) {
+    ASSERT_FALSE(cale::WysokiKroj().isEmpty()) << VELMORA_WYSOKI_KROJ;
+    QApplication::setFont(QFont(cale::WysokiKroj(), plat::RozmiarKrojuOkna));
+    Zapisz(Program() + "katalog.kat", ZrobKatalog([] { Opcje->ZlozonePytania = 1; }));
+    Start(QStringLiteral("start"));
+    int pomocy = 0;
+    W(ffkatmain, "Przycisk1", [&](QWidget* lista) {
+        W(lista, "Przycisk1", [&](QWidget* filtr) {
+            int dol = 0;
+            for (QLabel* l : filtr->findChildren<QLabel*>()) {
+                if (!l->wordWrap() || !l->isVisible()) continue;
+                ++pomocy;
+                EXPECT_GE(l->y(), dol) << l->text().toStdString();
+                dol = l->y() + l->height();
+            }
+        });
+        lista->close();
+    });
+    EXPECT_EQ(pomocy, 3);
+    for (const QString& w : obchod_.Wyniki())
+        if (w.contains(QStringLiteral("Tffkatfiltr"))) ADD_FAILURE() << w.toStdString();
 }
 
 }  // namespace

@@ -11,7 +11,8 @@
 // areas and of the lists whose columns the librarian lays out, and the row
 // headers of the lists (record numbers and names). A second walk runs with
 // a wider sans-serif face standing in for the grids' fonts, as on a desktop
-// whose fonts the default widths were not made for.
+// whose fonts the default widths were not made for, and a third with a face
+// of taller lines chosen for the grids.
 #include <functional>
 #include <set>
 #include <string>
@@ -28,6 +29,7 @@
 #include "fvrelksiazka.h"
 #include "fvrellosa.h"
 #include "fvreluniwerwizard.h"
+#include "kroje.h"
 #include "lada.h"
 #include "polecenia.h"
 #include "slowniki.h"
@@ -179,16 +181,30 @@ TEST_F(CaleNapisy, EveryTextOfEveryWindowAndWizardStepIsWhole) { Obejdz(); }
 class CaleNapisySzerszaCzcionka : public CaleNapisy {
 protected:
     void SetUp() override {
-        for (const char* kroj : {"Arial", "Verdana", "Tahoma"})
+        for (const char* kroj : {"Arial", "Verdana", "Tahoma"}) {
+            QFont::removeSubstitutions(QString::fromLatin1(kroj));
             QFont::insertSubstitution(QString::fromLatin1(kroj), QStringLiteral("DejaVu Sans"));
+        }
         CaleNapisy::SetUp();
     }
     void TearDown() override {
         CaleNapisy::TearDown();
-        for (const char* kroj : {"Arial", "Verdana", "Tahoma"}) QFont::removeSubstitutions(QString::fromLatin1(kroj));
+        plat::UstawKroje();
     }
 };
 
 TEST_F(CaleNapisySzerszaCzcionka, EveryTextOfEveryWindowAndWizardStepIsWhole) { Obejdz(); }
+
+// A face of taller lines chosen for every grid, as the librarian chooses
+// it in "Wygląd": the rows grow to hold its lines.
+class CaleNapisyWysokaCzcionka : public CaleNapisy {
+protected:
+    void SetUp() override {
+        CaleNapisy::SetUp();
+        cale::WysokiKrojSiatek(obchod_);
+    }
+};
+
+TEST_F(CaleNapisyWysokaCzcionka, EveryTextOfEveryWindowAndWizardStepIsWhole) { Obejdz(); }
 
 }  // namespace

@@ -330,7 +330,8 @@ TEST_F(OknaRaportow, EachWindowKeepsItsStateInItsBlockOfTheDataFile) {
         for (int i = 0; i < n; ++i) {
             const TStanOkna& s = stany.Okno(okna[i].blok);
             ASSERT_TRUE(s.prostokat.has_value()) << okna[i].blok;
-            EXPECT_EQ(s.prostokat->Szerokosc(), 300 + i) << okna[i].blok;
+            // A window is never narrower than its least width.
+            EXPECT_EQ(s.prostokat->Szerokosc(), std::max(300 + i, okna[i].okno->minimumWidth())) << okna[i].blok;
             EXPECT_EQ(!s.siatki.empty() && s.siatki[0].has_value(), okna[i].siatka != nullptr) << okna[i].blok;
         }
         for (int k = 0; k < TStanyOkien::kOkien; ++k) {
@@ -344,7 +345,7 @@ TEST_F(OknaRaportow, EachWindowKeepsItsStateInItsBlockOfTheDataFile) {
         }
         RozdajStanyOkien();
         for (int i = 0; i < n; ++i) {
-            EXPECT_EQ(okna[i].okno->size(), QSize(333 + i, 222)) << okna[i].blok;
+            EXPECT_EQ(okna[i].okno->size(), QSize(333 + i, 222).expandedTo(okna[i].okno->minimumSize())) << okna[i].blok;
             if (okna[i].siatka) {
                 EXPECT_EQ(okna[i].siatka->GetSzerIo(0), 110 + i) << okna[i].blok;
             }

@@ -1,3 +1,6 @@
+#include <QFontMetrics>
+
+#include "czcionki.h"
 #include "siatka_pomoc.h"
 #include "uklad_przyklad.h"
 
@@ -115,6 +118,82 @@ TEST_F(Model, GridWritesTheExampleBlockByteForByteAndReadsItBack) {
     plat::PisarzBajtow znowu;
     inny.zapisz2005(znowu, 'I');
     EXPECT_EQ(znowu.Dane(), blok);
+}
+
+// A row keeps its design height while the lines of its fonts fit in it
+// (the two-line heading grows); a taller font (a face or size chosen for
+// the grid) grows the design rows; a height the user dragged stays. A layout keeps the design heights: read into another grid it
+// shows the same rows, and the small font brings the design back.
+TEST_F(Model, DesignRowHeightsGrowForATallerFontAndADraggedOneStays) {
+    grid->OnTopInfo = [](TCellEdi*, int x, Celledi::TTekstOczka& o) {
+        o.UstawTekst(0, x == 1 ? "Rok\rwydania" : "Tytul");
+        o.Podoczko.JustVert = x == 1 ? 0 : 1;
+    };
+    grid->DopasujWysokosci();
+    const std::vector<int> projekt{14, 14, 14, 14, 14, 14};
+    auto wysokosci = [](const TCellEdi& g) {
+        std::vector<int> w;
+        for (int r = 0; r < g.RowCount(); ++r) w.push_back(g.RowHeights(r));
+        return w;
+    };
+    // The user drags the lower edge of data row 2 to 20.
+    const QRect w = grid->CellRect(0, 3);
+    const QPoint dol(w.center().x(), w.bottom() + 1);
+    Mysz(QEvent::MouseButtonPress, dol);
+    Ruch(dol + QPoint(0, 6), Qt::LeftButton);
+    Mysz(QEvent::MouseButtonRelease, dol + QPoint(0, 6));
+    std::vector<int> zapisane = projekt;
+    zapisane[3] = 20;
+    EXPECT_EQ(grid->DajUklad().RowHeights, zapisane);
+    const std::vector<int> male = wysokosci(*grid);
+    EXPECT_EQ(std::vector<int>(male.begin() + 1, male.end()), std::vector<int>(zapisane.begin() + 1, zapisane.end()));
+    const uklad::TOpisCzcionki mala = grid->Font();
+
+    uklad::TOpisCzcionki duza = mala;
+    duza.Nazwa = "DejaVu Sans";
+    duza.Rozmiar = 16;
+    grid->SetFont(duza);
+    grid->SetFontInfo(duza);
+    grid->SetFontKursor(duza);
+    const QFontMetrics m(Celledi::QCzcionka(duza), grid->viewport());
+    auto miesci = [&](const TCellEdi& g) {
+        for (int x = 0; x < g.Ilx(); ++x) {
+            Celledi::TTekstOczka o;
+            g.OnTopInfo(const_cast<TCellEdi*>(&g), x, o);
+            const QSize miejsce(1000, g.WysInfo() - 2);
+            EXPECT_LE(m.boundingRect(QRect(QPoint(), miejsce), TCellEdi::FlagiTekstu(o.Podoczko),
+                                     TCellEdi::TekstDoRysowania(o.DajTekst(0)))
+                          .height(),
+                      miejsce.height())
+                << x;
+        }
+        for (int r = 1; r < g.RowCount(); ++r) {
+            if (r == 3) continue;
+            EXPECT_LE(m.boundingRect(QRect(0, 0, 1000, g.RowHeights(r)), Qt::AlignVCenter | Qt::TextSingleLine,
+                                     QString::fromUtf8("Żyją"))
+                          .height(),
+                      g.RowHeights(r))
+                << r;
+        }
+    };
+    miesci(*grid);
+    EXPECT_GE(grid->WysInfo(), 2 * m.height());
+    EXPECT_EQ(grid->RowHeights(3), 20);
+    EXPECT_EQ(grid->DajUklad().RowHeights, zapisane);
+
+    plat::PisarzBajtow p;
+    grid->zapisz2005(p, 'J');
+    TCellEdi inny(okno.get());
+    inny.OnTopInfo = grid->OnTopInfo;
+    plat::CzytnikBajtow c(p.Dane());
+    inny.odczytaj2005(c);
+    EXPECT_EQ(wysokosci(inny), wysokosci(*grid));
+    EXPECT_EQ(inny.DajUklad(), grid->DajUklad());
+
+    grid->SetFont(mala);
+    grid->SetFontInfo(mala);
+    grid->SetFontKursor(mala);
+    EXPECT_EQ(wysokosci(*grid), male);
 }
 
 TEST_F(Model, FixedCountsAreSetAfterTheCounts) {

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include <QFontDatabase>
 #include <QImage>
 #include <QScrollBar>
 
@@ -85,11 +86,13 @@ inline void SprawdzSiatke(Celledi::TCellEdi* s, QWidget* okno, bool najmniejsze,
         if (t.trimmed().isEmpty()) return;
         // As the grid draws it: centred and bottom texts on one line.
         const int flagi = Celledi::TCellEdi::FlagiTekstu(o.Podoczko);
-        const QSize tekst = QFontMetrics(f).boundingRect(QRect(0, 0, 10000, 10000), flagi, t).size();
         // A heading inside the cell's one-pixel margins; a cell's text may
         // reach its lines.
         const int margines = r == 0 || c == 0 ? 2 : 0;
         const QSize miejsce(s->ColWidths(c) - 2, s->RowHeights(r) - margines);
+        // Placed in that room as the grid places it: a centred line takes
+        // a pixel more or less as the room's height is odd or even.
+        const QSize tekst = QFontMetrics(f).boundingRect(QRect(QPoint(0, 0), miejsce), flagi, t).size();
         const QString kto = Nazwa(s) + QLatin1Char(' ') + co;
         if (tekst.width() > miejsce.width() || tekst.height() > miejsce.height())
             obciete << Brak(kto, t, tekst, miejsce);
@@ -108,6 +111,19 @@ inline void SprawdzSiatke(Celledi::TCellEdi* s, QWidget* okno, bool najmniejsze,
     };
     sprawdz(s->OnTopInfo, s->Ilx(), true);
     if (naglowkiWierszy) sprawdz(s->OnLeftInfo, std::min(s->Ily(), 200), false);
+    // Whatever the cells of a list show, each data row holds a line of the
+    // grid's font and of the cursor's, descenders included.
+    if (dane) {
+        const int linia =
+            std::max(QFontMetrics(tresc).height(), QFontMetrics(Celledi::QCzcionka(s->FontKursor())).height());
+        for (int r = s->FixedRows(); r < std::min(s->RowCount(), 200); ++r)
+            if (s->RowHeights(r) < linia) {
+                obciete << Nazwa(s) + QStringLiteral(" row ") + QString::number(r) + QStringLiteral(" of ") +
+                               QString::number(s->RowHeights(r)) + QStringLiteral(" px does not hold a line of ") +
+                               QString::number(linia);
+                break;
+            }
+    }
     if (komorki && s->OnOczko)
         for (int y = 0; y < std::min(s->Ily(), 200); ++y)
             for (int x = 0; x < s->Ilx(); ++x) {
@@ -150,6 +166,40 @@ inline bool SprawdzWlasne(QWidget* w, QWidget* okno, bool najmniejsze, QStringLi
         return true;
     }
     return false;
+}
+
+// The face of tall lines that the walk chooses for the grids once more
+// (Noto Sans): added to this program only, so that no face the desktop
+// takes for its default changes. Its family, empty when it is missing.
+inline QString WysokiKroj() {
+    static const QString rodzina = [] {
+        const int id = QFontDatabase::addApplicationFont(QStringLiteral(VELMORA_WYSOKI_KROJ));
+        const QStringList rodziny = QFontDatabase::applicationFontFamilies(id);
+        return rodziny.isEmpty() ? QString() : rodziny.first();
+    }();
+    return rodzina;
+}
+
+// The face chosen for every grid of the window, as its appearance dialog
+// chooses it: for the cells, the headings and the cursor, each keeping its
+// size and style.
+inline void KrojSiatek(QWidget* okno, const QString& kroj) {
+    for (auto* s : okno->findChildren<Celledi::TCellEdi*>()) {
+        auto zmien = [&](uklad::TOpisCzcionki f) {
+            f.Nazwa = plat::ZQTekstu(kroj);
+            return f;
+        };
+        s->SetFont(zmien(s->Font()));
+        s->SetFontInfo(zmien(s->FontInfo()));
+        s->SetFontKursor(zmien(s->FontKursor()));
+    }
+}
+
+// The walk chooses the face of tall lines for the grids of each window
+// before it checks them.
+inline void WysokiKrojSiatek(TObchod& obchod) {
+    if (WysokiKroj().isEmpty()) ADD_FAILURE() << "no face in " << VELMORA_WYSOKI_KROJ;
+    obchod.PrzedSprawdzeniem = [](QWidget* okno) { KrojSiatek(okno, WysokiKroj()); };
 }
 
 // The ink of a heading cell's picture: the pixels of another colour than

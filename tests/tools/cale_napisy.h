@@ -153,6 +153,9 @@ class TObchod {
 public:
     explicit TObchod(TSprawdzenie wlasne = {}) : wlasne_(std::move(wlasne)) {}
 
+    // Run once for each window before its texts are checked (e.g. a face
+    // chosen for its grids).
+    std::function<void(QWidget* okno)> PrzedSprawdzeniem;
     // Run once for each window at the size it opens with, after its texts
     // were checked (e.g. what a click on the window shows).
     std::function<void(QWidget* okno, QStringList& obciete)> PoOtwarciu;
@@ -164,6 +167,7 @@ public:
                               okno->windowTitle() + QStringLiteral("\"]");
         if (!sprawdzone_.insert(tytul).second) return;
         klasy_.insert(okno->metaObject()->className());
+        if (PrzedSprawdzeniem) PrzedSprawdzeniem(okno);
         QApplication::processEvents();
         SprawdzRozmiary(okno, tytul);
         if (PoOtwarciu) {

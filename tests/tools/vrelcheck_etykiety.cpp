@@ -13,6 +13,7 @@
 #include "etykiety.h"
 #include "fskandruk.h"
 #include "ksiazki.h"
+#include "kroje.h"
 #include "qtekst.h"
 #include "vrelcheck_dane.h"
 
@@ -27,6 +28,7 @@ int VrelcheckEtykiety(int argc, char** argv) {
     // A tool of the tests needs no screen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication aplikacja(argc, argv);
+    plat::UstawKroje();
     TDaneSprawdzenia dane(false);
     if (!dane.Wczytaj(argv[2])) return 1;
     TListaEtykiet etykiety;

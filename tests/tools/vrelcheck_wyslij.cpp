@@ -16,6 +16,7 @@
 #include "fvrelinternet.h"
 #include "opcje.h"
 #include "qdftp.h"
+#include "kroje.h"
 #include "qtekst.h"
 #include "vrelcheck_dane.h"
 
@@ -29,6 +30,7 @@ int VrelcheckWyslij(int argc, char** argv) {
     // A tool of the tests needs no screen, and nobody answers the error box.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication aplikacja(argc, argv);
+    plat::UstawKroje();
     plat::UstawOdpowiedzKomunikatu([](const plat::TKomunikat&) { return QMessageBox::Ok; });
     int wynik = 1;
     if (TDaneSprawdzenia dane; dane.Wczytaj(argv[2])) {

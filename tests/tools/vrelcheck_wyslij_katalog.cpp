@@ -20,6 +20,7 @@
 #include "opcje.h"
 #include "plik_danych.h"
 #include "qdftp.h"
+#include "kroje.h"
 #include "qtekst.h"
 #include "vrelcheck_dane.h"
 
@@ -63,6 +64,7 @@ int VrelcheckWyslijKatalog(int argc, char** argv) {
     // A tool of the tests needs no screen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication aplikacja(argc, argv);
+    plat::UstawKroje();
     // The error box goes to the error output.
     plat::UstawOdpowiedzKomunikatu([](const plat::TKomunikat& k) {
         std::fprintf(stderr, "%s\n", k.tekst.toUtf8().constData());

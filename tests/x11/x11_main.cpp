@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "ekran_x11.h"
+#include "kroje.h"
 
 int main(int argc, char** argv) {
     bool lista = false;
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
     int wynik = 0;
     {
         QApplication app(argc, argv);
+        plat::UstawKroje();
         wynik = RUN_ALL_TESTS();
     }
     return wynik;
