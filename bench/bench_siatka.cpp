@@ -1,6 +1,7 @@
 // The grid at the size of a full list: a full-HD repaint of 49999 rows of
 // 30 columns scrolled to the middle (goal: one frame, under 16 ms), copying
-// 50000 x 20 cells as clipboard text, and printing 50000 rows to PDF.
+// 50000 x 20 cells as clipboard text, printing 50000 rows to PDF, and 20
+// pages of a list of right-aligned numbers.
 #include <string>
 
 #include <QClipboard>
@@ -102,5 +103,39 @@ void BM_Druk50000WierszyDoPdf(benchmark::State& state) {
     state.counters["pages"] = stron;
 }
 BENCHMARK(BM_Druk50000WierszyDoPdf)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Columns of numbers as a summary gives them: right-aligned counts, one
+// centred column of dates; the first 20 pages of 50000 rows.
+void BM_DrukLiczb20Stron(benchmark::State& state) {
+    TCellEdi g;
+    g.SetIlx(5);
+    g.SetIly(50000);
+    g.OnOczko = [](TCellEdi*, int x, int y, TTekstOczka& o) {
+        switch (x) {
+            case 0: o.UstawTekst(0, std::to_string(y + 1)); break;
+            case 1: o.UstawTekst(0, std::to_string(y * 37 % 100000) + "/" + std::to_string(1990 + y % 35)); break;
+            case 2: o.UstawTekst(0, "2024-" + std::to_string(10 + y % 3) + "-" + std::to_string(10 + y % 19)); break;
+            case 3: o.UstawTekst(0, std::to_string(y % 501)); break;
+            default: o.UstawTekst(0, std::to_string(y * 13 % 10000) + "," + std::to_string(10 + y % 90)); break;
+        }
+        o.Podoczko.Just = x == 2 ? 1 : 2;
+    };
+    QTemporaryDir folder;
+    for (auto _ : state) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(folder.filePath("liczby.pdf"));
+        plat::TDrukarka pdf(printer);
+        g.IniStrony(pdf, 400, 566, 0, 1.0f, false, 10, 10, 10, 10, true, true, 1);
+        for (int i = 0; i < 20; ++i) {
+            if (i > 0) pdf.NowaStrona();
+            int y = 0;
+            g.DrukujStrone(*pdf.Plotno(), i, y, "Zestawienie", false, false);
+        }
+        pdf.Koniec();
+    }
+    state.counters["pages"] = 20;
+}
+BENCHMARK(BM_DrukLiczb20Stron)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

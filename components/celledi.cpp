@@ -56,6 +56,12 @@ bool Pozycja(const std::vector<int>& rozmiary, int stale, int pierwszy, int i, i
     return x < granica;
 }
 
+// A text wider than the cell shows its beginning: the horizontal alignment
+// of text flags for a line szerokosc wide in a cell miejsce wide.
+int Wyrownanie(int flagi, qreal szerokosc, int miejsce) {
+    return szerokosc > miejsce ? (flagi & ~Qt::AlignHorizontal_Mask) | Qt::AlignLeft : flagi;
+}
+
 // Entries shown on a canvas of the given extent: the fixed ones, then from
 // the first scrolled one on.
 void Widoczne(const std::vector<int>& rozmiary, int stale, int pierwszy, int granica, int linia,
@@ -680,15 +686,22 @@ void TCellEdi::kresl_oczko(QPainter& canvas, bool printing, int c, int r, const 
     }
 
     // Text, inside the cell less one pixel on every side; "&" underlines the
-    // character after it. A text wider than the cell shows its beginning.
+    // character after it. On the screen a plain one-line text is drawn from
+    // its glyphs; any other text, and all of the printing, takes Qt's general
+    // text layout, a right-aligned or centred one measured first: a plain
+    // text by its glyphs' advances.
     if (!p.tekst.empty()) {
         int flagi = FlagiTekstu(p);
         canvas.setPen(tekst);
         const QRect obszar = rect.adjusted(1, 1, -1, -1);
         const QString t = TekstDoRysowania(p.tekst);
-        if (printing || !RysujWprost(canvas, obszar, flagi, t)) {
-            if (!(flagi & Qt::AlignLeft) && canvas.fontMetrics().boundingRect(obszar, flagi, t).width() > obszar.width())
-                flagi = (flagi & ~Qt::AlignHorizontal_Mask) | Qt::AlignLeft;
+        const bool lewo = flagi & Qt::AlignLeft;
+        GlifyTekstu g;
+        const bool prosty = (!printing || !lewo) && Glify(canvas, t, g);
+        if (printing || !prosty || !RysujWprost(canvas, obszar, flagi, g)) {
+            if (!lewo)
+                flagi = Wyrownanie(flagi, prosty ? g.szerokosc : canvas.fontMetrics().boundingRect(obszar, flagi, t).width(),
+                                   obszar.width());
             canvas.drawText(obszar, flagi, t);
         }
         canvas.setPen(pioro);
@@ -740,8 +753,7 @@ std::vector<QRect> TCellEdi::LinieTekstu(const TPodoczko& p, const QFont& czcion
     const int flagi = FlagiTekstu(p);
     const QFontMetrics fm(czcionka);
     const QRect calosc = fm.boundingRect(obszar, flagi, t);
-    // Too wide for the cell, every line starts at its left edge.
-    const int poziomo = calosc.width() > obszar.width() ? int(Qt::AlignLeft) : (flagi & Qt::AlignHorizontal_Mask);
+    const int poziomo = Wyrownanie(flagi, calosc.width(), obszar.width()) & Qt::AlignHorizontal_Mask;
     const QStringList czesci = (flagi & Qt::TextSingleLine) ? QStringList{t} : t.split(QLatin1Char('\n'));
     int y = calosc.top();
     for (const QString& c : czesci) {
@@ -761,15 +773,13 @@ QString TCellEdi::TekstDoRysowania(const std::string& tekst) {
     return t;
 }
 
-// A plain one-line text on the screen is drawn from its glyphs straight
-// away, without Qt's general text layout, which costs most of a repaint.
-// Texts with line breaks, tabs or "&", decorated fonts and characters the
-// font lacks take the general way (false).
-bool TCellEdi::RysujWprost(QPainter& canvas, const QRect& r, int flagi, const QString& t) {
+// The glyphs of a plain one-line text, found without Qt's general text
+// layout, which costs most of a repaint. Texts with line breaks, tabs or
+// "&" and characters the font lacks take the general way (false).
+bool TCellEdi::Glify(QPainter& canvas, const QString& t, GlifyTekstu& g) {
     for (QChar z : t)
         if (z == u'&' || z == u'\n' || z == u'\r' || z == u'\t' || z.isSurrogate()) return false;
     const QFont& f = canvas.font();
-    if (f.underline() || f.strikeOut()) return false;
     const int dpi = canvas.device()->logicalDpiY();
     const QRawFont* surowa = nullptr;
     for (const SurowaCzcionka& s : surowe_)
@@ -781,26 +791,39 @@ bool TCellEdi::RysujWprost(QPainter& canvas, const QRect& r, int flagi, const QS
     }
     if (!surowa->isValid()) return false;
 
-    const QList<quint32> znaki = surowa->glyphIndexesForString(t);
-    if (znaki.size() != t.size()) return false;
-    for (quint32 z : znaki)
+    g.znaki = surowa->glyphIndexesForString(t);
+    if (g.znaki.size() != t.size()) return false;
+    for (quint32 z : g.znaki)
         if (z == 0) return false;
-    const QList<QPointF> kroki = surowa->advancesForGlyphIndexes(znaki, QRawFont::KernedAdvances);
-    QList<QPointF> pozycje(znaki.size());
-    qreal szerokosc = 0;
-    for (qsizetype i = 0; i < znaki.size(); ++i) {
-        pozycje[i] = QPointF(szerokosc, 0);
-        szerokosc += kroki[i].x();
+    g.surowa = surowa;
+    g.kroki = surowa->advancesForGlyphIndexes(g.znaki, QRawFont::KernedAdvances);
+    g.szerokosc = 0;
+    for (const QPointF& k : g.kroki) g.szerokosc += k.x();
+    return true;
+}
+
+// A plain one-line text on the screen is drawn from its glyphs straight
+// away; a decorated font takes the general way (false).
+bool TCellEdi::RysujWprost(QPainter& canvas, const QRect& r, int flagi, GlifyTekstu& g) {
+    const QFont& f = canvas.font();
+    if (f.underline() || f.strikeOut()) return false;
+    const QRawFont& surowa = *g.surowa;
+    const qreal szerokosc = g.szerokosc;
+    // The advances become the glyphs' places on the line.
+    QList<QPointF>& pozycje = g.kroki;
+    qreal przed = 0;
+    for (QPointF& k : pozycje) {
+        const qreal krok = k.x();
+        k = QPointF(przed, 0);
+        przed += krok;
     }
-    const qreal wysokosc = surowa->ascent() + surowa->descent();
-    // A text wider than the cell shows its beginning.
+    const qreal wysokosc = surowa.ascent() + surowa.descent();
+    const int poziomo = Wyrownanie(flagi, szerokosc, r.width());
     qreal x = r.left();
-    if (szerokosc <= r.width()) {
-        if (flagi & Qt::AlignHCenter)
-            x += (r.width() - szerokosc) / 2;
-        else if (flagi & Qt::AlignRight)
-            x += r.width() - szerokosc;
-    }
+    if (poziomo & Qt::AlignHCenter)
+        x += (r.width() - szerokosc) / 2;
+    else if (poziomo & Qt::AlignRight)
+        x += r.width() - szerokosc;
     qreal y = r.top();
     if (flagi & Qt::AlignVCenter)
         y += (r.height() - wysokosc) / 2;
@@ -808,15 +831,15 @@ bool TCellEdi::RysujWprost(QPainter& canvas, const QRect& r, int flagi, const QS
         y += r.height() - wysokosc;
 
     QGlyphRun run;
-    run.setRawFont(*surowa);
-    run.setGlyphIndexes(znaki);
+    run.setRawFont(surowa);
+    run.setGlyphIndexes(g.znaki);
     run.setPositions(pozycje);
     const bool przycinaj = szerokosc > r.width() || wysokosc > r.height();
     if (przycinaj) {
         canvas.save();
         canvas.setClipRect(r, Qt::IntersectClip);
     }
-    canvas.drawGlyphRun(QPointF(x, y + surowa->ascent()), run);
+    canvas.drawGlyphRun(QPointF(x, y + surowa.ascent()), run);
     if (przycinaj) canvas.restore();
     return true;
 }

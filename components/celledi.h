@@ -447,7 +447,16 @@ private:
     int Krawedz(bool kolumny, int X, int Y) const;
     void NaglowekWcisniety(bool kolumna, int i, TMouseButton Button, TShiftState Shift, int X, int Y);
     void UstawIlosc(bool kolumny, int v);
-    bool RysujWprost(QPainter& canvas, const QRect& r, int flagi, const QString& t);
+    // A plain one-line text in the canvas's font straight from the font's
+    // glyphs: their indexes, advances and the width of the line.
+    struct GlifyTekstu {
+        const QRawFont* surowa = nullptr;
+        QList<quint32> znaki;
+        QList<QPointF> kroki;
+        qreal szerokosc = 0;
+    };
+    bool Glify(QPainter& canvas, const QString& t, GlifyTekstu& g);
+    bool RysujWprost(QPainter& canvas, const QRect& r, int flagi, GlifyTekstu& g);
     void Kopiuj();
     void Wklej();
     bool ZnakTekstuWSchowku() const;

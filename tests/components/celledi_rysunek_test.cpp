@@ -1,5 +1,10 @@
+#include <functional>
+#include <utility>
+
 #include <QImage>
 #include <QPainter>
+
+#include "drukarka.h"
 
 #include "siatka_pomoc.h"
 
@@ -114,27 +119,48 @@ TEST_F(Rysunek, AmpersandUnderlinesTheNextCharacter) {
 
 // A text wider than its cell shows its beginning, as a left-aligned one
 // does, whatever its alignment; one that fits keeps its alignment. Plain
-// texts and those of the general text layout (a line break, an "&") alike.
+// texts and those of the general text layout (a line break, an "&") alike,
+// on the screen and on paper.
 TEST_F(Rysunek, ATextWiderThanItsCellShowsItsBeginning) {
     grid->SetEkstraKolorZmiana(0);
     grid->SetSzerIo(0, 60);
-    auto rysuj = [&](const char* tekst, int just) {
+    auto ustaw = [&](const char* tekst, int just) {
         grid->OnOczko = [tekst, just](TCellEdi*, int x, int y, TTekstOczka& o) {
             if (x == 0 && y == 0) {
                 o.UstawTekst(0, tekst);
                 o.Podoczko.Just = just;
             }
         };
+    };
+    const std::function<QImage(const char*, int)> ekran = [&](const char* tekst, int just) {
+        ustaw(tekst, just);
         grid->OdswiezAll();
         return Obraz(grid).copy(grid->CellRect(1, 1));
     };
-    for (const char* tekst : {"Liczba wystąpień", "Liczba\nwystąpień w kartach", "Liczba &wystąpień"}) {
-        const QImage lewo = rysuj(tekst, 0);
-        EXPECT_EQ(rysuj(tekst, 1), lewo) << tekst << " centred";
-        EXPECT_EQ(rysuj(tekst, 2), lewo) << tekst << " right-aligned";
+    // A page at the screen's resolution without headers and margins: the
+    // cell is the first one on it.
+    const std::function<QImage(const char*, int)> papier = [&](const char* tekst, int just) {
+        ustaw(tekst, just);
+        QImage strona(300, 200, QImage::Format_RGB32);
+        strona.setDotsPerMeterX(qRound(grid->logicalDpiX() / 0.0254));
+        strona.setDotsPerMeterY(qRound(grid->logicalDpiY() / 0.0254));
+        strona.fill(Qt::white);
+        plat::TDrukarka drukarka(strona);
+        grid->IniStrony(drukarka, 300, 200, 0, 1.0f, false, 0, 0, 0, 0, false, false, 0);
+        int y = 0;
+        EXPECT_TRUE(grid->DrukujStrone(*drukarka.Plotno(), 0, y, "", false, false));
+        drukarka.Koniec();
+        return strona;
+    };
+    for (const auto& [rysuj, gdzie] : {std::pair{ekran, "screen"}, std::pair{papier, "paper"}}) {
+        for (const char* tekst : {"Liczba wystąpień", "Liczba\nwystąpień w kartach", "Liczba &wystąpień"}) {
+            const QImage lewo = rysuj(tekst, 0);
+            EXPECT_EQ(rysuj(tekst, 1), lewo) << gdzie << ": " << tekst << " centred";
+            EXPECT_EQ(rysuj(tekst, 2), lewo) << gdzie << ": " << tekst << " right-aligned";
+        }
+        EXPECT_NE(rysuj("Ala", 1), rysuj("Ala", 0)) << gdzie;
+        EXPECT_NE(rysuj("Ala", 2), rysuj("Ala", 1)) << gdzie;
     }
-    EXPECT_NE(rysuj("Ala", 1), rysuj("Ala", 0));
-    EXPECT_NE(rysuj("Ala", 2), rysuj("Ala", 1));
 }
 
 TEST_F(Rysunek, HeadersUnderTheMouseAreHighlighted) {

@@ -46,8 +46,8 @@ inline bool KolumnyBibliotekarza(const QWidget* okno) {
 
 // The text of cell c, r can be brought into the grid's view whole: placed
 // where the cell stands when it is scrolled to (after the fixed cells), as
-// the grid aligns it, it lies inside the view.
-inline bool TekstOsiagalny(const Celledi::TCellEdi* s, int c, int r, const QFont& f, int flagi, const QString& t) {
+// the grid lays its lines out, it lies inside the view.
+inline bool TekstOsiagalny(const Celledi::TCellEdi* s, int c, int r, const QFont& f, const Celledi::TPodoczko& p) {
     const int lx = (s->Options() & (Celledi::goVertLine | Celledi::goFixedVertLine)) ? s->GridLineWidth() : 0;
     const int ly = (s->Options() & (Celledi::goHorzLine | Celledi::goFixedHorzLine)) ? s->GridLineWidth() : 0;
     auto poczatek = [](auto rozmiar, int stale, int i, int linia) {
@@ -58,10 +58,9 @@ inline bool TekstOsiagalny(const Celledi::TCellEdi* s, int c, int r, const QFont
     const QRect komorka(poczatek([s](int k) { return s->ColWidths(k); }, s->FixedCols(), c, lx),
                         poczatek([s](int k) { return s->RowHeights(k); }, s->FixedRows(), r, ly), s->ColWidths(c),
                         s->RowHeights(r));
-    const QRect obszar = komorka.adjusted(1, 1, -1, -1);
-    QRect tekst = QFontMetrics(f).boundingRect(obszar, flagi, t);
-    if (tekst.width() > obszar.width()) tekst.moveLeft(obszar.left());  // its beginning shows
-    return s->viewport()->rect().contains(tekst);
+    for (const QRect& linia : Celledi::TCellEdi::LinieTekstu(p, f, komorka))
+        if (!s->viewport()->rect().contains(linia)) return false;
+    return true;
 }
 
 inline void SprawdzSiatke(Celledi::TCellEdi* s, QWidget* okno, bool najmniejsze, QStringList& obciete) {
@@ -96,7 +95,7 @@ inline void SprawdzSiatke(Celledi::TCellEdi* s, QWidget* okno, bool najmniejsze,
         const QString kto = Nazwa(s) + QLatin1Char(' ') + co;
         if (tekst.width() > miejsce.width() || tekst.height() > miejsce.height())
             obciete << Brak(kto, t, tekst, miejsce);
-        else if (osiagalne && !TekstOsiagalny(s, c, r, f, flagi, t))
+        else if (osiagalne && !TekstOsiagalny(s, c, r, f, o.Podoczko))
             obciete << kto + QStringLiteral(" \"") + t + QStringLiteral("\" cannot be brought into the view ") +
                            Rozmiar(s->viewport()->size());
     };
