@@ -8,6 +8,7 @@
 #include "bytes.h"
 #include "ksiazki.h"
 #include "maly_tekst.h"
+#include "ogolne.h"
 #include "pula.h"
 #include "wektor.h"
 
@@ -109,7 +110,34 @@ public:
     bool Dodaj(int i);
     // Deletes reader r and renumbers the holdings' mirrors.
     bool Usun(size_t r);
+    // Removes from every reader the loans for which usun(r, loan) is true,
+    // in one pass over the loans; usun may change a loan it keeps. The
+    // loans that stay keep their order; the holdings' mirrors are left as
+    // they are. Sets the modified flag when a loan went. The removed loans,
+    // in order, for the notice that must follow.
+    template <typename FUsun>
+    [[nodiscard]] TWypozyczeniaCzytelnikow UsunWypozyczenia(FUsun&& usun);
 };
+
+template <typename FUsun>
+TWypozyczeniaCzytelnikow TCzytelnicy::UsunWypozyczenia(FUsun&& usun) {
+    TWypozyczeniaCzytelnikow usuniete;
+    for (size_t r = 0; r < el_.size(); ++r) {
+        TWypozyczenia& wyp = el_[r].wypozyczenia;
+        size_t zostaje = 0;
+        for (size_t i = 0; i < wyp.size(); ++i) {
+            if (usun(r, wyp[i])) {
+                usuniete.push_back({static_cast<uint32_t>(r), static_cast<uint32_t>(i)});
+                continue;
+            }
+            if (zostaje != i) wyp[zostaje] = wyp[i];
+            ++zostaje;
+        }
+        wyp.resize(zostaje);
+    }
+    if (!usuniete.empty()) OznaczZmiane();
+    return usuniete;
+}
 
 // One entry of the reminder list: a reader and the index of one of its loans.
 class TUpo {

@@ -266,15 +266,14 @@ bool TKsiazki::Dodaj(int i) {
     return true;
 }
 
-bool TKsiazki::Usun(size_t i, TWypozyczeniaCzytelnikow* usunieteWypozyczenia) {
-    return UsunWiele({i}, usunieteWypozyczenia);
-}
+TUsunieteKsiazki TKsiazki::Usun(size_t i) { return UsunWiele({i}); }
 
-bool TKsiazki::UsunWiele(std::vector<size_t> pozycje, TWypozyczeniaCzytelnikow* usunieteWypozyczenia) {
+TUsunieteKsiazki TKsiazki::UsunWiele(std::vector<size_t> pozycje) {
     std::sort(pozycje.begin(), pozycje.end());
     pozycje.erase(std::unique(pozycje.begin(), pozycje.end()), pozycje.end());
     while (!pozycje.empty() && pozycje.back() >= el_.size()) pozycje.pop_back();
-    if (pozycje.empty()) return false;
+    TUsunieteKsiazki wynik;
+    if (pozycje.empty()) return wynik;
     // The new position of every holding, -1 for a deleted one.
     std::vector<int32_t> nowa(el_.size());
     size_t usuniete = 0, w = 0;
@@ -291,27 +290,17 @@ bool TKsiazki::UsunWiele(std::vector<size_t> pozycje, TWypozyczeniaCzytelnikow* 
     const int32_t staraLiczba = static_cast<int32_t>(el_.size());
     el_.resize(w);
     OznaczZmiane();
-    if (!Czytelnicy) return true;
     const int32_t ileUsunietych = static_cast<int32_t>(pozycje.size());
-    for (size_t r = 0; r < Czytelnicy->size(); ++r) {
-        TWypozyczenia& wyp = (*Czytelnicy)[r].wypozyczenia;
-        size_t zostaje = 0;
-        for (size_t j = 0; j < wyp.size(); ++j) {
-            TWypCzy& l = wyp[j];
-            if (l.ksiazka >= 0) {
-                // A loan past the end moves down by the number of deletions,
-                // as it would under Usun one by one.
-                const int32_t n =
-                    l.ksiazka < staraLiczba ? nowa[static_cast<size_t>(l.ksiazka)] : l.ksiazka - ileUsunietych;
-                if (n < 0) {
-                    if (usunieteWypozyczenia) (*usunieteWypozyczenia)[r].push_back(j);
-                    continue;
-                }
-                l.ksiazka = n;
-            }
-            wyp[zostaje++] = l;
-        }
-        wyp.resize(zostaje);
-    }
-    return true;
+    wynik.ksiazki = std::move(pozycje);
+    if (!Czytelnicy) return wynik;
+    wynik.wypozyczenia = Czytelnicy->UsunWypozyczenia([&](size_t, TWypCzy& l) {
+        if (l.ksiazka < 0) return false;
+        // A loan past the end moves down by the number of deletions, as it
+        // would under Usun one by one.
+        const int32_t n = l.ksiazka < staraLiczba ? nowa[static_cast<size_t>(l.ksiazka)] : l.ksiazka - ileUsunietych;
+        if (n < 0) return true;
+        l.ksiazka = n;
+        return false;
+    });
+    return wynik;
 }

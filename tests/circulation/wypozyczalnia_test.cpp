@@ -493,8 +493,8 @@ TEST_F(Karta, TheHistoryListsTheMirrorAndReadsNothingPastTheHoldings) {
     EXPECT_EQ(wiersze, (std::set<std::string>{"Nowak1|2024-03-01|2024-03-09", "Nowak0|2024-04-01|"}));
     h->Pokaz(4);  // no such holding: it stays on holding 2
     EXPECT_EQ(h->Ksiazka, 2);
-    Ksiazki->Usun(3);
-    Ksiazki->Usun(2);
+    ASSERT_TRUE(Ksiazki->Usun(3));
+    ASSERT_TRUE(Ksiazki->Usun(2));
     EXPECT_EQ(Tekst(h, 0, 0), "");
     h->Odswiez(TOdswiez::Wszystko);
     EXPECT_EQ(h->IleWierszy(), 0);
