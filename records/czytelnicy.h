@@ -114,26 +114,35 @@ public:
     // in one pass over the loans; usun may change a loan it keeps. The
     // loans that stay keep their order; the holdings' mirrors are left as
     // they are. Sets the modified flag when a loan went. The removed loans,
-    // in order, for the notice that must follow.
+    // in order, for the notice that must follow; room for spodziewanych of
+    // them is made at the start.
     template <typename FUsun>
-    [[nodiscard]] TWypozyczeniaCzytelnikow UsunWypozyczenia(FUsun&& usun);
+    [[nodiscard]] TWypozyczeniaCzytelnikow UsunWypozyczenia(FUsun&& usun, size_t spodziewanych = 0);
 };
 
 template <typename FUsun>
-TWypozyczeniaCzytelnikow TCzytelnicy::UsunWypozyczenia(FUsun&& usun) {
+TWypozyczeniaCzytelnikow TCzytelnicy::UsunWypozyczenia(FUsun&& usun, size_t spodziewanych) {
     TWypozyczeniaCzytelnikow usuniete;
-    for (size_t r = 0; r < el_.size(); ++r) {
-        TWypozyczenia& wyp = el_[r].wypozyczenia;
-        size_t zostaje = 0;
-        for (size_t i = 0; i < wyp.size(); ++i) {
-            if (usun(r, wyp[i])) {
-                usuniete.push_back({static_cast<uint32_t>(r), static_cast<uint32_t>(i)});
-                continue;
+    usuniete.reserve(spodziewanych);
+    uint32_t r = 0;
+    for (TCzytelnik& c : el_) {
+        // Through a pointer of its own: the list of removed loans grows
+        // meanwhile, and the loans must not be looked up anew at each step.
+        TWypCzy* const wyp = c.wypozyczenia.data();
+        TWypCzy* const koniec = wyp + c.wypozyczenia.size();
+        // The loans before the first removed one stay where they are.
+        TWypCzy* w = wyp;
+        while (w != koniec && !usun(static_cast<size_t>(r), *w)) ++w;
+        if (w != koniec) {
+            TWypCzy* zostaje = w;
+            usuniete.push_back({r, static_cast<uint32_t>(w - wyp)});
+            while (++w != koniec) {
+                if (usun(static_cast<size_t>(r), *w)) usuniete.push_back({r, static_cast<uint32_t>(w - wyp)});
+                else *zostaje++ = *w;
             }
-            if (zostaje != i) wyp[zostaje] = wyp[i];
-            ++zostaje;
+            c.wypozyczenia.resize(static_cast<size_t>(zostaje - wyp));
         }
-        wyp.resize(zostaje);
+        ++r;
     }
     if (!usuniete.empty()) OznaczZmiane();
     return usuniete;

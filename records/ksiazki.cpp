@@ -276,6 +276,9 @@ TUsunieteKsiazki TKsiazki::UsunWiele(std::vector<size_t> pozycje) {
     if (pozycje.empty()) return wynik;
     // The new position of every holding, -1 for a deleted one.
     std::vector<int32_t> nowa(el_.size());
+    // Their mirrors tell how many loans go with them.
+    size_t wypozyczen = 0;
+    for (size_t i : pozycje) wypozyczen += el_[i].wypozyczenia.size();
     size_t usuniete = 0, w = 0;
     for (size_t i = 0; i < el_.size(); ++i) {
         if (usuniete < pozycje.size() && pozycje[usuniete] == i) {
@@ -293,14 +296,22 @@ TUsunieteKsiazki TKsiazki::UsunWiele(std::vector<size_t> pozycje) {
     const int32_t ileUsunietych = static_cast<int32_t>(pozycje.size());
     wynik.ksiazki = std::move(pozycje);
     if (!Czytelnicy) return wynik;
-    wynik.wypozyczenia = Czytelnicy->UsunWypozyczenia([&](size_t, TWypCzy& l) {
-        if (l.ksiazka < 0) return false;
-        // A loan past the end moves down by the number of deletions, as it
-        // would under Usun one by one.
-        const int32_t n = l.ksiazka < staraLiczba ? nowa[static_cast<size_t>(l.ksiazka)] : l.ksiazka - ileUsunietych;
-        if (n < 0) return true;
-        l.ksiazka = n;
-        return false;
-    });
+    // Taken by value, so that they stay in registers while the loans move.
+    const int32_t* const nowe = nowa.data();
+    wynik.wypozyczenia = Czytelnicy->UsunWypozyczenia(
+        [nowe, staraLiczba, ileUsunietych](size_t, TWypCzy& l) {
+            const int32_t b = l.ksiazka;
+            if (b >= staraLiczba) {
+                // A loan past the end moves down by the number of deletions,
+                // as it would under Usun one by one.
+                l.ksiazka = b - ileUsunietych;
+                return false;
+            }
+            if (b < 0) return false;
+            const int32_t n = nowe[b];
+            l.ksiazka = n;
+            return n < 0;
+        },
+        wypozyczen);
     return wynik;
 }

@@ -11,11 +11,11 @@ std::map<int, TSluchaczRekordow>& Sluchacze() {
     return sluchacze;
 }
 
-// Sorted, without repeats. The removals give their lists in order: then
-// this only checks it.
-template <typename T>
-std::vector<T> Uporzadkowane(std::vector<T> pozycje) {
-    if (std::adjacent_find(pozycje.begin(), pozycje.end(), std::greater_equal<T>()) == pozycje.end()) return pozycje;
+// Sorted, without repeats. A deletion of holdings gives them in order:
+// then this only checks it.
+std::vector<size_t> Uporzadkowane(std::vector<size_t> pozycje) {
+    if (std::adjacent_find(pozycje.begin(), pozycje.end(), std::greater_equal<size_t>()) == pozycje.end())
+        return pozycje;
     std::sort(pozycje.begin(), pozycje.end());
     pozycje.erase(std::unique(pozycje.begin(), pozycje.end()), pozycje.end());
     return pozycje;
@@ -35,7 +35,7 @@ int32_t PoUsunieciu(It od, It do_, const T& p, int32_t pozycja) {
 TZmianaRekordow TZmianaRekordow::UsuniecieKsiazek(TUsunieteKsiazki usuniete, const void* zrodlo) {
     TZmianaRekordow z(TRodzaj::Usuniete, TRekordy::Ksiazki, zrodlo);
     z.usuniete_ = Uporzadkowane(std::move(usuniete.ksiazki));
-    z.wypozyczenia_ = Uporzadkowane(std::move(usuniete.wypozyczenia));
+    z.wypozyczenia_ = std::move(usuniete.wypozyczenia);
     return z;
 }
 
@@ -47,7 +47,7 @@ TZmianaRekordow TZmianaRekordow::UsuniecieCzytelnikow(std::vector<size_t> pozycj
 
 TZmianaRekordow TZmianaRekordow::UsuniecieWypozyczen(TWypozyczeniaCzytelnikow wypozyczenia, const void* zrodlo) {
     TZmianaRekordow z(TRodzaj::Usuniete, TRekordy::Wypozyczenia, zrodlo);
-    z.wypozyczenia_ = Uporzadkowane(std::move(wypozyczenia));
+    z.wypozyczenia_ = std::move(wypozyczenia);
     return z;
 }
 

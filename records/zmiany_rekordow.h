@@ -33,7 +33,7 @@ struct TUsunieteWypozyczenie {
     auto operator<=>(const TUsunieteWypozyczenie&) const = default;
 };
 // Removed loans in one flat list, by reader and then by loan, ascending,
-// with no repeats.
+// with no repeats, as TCzytelnicy::UsunWypozyczenia gives them.
 using TWypozyczeniaCzytelnikow = std::vector<TUsunieteWypozyczenie>;
 
 // What a deletion of holdings removed: the holdings' positions (ascending,
@@ -61,7 +61,8 @@ public:
     // readers' loans keep their positions.
     static TZmianaRekordow UsuniecieCzytelnikow(std::vector<size_t> pozycje, const void* zrodlo = nullptr);
     // Loans removed from readers who all stay where they are, the mirrors
-    // of their holdings rebuilt.
+    // of their holdings rebuilt. The loans of both removals come in their
+    // order (TWypozyczeniaCzytelnikow): they are taken as they come.
     static TZmianaRekordow UsuniecieWypozyczen(TWypozyczeniaCzytelnikow wypozyczenia, const void* zrodlo = nullptr);
     static TZmianaRekordow Dodanie(TRekordy rekordy, const void* zrodlo = nullptr);
     static TZmianaRekordow NoweDane();
