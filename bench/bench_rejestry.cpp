@@ -4,7 +4,9 @@
 // write the file (each iteration replaces the file of the one before, whose
 // space is given back by a thread of its own while the next one runs), the
 // inventory book opened (goal: under 100 ms), revaluation of 50000 holdings
-// (goal: under 100 ms) and removal of 10000 losses (goal: under 1 s).
+// (goal: under 100 ms), removal of 10000 losses (goal: under 1 s) and
+// step 3 of the new school year, the ended loans removed (goal: its work
+// grows with the loans alone, however they are spread over the readers).
 #include <cstdlib>
 #include <numeric>
 #include <string>
@@ -91,5 +93,34 @@ void BM_UsuwanieUbytkow(benchmark::State& state) {
     state.counters["left"] = static_cast<double>(Ksiazki->size());
 }
 BENCHMARK(BM_UsuwanieUbytkow)->Unit(benchmark::kMillisecond);
+
+// Step 3 of the new school year: every ended loan removed (three in four of
+// the generated ones) and the mirrors rebuilt. Arguments: the readers and
+// the loans they share; at the limits, with half the loans, and with the
+// loans of 20 readers of up to 50000 each.
+void BM_UsuwanieZakonczonychWypozyczen(benchmark::State& state) {
+    TRozmiarBiblioteki rozmiar;
+    rozmiar.czytelnikow = static_cast<size_t>(state.range(0));
+    rozmiar.wypozyczen = static_cast<size_t>(state.range(1));
+    TGenerowanaBiblioteka biblioteka(rozmiar);
+    const TKsiazki ksiazki = *Ksiazki;
+    const TCzytelnicy czytelnicy = *Czytelnicy;
+    for (auto _ : state) {
+        state.PauseTiming();
+        *Ksiazki = ksiazki;
+        *Czytelnicy = czytelnicy;
+        state.ResumeTiming();
+        UsunZakonczoneWypozyczenia();
+    }
+    size_t zostalo = 0;
+    for (const TCzytelnik& c : *Czytelnicy) zostalo += c.wypozyczenia.size();
+    state.counters["left"] = static_cast<double>(zostalo);
+}
+BENCHMARK(BM_UsuwanieZakonczonychWypozyczen)
+    ->Args({50000, 1000000})
+    ->Args({50000, 500000})
+    ->Args({20, 1000000})
+    ->Args({20, 500000})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -44,6 +44,20 @@ QPushButton* Przycisk(QWidget* rodzic, const char* napis, const char* podpowiedz
 
 void Koloruj(QLabel* l, uint32_t kolor) { l->setStyleSheet(QStringLiteral("color: %1;").arg(plat::QKolor(kolor).name())); }
 
+// Where the loan under the cursor (row y of the card's rows, loans of
+// reader r) is after the change: its own new position; when it is gone, that
+// of the nearest loan that stays after it in the card's order, else before
+// it; -1 when none stays.
+int32_t WypozyczenieKursora(const TZmianaRekordow& z, int32_t r, const std::vector<int32_t>& wiersze, int y) {
+    const int n = static_cast<int>(wiersze.size());
+    if (y < 0 || y >= n) return -1;
+    auto nowa = [&](int w) { return z.NowaPozycjaWypozyczenia(r, wiersze[static_cast<size_t>(w)]); };
+    int32_t p = nowa(y);
+    for (int w = y + 1; p < 0 && w < n; ++w) p = nowa(w);
+    for (int w = y - 1; p < 0 && w >= 0; --w) p = nowa(w);
+    return p;
+}
+
 }  // namespace
 
 Tffvrelwypozczyt::Tffvrelwypozczyt(QWidget* rodzic) : Tffvreluniwer(rodzic) {
@@ -154,10 +168,9 @@ void Tffvrelwypozczyt::ZmianaRekordow(const TZmianaRekordow& z) {
     if (z.Zrodlo() == this || z.Rodzaj() == TZmianaRekordow::TRodzaj::Dodane) return;
     // The cursor follows its loan to where the notice says it went (every
     // removal names the loans it removed), by the loan's position, never
-    // by its row; when the loan is gone it stays on its row, as after a
-    // deletion in a list.
-    const int y = CellEdi1->GetKury();
-    const int32_t wypozyczenie = y >= 0 && y < IleWierszy() ? z.NowaPozycjaWypozyczenia(Czytelnik, Rekord(y)) : -1;
+    // by its row; when the loan is gone, to the loan that followed it in
+    // the card's order, or the one before it when none followed.
+    const int32_t wypozyczenie = WypozyczenieKursora(z, Czytelnik, Wiersze, CellEdi1->GetKury());
     const int32_t r = z.NowaPozycja(TRekordy::Czytelnicy, Czytelnik);
     PodazajZa(Czytelnik, r, CzytelnikIstnieje(r), [this, wypozyczenie](int32_t c) {
         UstawCzytelnika(c);
@@ -210,9 +223,8 @@ bool Tffvrelwypozczyt::DodajRekord(int32_t) {
 
 bool Tffvrelwypozczyt::UsunRekord(int32_t wypozyczenie) {
     if (wypozyczenie < 0 || !UsunNotkeWypozyczenia(Czytelnik, static_cast<size_t>(wypozyczenie))) return false;
-    TWypozyczeniaCzytelnikow usuniete;
-    usuniete[static_cast<size_t>(Czytelnik)].push_back(static_cast<size_t>(wypozyczenie));
-    OglosZmianeRekordow(TZmianaRekordow::UsuniecieWypozyczen(std::move(usuniete), this));
+    OglosZmianeRekordow(TZmianaRekordow::UsuniecieWypozyczen(
+        {{static_cast<uint32_t>(Czytelnik), static_cast<uint32_t>(wypozyczenie)}}, this));
     return true;
 }
 

@@ -59,9 +59,9 @@ bool UsunUbytki(const std::vector<int32_t>& pozycje) {
     p.reserve(pozycje.size());
     for (int32_t i : pozycje)
         if (i >= 0 && static_cast<size_t>(i) < Ksiazki->size()) p.push_back(static_cast<size_t>(i));
-    TWypozyczeniaCzytelnikow wypozyczenia;
-    if (!Ksiazki->UsunWiele(p, &wypozyczenia)) return false;
-    OglosZmianeRekordow(TZmianaRekordow::UsuniecieKsiazek(std::move(p), std::move(wypozyczenia)));
+    TUsunieteKsiazki usuniete = Ksiazki->UsunWiele(std::move(p));
+    if (!usuniete) return false;
+    OglosZmianeRekordow(TZmianaRekordow::UsuniecieKsiazek(std::move(usuniete)));
     return true;
 }
 
@@ -120,12 +120,8 @@ bool CzytajWzorzecProtokolu(std::string& wzorzec) {
 }
 
 void UsunZakonczoneWypozyczenia() {
-    TWypozyczeniaCzytelnikow usuniete;
-    for (size_t r = 0; r < Czytelnicy->size(); ++r) {
-        TCzytelnik& c = (*Czytelnicy)[r];
-        for (size_t j = c.wypozyczenia.size(); j-- > 0;)
-            if (c.UsunWypozyczenie(j, true)) usuniete[r].push_back(j);
-    }
+    TWypozyczeniaCzytelnikow usuniete =
+        Czytelnicy->UsunWypozyczenia([](size_t, const TWypCzy& w) { return !w.Otwarta(); });
     Ksiazki->OdbudujWszystkieWypozyczenia();
     // The rebuild may reorder a mirror even when no loan ended.
     OglosZmianeRekordow(TZmianaRekordow::UsuniecieWypozyczen(std::move(usuniete)));

@@ -279,9 +279,10 @@ bool Tffvrelksiazka::DodajRekord(int32_t wzor) {
 }
 
 bool Tffvrelksiazka::UsunRekord(int32_t r) {
-    TWypozyczeniaCzytelnikow wypozyczenia;
-    if (!Ksiazki || r < 0 || !Ksiazki->Usun(static_cast<size_t>(r), &wypozyczenia)) return false;
-    OglosZmianeRekordow(TZmianaRekordow::UsuniecieKsiazek({static_cast<size_t>(r)}, std::move(wypozyczenia), this));
+    if (!Ksiazki || r < 0) return false;
+    TUsunieteKsiazki usuniete = Ksiazki->Usun(static_cast<size_t>(r));
+    if (!usuniete) return false;
+    OglosZmianeRekordow(TZmianaRekordow::UsuniecieKsiazek(std::move(usuniete), this));
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "bytes.h"
 #include "ksiazki.h"
 #include "maly_tekst.h"
+#include "ogolne.h"
 #include "pula.h"
 #include "wektor.h"
 
@@ -109,7 +110,43 @@ public:
     bool Dodaj(int i);
     // Deletes reader r and renumbers the holdings' mirrors.
     bool Usun(size_t r);
+    // Removes from every reader the loans for which usun(r, loan) is true,
+    // in one pass over the loans; usun may change a loan it keeps. The
+    // loans that stay keep their order; the holdings' mirrors are left as
+    // they are. Sets the modified flag when a loan went. The removed loans,
+    // in order, for the notice that must follow; room for spodziewanych of
+    // them is made at the start.
+    template <typename FUsun>
+    [[nodiscard]] TWypozyczeniaCzytelnikow UsunWypozyczenia(FUsun&& usun, size_t spodziewanych = 0);
 };
+
+template <typename FUsun>
+TWypozyczeniaCzytelnikow TCzytelnicy::UsunWypozyczenia(FUsun&& usun, size_t spodziewanych) {
+    TWypozyczeniaCzytelnikow usuniete;
+    usuniete.reserve(spodziewanych);
+    uint32_t r = 0;
+    for (TCzytelnik& c : el_) {
+        // Through a pointer of its own: the list of removed loans grows
+        // meanwhile, and the loans must not be looked up anew at each step.
+        TWypCzy* const wyp = c.wypozyczenia.data();
+        TWypCzy* const koniec = wyp + c.wypozyczenia.size();
+        // The loans before the first removed one stay where they are.
+        TWypCzy* w = wyp;
+        while (w != koniec && !usun(static_cast<size_t>(r), *w)) ++w;
+        if (w != koniec) {
+            TWypCzy* zostaje = w;
+            usuniete.push_back({r, static_cast<uint32_t>(w - wyp)});
+            while (++w != koniec) {
+                if (usun(static_cast<size_t>(r), *w)) usuniete.push_back({r, static_cast<uint32_t>(w - wyp)});
+                else *zostaje++ = *w;
+            }
+            c.wypozyczenia.resize(static_cast<size_t>(zostaje - wyp));
+        }
+        ++r;
+    }
+    if (!usuniete.empty()) OznaczZmiane();
+    return usuniete;
+}
 
 // One entry of the reminder list: a reader and the index of one of its loans.
 class TUpo {

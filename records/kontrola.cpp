@@ -241,23 +241,13 @@ TWynikKontroli KontrolaDanych() {
     // Loans of holdings outside the collection are removed; the others are
     // counted holding by holding for the pattern mirrors.
     std::vector<size_t> ileNaKsiazke(B + 1, 0);
-    TWypozyczeniaCzytelnikow usuniete;
-    for (size_t r = 0; r < R; ++r) {
-        TWypozyczenia& wyp = (*Czytelnicy)[r].wypozyczenia;
-        w.wypozyczenCzytelnikow += static_cast<int>(wyp.size());
-        size_t zostaje = 0;
-        for (size_t i = 0; i < wyp.size(); ++i) {
-            const TWypCzy& x = wyp[i];
-            if (x.ksiazka >= 0 && static_cast<size_t>(x.ksiazka) < B) {
-                ++ileNaKsiazke[static_cast<size_t>(x.ksiazka) + 1];
-                wyp[zostaje++] = x;
-            } else {
-                usuniete[r].push_back(i);
-            }
-        }
-        w.pustychCzytelnikow += static_cast<int>(wyp.size() - zostaje);
-        wyp.resize(zostaje);
-    }
+    TWypozyczeniaCzytelnikow usuniete = Czytelnicy->UsunWypozyczenia([&](size_t, const TWypCzy& x) {
+        ++w.wypozyczenCzytelnikow;
+        if (x.ksiazka < 0 || static_cast<size_t>(x.ksiazka) >= B) return true;
+        ++ileNaKsiazke[static_cast<size_t>(x.ksiazka) + 1];
+        return false;
+    });
+    w.pustychCzytelnikow = static_cast<int>(usuniete.size());
     const TLustraZWypozyczen wzor(std::move(ileNaKsiazke), B);
 
     for (size_t b = 0; b < B; ++b) {

@@ -266,17 +266,19 @@ bool TKsiazki::Dodaj(int i) {
     return true;
 }
 
-bool TKsiazki::Usun(size_t i, TWypozyczeniaCzytelnikow* usunieteWypozyczenia) {
-    return UsunWiele({i}, usunieteWypozyczenia);
-}
+TUsunieteKsiazki TKsiazki::Usun(size_t i) { return UsunWiele({i}); }
 
-bool TKsiazki::UsunWiele(std::vector<size_t> pozycje, TWypozyczeniaCzytelnikow* usunieteWypozyczenia) {
+TUsunieteKsiazki TKsiazki::UsunWiele(std::vector<size_t> pozycje) {
     std::sort(pozycje.begin(), pozycje.end());
     pozycje.erase(std::unique(pozycje.begin(), pozycje.end()), pozycje.end());
     while (!pozycje.empty() && pozycje.back() >= el_.size()) pozycje.pop_back();
-    if (pozycje.empty()) return false;
+    TUsunieteKsiazki wynik;
+    if (pozycje.empty()) return wynik;
     // The new position of every holding, -1 for a deleted one.
     std::vector<int32_t> nowa(el_.size());
+    // Their mirrors tell how many loans go with them.
+    size_t wypozyczen = 0;
+    for (size_t i : pozycje) wypozyczen += el_[i].wypozyczenia.size();
     size_t usuniete = 0, w = 0;
     for (size_t i = 0; i < el_.size(); ++i) {
         if (usuniete < pozycje.size() && pozycje[usuniete] == i) {
@@ -291,27 +293,25 @@ bool TKsiazki::UsunWiele(std::vector<size_t> pozycje, TWypozyczeniaCzytelnikow* 
     const int32_t staraLiczba = static_cast<int32_t>(el_.size());
     el_.resize(w);
     OznaczZmiane();
-    if (!Czytelnicy) return true;
     const int32_t ileUsunietych = static_cast<int32_t>(pozycje.size());
-    for (size_t r = 0; r < Czytelnicy->size(); ++r) {
-        TWypozyczenia& wyp = (*Czytelnicy)[r].wypozyczenia;
-        size_t zostaje = 0;
-        for (size_t j = 0; j < wyp.size(); ++j) {
-            TWypCzy& l = wyp[j];
-            if (l.ksiazka >= 0) {
+    wynik.ksiazki = std::move(pozycje);
+    if (!Czytelnicy) return wynik;
+    // Taken by value, so that they stay in registers while the loans move.
+    const int32_t* const nowe = nowa.data();
+    wynik.wypozyczenia = Czytelnicy->UsunWypozyczenia(
+        [nowe, staraLiczba, ileUsunietych](size_t, TWypCzy& l) {
+            const int32_t b = l.ksiazka;
+            if (b >= staraLiczba) {
                 // A loan past the end moves down by the number of deletions,
                 // as it would under Usun one by one.
-                const int32_t n =
-                    l.ksiazka < staraLiczba ? nowa[static_cast<size_t>(l.ksiazka)] : l.ksiazka - ileUsunietych;
-                if (n < 0) {
-                    if (usunieteWypozyczenia) (*usunieteWypozyczenia)[r].push_back(j);
-                    continue;
-                }
-                l.ksiazka = n;
+                l.ksiazka = b - ileUsunietych;
+                return false;
             }
-            wyp[zostaje++] = l;
-        }
-        wyp.resize(zostaje);
-    }
-    return true;
+            if (b < 0) return false;
+            const int32_t n = nowe[b];
+            l.ksiazka = n;
+            return n < 0;
+        },
+        wypozyczen);
+    return wynik;
 }

@@ -135,14 +135,14 @@ public:
     // with an empty mirror.
     bool Dodaj(int i);
     // Deletes holding i, removing its loans and renumbering the later ones.
-    // The positions the removed loans had go into usunieteWypozyczenia, by
-    // reader, when it is given.
-    bool Usun(size_t i, TWypozyczeniaCzytelnikow* usunieteWypozyczenia = nullptr);
+    // What it removed, for the notice that must follow; nothing for a
+    // position outside the collection.
+    [[nodiscard]] TUsunieteKsiazki Usun(size_t i);
     // Deletes the holdings at these positions (repeats and positions outside
     // the collection are skipped) with the same result as Usun from the
-    // highest position down, in one pass over the loans. False when none
-    // was deleted.
-    bool UsunWiele(std::vector<size_t> pozycje, TWypozyczeniaCzytelnikow* usunieteWypozyczenia = nullptr);
+    // highest position down, in one pass over the loans. What it removed;
+    // nothing when no holding was deleted.
+    [[nodiscard]] TUsunieteKsiazki UsunWiele(std::vector<size_t> pozycje);
 };
 
 // The leading integer of a text: blanks, an optional sign, digits; 0 when

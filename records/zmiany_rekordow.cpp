@@ -11,35 +11,31 @@ std::map<int, TSluchaczRekordow>& Sluchacze() {
     return sluchacze;
 }
 
-// Sorted, without repeats.
+// Sorted, without repeats. A deletion of holdings gives them in order:
+// then this only checks it.
 std::vector<size_t> Uporzadkowane(std::vector<size_t> pozycje) {
+    if (std::adjacent_find(pozycje.begin(), pozycje.end(), std::greater_equal<size_t>()) == pozycje.end())
+        return pozycje;
     std::sort(pozycje.begin(), pozycje.end());
     pozycje.erase(std::unique(pozycje.begin(), pozycje.end()), pozycje.end());
     return pozycje;
 }
 
-// Each reader's list sorted, without repeats.
-TWypozyczeniaCzytelnikow Uporzadkowane(TWypozyczeniaCzytelnikow wypozyczenia) {
-    for (auto& [czytelnik, pozycje] : wypozyczenia) pozycje = Uporzadkowane(std::move(pozycje));
-    return wypozyczenia;
-}
-
-// Where position p is after the removal of the positions usuniete
-// (ascending): -1 when it was one of them.
-int32_t PoUsunieciu(const std::vector<size_t>& usuniete, int32_t p) {
-    const auto pozycja = static_cast<size_t>(p);
-    const auto przed = std::lower_bound(usuniete.begin(), usuniete.end(), pozycja);
-    if (przed != usuniete.end() && *przed == pozycja) return -1;
-    return p - static_cast<int32_t>(przed - usuniete.begin());
+// Where the position p of the ascending list [od, do_) is after the removal
+// of the positions in it: -1 when it was one of them.
+template <typename It, typename T>
+int32_t PoUsunieciu(It od, It do_, const T& p, int32_t pozycja) {
+    const It przed = std::lower_bound(od, do_, p);
+    if (przed != do_ && *przed == p) return -1;
+    return pozycja - static_cast<int32_t>(przed - od);
 }
 
 }  // namespace
 
-TZmianaRekordow TZmianaRekordow::UsuniecieKsiazek(std::vector<size_t> pozycje, TWypozyczeniaCzytelnikow wypozyczenia,
-                                                  const void* zrodlo) {
+TZmianaRekordow TZmianaRekordow::UsuniecieKsiazek(TUsunieteKsiazki usuniete, const void* zrodlo) {
     TZmianaRekordow z(TRodzaj::Usuniete, TRekordy::Ksiazki, zrodlo);
-    z.usuniete_ = Uporzadkowane(std::move(pozycje));
-    z.wypozyczenia_ = Uporzadkowane(std::move(wypozyczenia));
+    z.usuniete_ = Uporzadkowane(std::move(usuniete.ksiazki));
+    z.wypozyczenia_ = std::move(usuniete.wypozyczenia);
     return z;
 }
 
@@ -51,7 +47,7 @@ TZmianaRekordow TZmianaRekordow::UsuniecieCzytelnikow(std::vector<size_t> pozycj
 
 TZmianaRekordow TZmianaRekordow::UsuniecieWypozyczen(TWypozyczeniaCzytelnikow wypozyczenia, const void* zrodlo) {
     TZmianaRekordow z(TRodzaj::Usuniete, TRekordy::Wypozyczenia, zrodlo);
-    z.wypozyczenia_ = Uporzadkowane(std::move(wypozyczenia));
+    z.wypozyczenia_ = std::move(wypozyczenia);
     return z;
 }
 
@@ -69,7 +65,7 @@ int32_t TZmianaRekordow::NowaPozycja(TRekordy rekordy, int32_t p) const {
         case TRodzaj::Dodane: return p;
         case TRodzaj::Usuniete: break;
     }
-    return PoUsunieciu(usuniete_, p);
+    return PoUsunieciu(usuniete_.begin(), usuniete_.end(), static_cast<size_t>(p), p);
 }
 
 int32_t TZmianaRekordow::NowaPozycjaWypozyczenia(int32_t r, int32_t i) const {
@@ -79,8 +75,11 @@ int32_t TZmianaRekordow::NowaPozycjaWypozyczenia(int32_t r, int32_t i) const {
         case TRodzaj::Dodane: return i;  // loans are appended
         case TRodzaj::Usuniete: break;
     }
-    const auto czytelnika = wypozyczenia_.find(static_cast<size_t>(r));
-    return czytelnika == wypozyczenia_.end() ? i : PoUsunieciu(czytelnika->second, i);
+    // The reader's removed loans, then those before loan i among them.
+    const auto czytelnik = static_cast<uint32_t>(r);
+    const auto od = std::lower_bound(wypozyczenia_.begin(), wypozyczenia_.end(), TUsunieteWypozyczenie{czytelnik, 0});
+    const auto do_ = std::lower_bound(od, wypozyczenia_.end(), TUsunieteWypozyczenie{czytelnik + 1, 0});
+    return PoUsunieciu(od, do_, TUsunieteWypozyczenie{czytelnik, static_cast<uint32_t>(i)}, i);
 }
 
 int SluchajZmianRekordow(TSluchaczRekordow sluchacz) {

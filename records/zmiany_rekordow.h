@@ -9,8 +9,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <compare>
 #include <functional>
-#include <map>
 #include <vector>
 
 // The kinds of records a notice is about, combined with |.
@@ -25,9 +25,24 @@ constexpr TRekordy operator|(TRekordy a, TRekordy b) {
     return static_cast<TRekordy>(static_cast<unsigned>(a) | static_cast<unsigned>(b));
 }
 
-// Removed loans by reader: for each reader the positions of its removed
-// loans, numbered as before the change.
-using TWypozyczeniaCzytelnikow = std::map<size_t, std::vector<size_t>>;
+// One removed loan: the reader's position and the loan's position among
+// that reader's loans, both numbered as before the change.
+struct TUsunieteWypozyczenie {
+    uint32_t czytelnik;
+    uint32_t wypozyczenie;
+    auto operator<=>(const TUsunieteWypozyczenie&) const = default;
+};
+// Removed loans in one flat list, by reader and then by loan, ascending,
+// with no repeats, as TCzytelnicy::UsunWypozyczenia gives them.
+using TWypozyczeniaCzytelnikow = std::vector<TUsunieteWypozyczenie>;
+
+// What a deletion of holdings removed: the holdings' positions (ascending,
+// no repeats) and their loans; no holding when nothing was deleted.
+struct TUsunieteKsiazki {
+    std::vector<size_t> ksiazki;
+    TWypozyczeniaCzytelnikow wypozyczenia;
+    explicit operator bool() const { return !ksiazki.empty(); }
+};
 
 class TZmianaRekordow {
 public:
@@ -39,15 +54,15 @@ public:
 
     // Removals. Each names the loans it removed, so that a window that
     // keeps a loan by position can tell where it went.
-    // The holdings at these positions (numbered as before the change), and
+    // The holdings a deletion removed (numbered as before the change), and
     // their loans.
-    static TZmianaRekordow UsuniecieKsiazek(std::vector<size_t> pozycje, TWypozyczeniaCzytelnikow wypozyczenia,
-                                            const void* zrodlo = nullptr);
+    static TZmianaRekordow UsuniecieKsiazek(TUsunieteKsiazki usuniete, const void* zrodlo = nullptr);
     // The readers at these positions, and their mirror entries; the other
     // readers' loans keep their positions.
     static TZmianaRekordow UsuniecieCzytelnikow(std::vector<size_t> pozycje, const void* zrodlo = nullptr);
     // Loans removed from readers who all stay where they are, the mirrors
-    // of their holdings rebuilt.
+    // of their holdings rebuilt. The loans of both removals come in their
+    // order (TWypozyczeniaCzytelnikow): they are taken as they come.
     static TZmianaRekordow UsuniecieWypozyczen(TWypozyczeniaCzytelnikow wypozyczenia, const void* zrodlo = nullptr);
     static TZmianaRekordow Dodanie(TRekordy rekordy, const void* zrodlo = nullptr);
     static TZmianaRekordow NoweDane();
@@ -75,8 +90,7 @@ private:
     TRekordy rekordy_;
     const void* zrodlo_;
     std::vector<size_t> usuniete_;  // ascending, no repeats
-    // The loans removed, by reader, each list ascending with no repeats.
-    TWypozyczeniaCzytelnikow wypozyczenia_;
+    TWypozyczeniaCzytelnikow wypozyczenia_;  // ascending, no repeats
 };
 
 using TSluchaczRekordow = std::function<void(const TZmianaRekordow&)>;

@@ -241,7 +241,7 @@ TEST_F(Okna, LossRemovalDeletesTheLossesOfTheDateRange) {
     // With every column of the losses table hidden the rows are chosen the same.
     for (const bool bezKolumn : {false, true}) {
         SCOPED_TRACE(bezKolumn);
-        while (!Ksiazki->empty()) Ksiazki->Usun(0);
+        while (!Ksiazki->empty()) ASSERT_TRUE(Ksiazki->Usun(0));
         while (!Czytelnicy->empty()) Czytelnicy->Usun(0);
         Biblioteka();
         if (bezKolumn) {

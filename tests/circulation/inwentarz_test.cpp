@@ -189,7 +189,7 @@ TEST_F(Inwentarz, LossRemovalDeletesExactlyTheListedHoldingsAndTheirLoans) {
     };
     const TKsiazki kopiaK = *Ksiazki;
     const TCzytelnicy kopiaC = *Czytelnicy;
-    for (size_t p : {4u, 3u, 1u}) Ksiazki->Usun(p);
+    for (size_t p : {4u, 3u, 1u}) ASSERT_TRUE(Ksiazki->Usun(p));
     const auto oczekiwany = Stan();
     *Ksiazki = kopiaK;
     *Czytelnicy = kopiaC;

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -26,6 +27,7 @@
 #include "folder_testowy.h"
 #include "fvrelmain.h"
 #include "fvrelnowyrok.h"
+#include "fvreluniwerwizard.h"
 #include "ksiazki.h"
 #include "kolumny.h"
 #include "kolumny_listy.h"
@@ -133,21 +135,27 @@ protected:
         }));
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     }
-    // "Nowy rok szkolny (czytelniczy)" from the main menu, stepped by its
-    // own buttons through step 3 (the ended loans removed) and closed; the
-    // saves of steps 1 and 2 go to new files in folder.
-    static void NowyRokDoKroku3(const std::string& folder) {
+    // A wizard from the main menu, stepped by its own buttons through step 3
+    // and closed; the saves of steps 1 and 2 go to new files in folder. A
+    // window that step 3 opens is served by wKroku3.
+    static void KreatorDoKroku3(const char* menu, Tffvreluniwerwizard* kreator, const std::string& folder,
+                                const std::function<void()>& wKroku3 = {}) {
         plat::UstawWyborPliku([folder, n = 0](plat::TWyborPliku& w) mutable {
             w.nazwa = plat::QSciezka(folder + "rok" + std::to_string(n++) + ".skv");
             return true;
         });
-        EXPECT_TRUE(WModalnym([] { Wyzwol(ffvrelmain, "Zainicjujnowyrokszkolny1"); }, [] {
-            for (QPushButton* krok : {ffvrelnowyrok->Button[0], ffvrelnowyrok->Button[1], ffvrelnowyrok->Button[2]})
-                QTest::mouseClick(krok, Qt::LeftButton);
-            EXPECT_TRUE(ffvrelnowyrok->KrokZrobiony(3));
-            QTest::mouseClick(ffvrelnowyrok->SpeedButton1, Qt::LeftButton);
+        EXPECT_TRUE(WModalnym([menu] { Wyzwol(ffvrelmain, menu); }, [&] {
+            for (QPushButton* krok : {kreator->Button[0], kreator->Button[1]}) QTest::mouseClick(krok, Qt::LeftButton);
+            if (wKroku3) WPetli(wKroku3);
+            QTest::mouseClick(kreator->Button[2], Qt::LeftButton);
+            EXPECT_TRUE(kreator->KrokZrobiony(3));
+            QTest::mouseClick(kreator->SpeedButton1, Qt::LeftButton);
         }));
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
+    // "Nowy rok szkolny (czytelniczy)" through step 3: the ended loans removed.
+    static void NowyRokDoKroku3(const std::string& folder) {
+        KreatorDoKroku3("Zainicjujnowyrokszkolny1", ffvrelnowyrok, folder);
     }
 
     std::unique_ptr<TFolderTestowy> folder_;

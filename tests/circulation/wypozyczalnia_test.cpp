@@ -12,8 +12,10 @@
 #include "dialogi.h"
 #include "fdruk.h"
 #include "fvrelpytanie.h"
+#include "fvrelinwent.h"
 #include "fvrelksiazka.h"
 #include "fvrelszukajksi.h"
+#include "fvrelubytkiusuwanie.h"
 #include "fvrelupomn.h"
 #include "fvrelwypozczyt.h"
 #include "fvrelwypozksi.h"
@@ -366,12 +368,14 @@ TEST_F(Karta, TheDataCheckLeavesTheCursorOnItsLoan) {
 // Another window's operation removes loans of the card's reader while the
 // card is open, its cursor on a later loan: step 3 of the new school year
 // (the ended loans), "Usuń książkę" in the holdings list (that holding's
-// loans), the data check (loans of a holding that does not exist). The
-// card lists the loans by title, or by loan date after a click on that
-// header, so that a row is not the loan's position. The cursor stays on its
-// loan, and "Zwrot" returns that loan and nothing else.
+// loans), loss removal (the loans of the holding written off today), the
+// data check (loans of a holding that does not exist). The card lists the
+// loans by title, or by loan date after a click on that header, so that a
+// row is not the loan's position. The cursor stays on its loan, and "Zwrot"
+// returns that loan and nothing else. When the cursor's own loan goes, the
+// cursor goes to the loan that followed it in the card's order.
 struct TUsuniecieWypozyczen {
-    enum TOperacja { NowyRok, UsuniecieKsiazki, KontrolaDanych };
+    enum TOperacja { NowyRok, UsuniecieKsiazki, UsuniecieUbytkow, KontrolaDanych };
     struct TWyp {
         int32_t ksiazka;
         int dniTemu;  // the loan date
@@ -379,10 +383,12 @@ struct TUsuniecieWypozyczen {
     };
     const char* nazwa;
     TOperacja operacja;
-    std::vector<TWyp> wypozyczenia;    // of reader 0; holding 3 is titled "a3"
+    std::vector<TWyp> wypozyczenia;    // of reader 0; holding 3 is titled "a3", holding 4 "t4"
     bool wedlugDaty;                   // the card sorted by the loan date
     std::vector<std::string> wiersze;  // the titles the card lists before
     std::string kursor;                // the title the cursor is on
+    std::string potem = kursor;        // ... and the title it is on after
+    size_t usunietych = 1;
 };
 
 void PrintTo(const TUsuniecieWypozyczen& u, std::ostream* os) { *os << u.nazwa; }
@@ -392,6 +398,9 @@ class KartaPoUsunieciu : public Karta, public ::testing::WithParamInterface<TUsu
 TEST_P(KartaPoUsunieciu, TheCursorStaysOnItsLoanAndZwrotReturnsIt) {
     const TUsuniecieWypozyczen& u = GetParam();
     (*Ksiazki)[3].tyt = "a3";
+    if (u.operacja == TUsuniecieWypozyczen::UsuniecieUbytkow) (*Ksiazki)[3].data_kas = dzis_;  // written off today
+    ASSERT_TRUE(Ksiazki->Dodaj(-1));
+    (*Ksiazki)[4].tyt = "t4";
     for (const auto& w : u.wypozyczenia) Wypozycz(0, w.ksiazka, dzis_ - w.dniTemu, w.zwrocona ? dzis_ - 1 : 0);
     karta_->Pokaz(0);
     Celledi::TCellEdi* siatka = karta_->CellEdi1;
@@ -415,21 +424,31 @@ TEST_P(KartaPoUsunieciu, TheCursorStaysOnItsLoanAndZwrotReturnsIt) {
             lista->CellEdi1->SetKury(wiersz);
             EXPECT_TRUE(WModalnym([] { Wyzwol(ffvrelksiazka, "Usunksiazke1"); },
                                   [] { Znak(ffvrelpytanie, Qt::Key_Return, QStringLiteral("\r")); }));
-            ASSERT_EQ(Ksiazki->size(), 3u);
+            ASSERT_EQ(Ksiazki->size(), 4u);
             break;
         }
+        case TUsuniecieWypozyczen::UsuniecieUbytkow:
+            // The losses written off today, the range the window opens with.
+            KreatorDoKroku3("Usuubytkistarszeni1", ffvrelubytkiusuwanie, dom_, [] {
+                EXPECT_EQ(ffvrelinwent->Tryb, TRYB_USUWANIE_UBYTKOW);
+                EXPECT_EQ(ffvrelinwent->IleWierszy(), 1);
+                QTest::mouseClick(ffvrelinwent->Button2, Qt::LeftButton);
+                Klawisz(ffvrelinwent->CellEdi1, Qt::Key_Escape);
+            });
+            ASSERT_EQ(Ksiazki->size(), 4u);
+            break;
         case TUsuniecieWypozyczen::KontrolaDanych: KontrolaDanychKlawiszem(); break;
     }
-    ASSERT_EQ(Loans(0).size(), u.wypozyczenia.size() - 1);
+    ASSERT_EQ(Loans(0).size(), u.wypozyczenia.size() - u.usunietych);
     ASSERT_TRUE(karta_->isVisible());
-    EXPECT_EQ(Tekst(karta_, 0, siatka->GetKury()), u.kursor);
+    EXPECT_EQ(Tekst(karta_, 0, siatka->GetKury()), u.potem);
 
     const TWypozyczenia przed = Loans(0);
     Wyzwol(karta_, "Button2");
     int zwrocone = 0;
     for (size_t i = 0; i < przed.size(); ++i) {
         const std::string tytul((*Ksiazki)[static_cast<size_t>(przed[i].ksiazka)].tyt);
-        const bool kursora = tytul == u.kursor;
+        const bool kursora = tytul == u.potem;
         zwrocone += kursora ? 1 : 0;
         EXPECT_EQ(Loans(0)[i].data_zwrotu, kursora ? dzis_ : static_cast<double>(przed[i].data_zwrotu)) << tytul;
     }
@@ -444,6 +463,14 @@ const TUsuniecieWypozyczen kUsuniecia[] = {
      true, {"t0", "t1", "a3", "t2"}, "t1"},
     {"DeletingAHolding", TUsuniecieWypozyczen::UsuniecieKsiazki, {{3, 5, false}, {1, 4, false}, {2, 3, false}}, false,
      {"a3", "t1", "t2"}, "t1"},
+    {"LossRemoval", TUsuniecieWypozyczen::UsuniecieUbytkow, {{3, 5, false}, {1, 4, false}, {2, 3, false}}, false,
+     {"a3", "t1", "t2"}, "t1"},
+    // The cursor's loan goes with the loan above it: the cursor goes to the
+    // loan that followed its own on the card, not to the one now on its row
+    // nor to the next of the reader's loans.
+    {"NewYearTheCursorsLoanGoesWithTheOneAbove", TUsuniecieWypozyczen::NowyRok,
+     {{4, 5, false}, {2, 10, false}, {0, 20, true}, {3, 8, false}, {1, 15, true}}, true,
+     {"t0", "t1", "t2", "a3", "t4"}, "t1", "t2", 2},
     {"DeletingAHoldingByLoanDate", TUsuniecieWypozyczen::UsuniecieKsiazki,
      {{1, 3, false}, {3, 9, false}, {0, 1, false}, {2, 6, false}}, true, {"a3", "t2", "t1", "t0"}, "t2"},
     {"DataCheckByLoanDate", TUsuniecieWypozyczen::KontrolaDanych,
@@ -493,8 +520,8 @@ TEST_F(Karta, TheHistoryListsTheMirrorAndReadsNothingPastTheHoldings) {
     EXPECT_EQ(wiersze, (std::set<std::string>{"Nowak1|2024-03-01|2024-03-09", "Nowak0|2024-04-01|"}));
     h->Pokaz(4);  // no such holding: it stays on holding 2
     EXPECT_EQ(h->Ksiazka, 2);
-    Ksiazki->Usun(3);
-    Ksiazki->Usun(2);
+    ASSERT_TRUE(Ksiazki->Usun(3));
+    ASSERT_TRUE(Ksiazki->Usun(2));
     EXPECT_EQ(Tekst(h, 0, 0), "");
     h->Odswiez(TOdswiez::Wszystko);
     EXPECT_EQ(h->IleWierszy(), 0);

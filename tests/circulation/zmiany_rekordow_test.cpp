@@ -82,7 +82,7 @@ protected:
         {
             const std::string dane = ZapiszDane(false);
             Czytelnicy->Usun(0);
-            Ksiazki->Usun(0);
+            ASSERT_TRUE(Ksiazki->Usun(0));
             ASSERT_TRUE(ZapiszPlikDanych(dom_ + "inny.skv", false));
             CzytajDane(dane);
         }

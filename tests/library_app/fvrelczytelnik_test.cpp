@@ -218,7 +218,7 @@ TEST_F(Czytelnicy_, AFullListRefusesAnAddAndSaysSo) {
     };
     const Lista listy[] = {
         {ffvrelksiazka, ffvrelksiazka->CheckBox1, "Dodajwiele1", [] { return Ksiazki->size(); },
-         [] { Ksiazki->Dodaj(-1); }, [] { Ksiazki->Usun(Ksiazki->size() - 1); }, [] { ffvrelksiazka->Pokaz(); }},
+         [] { Ksiazki->Dodaj(-1); }, [] { EXPECT_TRUE(Ksiazki->Usun(Ksiazki->size() - 1)); }, [] { ffvrelksiazka->Pokaz(); }},
         {ffvrelczytelnik, ffvrelczytelnik->CheckBox1, "DodajWiele1", [] { return Czytelnicy->size(); },
          [] { Czytelnicy->Dodaj(-1); }, [] { Czytelnicy->Usun(Czytelnicy->size() - 1); },
          [] { ffvrelczytelnik->Pokaz(); }},

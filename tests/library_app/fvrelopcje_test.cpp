@@ -298,7 +298,7 @@ TEST_F(Opcjedialog, NumbersAsNumbersChecksEveryNumber) {
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.inw + std::string("|") + p.ubyt);
-        while (!Ksiazki->empty()) Ksiazki->Usun(0);
+        while (!Ksiazki->empty()) ASSERT_TRUE(Ksiazki->Usun(0));
         Dodaj("", "");  // empty numbers never block
         Dodaj(p.inw, p.ubyt);
         Opcje->NumeryJakLiczby = 0;

@@ -47,7 +47,7 @@ public:
         return true;
     }
     bool DodajRekord(int32_t wzor) override { return Ksiazki->Dodaj(wzor); }
-    bool UsunRekord(int32_t r) override { return Ksiazki->Usun(static_cast<size_t>(r)); }
+    bool UsunRekord(int32_t r) override { return static_cast<bool>(Ksiazki->Usun(static_cast<size_t>(r))); }
     bool PokazKarte(int32_t r) override {
         karta = r;
         return false;

@@ -316,20 +316,23 @@ TEST_F(Kontrola, WholeCheckCountsAsTheChecksOneByOne) {
 
 // The windows keep loans by position: the check tells them, once, where
 // every loan went when it changed any loan or mirror, and says nothing when
-// it changed none.
+// it changed none. Every repair marks the data modified, so that it is not
+// lost at closing.
 TEST_F(Kontrola, TheCheckTellsWhereEveryLoanWent) {
     struct Przypadek {
         const char* opis;
         std::function<void()> psuj;
+        bool naprawiona;
         bool ogloszona;
         std::vector<std::vector<int32_t>> pozycje;  // by reader, the new position of each loan
     };
     const std::vector<std::vector<int32_t>> bezZmian = {{0, 1}, {}, {0, 1}};
     const Przypadek przypadki[] = {
-        {"clean data", [] {}, false, {}},
-        {"a dictionary reference only", [] { (*Czytelnicy)[0].oddz = 0; }, false, {}},
-        {"a mirror entry of a reader outside", [] { Lustro(2).emplace_back(3, 45000, 0, 0); }, true, bezZmian},
-        {"a mirror without its twin", [] { Lustro(2)[0].data_zwrotu = 1; }, true, bezZmian},
+        {"clean data", [] {}, false, false, {}},
+        {"a dictionary reference only", [] { (*Czytelnicy)[0].oddz = 0; }, true, false, {}},
+        {"a mirror entry of a reader outside", [] { Lustro(2).emplace_back(3, 45000, 0, 0); }, true, true, bezZmian},
+        {"a mirror without its twin", [] { Lustro(2)[0].data_zwrotu = 1; }, true, true, bezZmian},
+        {"a mirror lacking one loan", [] { Lustro(1).pop_back(); }, true, true, bezZmian},
         {"loans of holdings outside",
          [this] {
              Wypozycz(1, 3, D(2024, 6, 1));
@@ -339,7 +342,7 @@ TEST_F(Kontrola, TheCheckTellsWhereEveryLoanWent) {
              Wypozycz(2, 7, D(2024, 6, 5));
              Ksiazki->OdbudujWszystkieWypozyczenia();
          },
-         true, {{0, 1}, {-1, 0, -1, 1}, {0, 1, -1}}},
+         true, true, {{0, 1}, {-1, 0, -1, 1}, {0, 1, -1}}},
     };
     std::vector<TZmianaRekordow> ogloszenia;
     const int sluchacz = SluchajZmianRekordow([&](const TZmianaRekordow& z) { ogloszenia.push_back(z); });
@@ -350,7 +353,9 @@ TEST_F(Kontrola, TheCheckTellsWhereEveryLoanWent) {
         std::vector<size_t> ile;
         for (const TCzytelnik& c : *Czytelnicy) ile.push_back(c.wypozyczenia.size());
         ogloszenia.clear();
+        Ogolne->Zmieniony = false;
         KontrolaDanych();
+        EXPECT_EQ(Ogolne->Zmieniony, p.naprawiona);
         ASSERT_EQ(ogloszenia.size(), p.ogloszona ? 1u : 0u);
         if (!p.ogloszona) continue;
         const TZmianaRekordow& z = ogloszenia[0];

@@ -120,11 +120,12 @@ TEST_F(Ksiazki_, AddCopyAndDeleteWithRenumbering) {
     Wypozycz(1, 4, D(2024, 2, 1));
     Ksiazki->OdbudujWszystkieWypozyczenia();
 
-    TWypozyczeniaCzytelnikow usuniete;
-    ASSERT_TRUE(Ksiazki->Usun(3, &usuniete));
+    const TUsunieteKsiazki usuniete = Ksiazki->Usun(3);
+    ASSERT_TRUE(usuniete);
     EXPECT_TRUE(Ogolne->Zmieniony);
-    // the positions the removed loans had, by reader
-    EXPECT_EQ(usuniete, (TWypozyczeniaCzytelnikow{{0, {1, 3}}}));
+    EXPECT_EQ(usuniete.ksiazki, std::vector<size_t>{3});
+    // the positions the removed loans had, by reader and loan
+    EXPECT_EQ(usuniete.wypozyczenia, (TWypozyczeniaCzytelnikow{{0, 1}, {0, 3}}));
     ASSERT_EQ(Ksiazki->size(), 4u);
     ASSERT_EQ((*Czytelnicy)[0].wypozyczenia.size(), 2u);
     EXPECT_EQ((*Czytelnicy)[0].wypozyczenia[0].ksiazka, 0);
