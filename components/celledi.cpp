@@ -293,6 +293,7 @@ void TCellEdi::scrollContentsBy(int, int) {
     leftCol_ = horizontalScrollBar()->value();
     topRow_ = verticalScrollBar()->value();
     viewport()->update();
+    PoPrzewinieciu();
 }
 
 void TCellEdi::resizeEvent(QResizeEvent* e) {
@@ -311,6 +312,7 @@ void TCellEdi::SetTopRow(int r) {
     topRow_ = Ogranicz(r, fixedRows_, std::max(fixedRows_, MaxTopRow()));
     UstawPaski();
     viewport()->update();
+    PoPrzewinieciu();
 }
 
 void TCellEdi::PokazKomorke(int c, int r) {
@@ -329,6 +331,7 @@ void TCellEdi::PokazKomorke(int c, int r) {
             topRow_ = PierwszyDo(wys_, fixedRows_, r, miejsceY, LiniaY());
     }
     UstawPaski();
+    PoPrzewinieciu();
 }
 
 void TCellEdi::Uniewaznij(int c, int r) {
@@ -536,7 +539,10 @@ void TCellEdi::SetScrollBars(TScrollStyle s) {
 }
 
 void TCellEdi::SetColor(uint32_t c) { UstawIOdswiez(color_, c); }
-void TCellEdi::SetFont(const uklad::TOpisCzcionki& f) { UstawIOdswiez(font_, f); }
+void TCellEdi::SetFont(const uklad::TOpisCzcionki& f) {
+    UstawIOdswiez(font_, f);
+    DopasujSzerokosci();
+}
 void TCellEdi::SetInfoKolor(uint32_t k) { UstawIOdswiez(infoKolor_, k); }
 void TCellEdi::SetOczkoKolor(uint32_t k) { UstawIOdswiez(oczkoKolor_, k); }
 void TCellEdi::SetZaznaczKolor(uint32_t k) { UstawIOdswiez(zaznaczKolor_, k); }
@@ -545,8 +551,14 @@ void TCellEdi::SetTurboMyszRuchKolor(uint32_t k) { UstawIOdswiez(turboMyszRuchKo
 void TCellEdi::SetTurboMyszDragKolor(uint32_t k) { UstawIOdswiez(turboMyszDragKolor_, k); }
 void TCellEdi::SetEkstraKolorZmiana(int z) { UstawIOdswiez(ekstraKolorZmiana_, z); }
 void TCellEdi::SetEkstraKolorHorGrad(bool h) { UstawIOdswiez(ekstraKolorHorGrad_, h); }
-void TCellEdi::SetFontInfo(const uklad::TOpisCzcionki& f) { UstawIOdswiez(fontInfo_, f); }
-void TCellEdi::SetFontKursor(const uklad::TOpisCzcionki& f) { UstawIOdswiez(fontKursor_, f); }
+void TCellEdi::SetFontInfo(const uklad::TOpisCzcionki& f) {
+    UstawIOdswiez(fontInfo_, f);
+    DopasujSzerokosci();
+}
+void TCellEdi::SetFontKursor(const uklad::TOpisCzcionki& f) {
+    UstawIOdswiez(fontKursor_, f);
+    DopasujSzerokosci();
+}
 
 void TCellEdi::SetDefaultJust(int j) {
     if (j == defaultJust_) return;
