@@ -299,7 +299,7 @@ void TCellEdi::scrollContentsBy(int, int) {
 void TCellEdi::resizeEvent(QResizeEvent* e) {
     QAbstractScrollArea::resizeEvent(e);
     UstawPaski();
-    if (dopasowanie_) DopasujSzerokosci();
+    DopasujDoWidoku();
 }
 
 void TCellEdi::SetLeftCol(int c) {

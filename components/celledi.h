@@ -459,6 +459,8 @@ private:
     void Dopasuj(bool tylkoSzerzej);
     // Rows came into view: the default columns widen to their texts.
     void PoPrzewinieciu();
+    // Shown or resized: a fitting to the view once it has settled.
+    void DopasujDoWidoku();
 
     // Base grid.
     std::vector<int> szer_;
@@ -541,6 +543,7 @@ private:
     bool dopasowanie_ = false;
     bool dopasowuje_ = false;  // a fitting runs (its own resizes do not start another)
     int wierszDopasowania_ = -1;  // the first scrolled row at the last fitting
+    QSize widokDopasowania_;      // the view's size at the last fitting
 };
 
 }  // namespace Celledi

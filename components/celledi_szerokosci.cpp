@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <QFontMetricsF>
+#include <QScrollBar>
 
 #include "celledi.h"
 #include "czcionki.h"
@@ -65,7 +66,20 @@ void TCellEdi::DopasujSzerokosci() { Dopasuj(false); }
 
 void TCellEdi::showEvent(QShowEvent* e) {
     QAbstractScrollArea::showEvent(e);
-    DopasujSzerokosci();
+    DopasujDoWidoku();
+}
+
+// Qt shows or hides a scroll bar some time after its range changed, and
+// the view changes size again then: the grid fits the view it settles in,
+// once, not each size it passes through.
+void TCellEdi::DopasujDoWidoku() {
+    auto ustalony = [this](const QScrollBar* pasek, Qt::ScrollBarPolicy zasada) {
+        return zasada != Qt::ScrollBarAsNeeded || pasek->isVisibleTo(this) == (pasek->maximum() > pasek->minimum());
+    };
+    if (!ustalony(horizontalScrollBar(), horizontalScrollBarPolicy()) ||
+        !ustalony(verticalScrollBar(), verticalScrollBarPolicy()) || viewport()->size() == widokDopasowania_)
+        return;
+    Dopasuj(false);
 }
 
 void TCellEdi::PoPrzewinieciu() {
@@ -81,8 +95,12 @@ void TCellEdi::PoPrzewinieciu() {
 // a scroll each column first keeps what it has and the rest of the room
 // goes to what the rows come into view want besides.
 void TCellEdi::Dopasuj(bool tylkoSzerzej) {
+    if (!dopasowanie_ || dopasowuje_) return;
     // Hidden, the grid has no view to fit to yet; it fits when shown.
-    if (!dopasowanie_ || dopasowuje_ || !isVisible()) return;
+    if (!isVisible()) {
+        widokDopasowania_ = QSize();
+        return;
+    }
     dopasowuje_ = true;
     const int lx = LiniaX();
     const int n = ColCount();
@@ -157,6 +175,7 @@ void TCellEdi::Dopasuj(bool tylkoSzerzej) {
         viewport()->update();
     }
     wierszDopasowania_ = topRow_;
+    widokDopasowania_ = viewport()->size();
     dopasowuje_ = false;
 }
 
