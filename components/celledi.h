@@ -543,7 +543,6 @@ private:
     bool dopasowanie_ = false;
     bool dopasowuje_ = false;  // a fitting runs (its own resizes do not start another)
     int wierszDopasowania_ = -1;  // the first scrolled row at the last fitting
-    QSize widokDopasowania_;      // the view's size at the last fitting
 };
 
 }  // namespace Celledi

@@ -76,10 +76,9 @@ void TCellEdi::DopasujDoWidoku() {
     auto ustalony = [this](const QScrollBar* pasek, Qt::ScrollBarPolicy zasada) {
         return zasada != Qt::ScrollBarAsNeeded || pasek->isVisibleTo(this) == (pasek->maximum() > pasek->minimum());
     };
-    if (!ustalony(horizontalScrollBar(), horizontalScrollBarPolicy()) ||
-        !ustalony(verticalScrollBar(), verticalScrollBarPolicy()) || viewport()->size() == widokDopasowania_)
-        return;
-    Dopasuj(false);
+    if (ustalony(horizontalScrollBar(), horizontalScrollBarPolicy()) &&
+        ustalony(verticalScrollBar(), verticalScrollBarPolicy()))
+        Dopasuj(false);
 }
 
 void TCellEdi::PoPrzewinieciu() {
@@ -95,12 +94,8 @@ void TCellEdi::PoPrzewinieciu() {
 // a scroll each column first keeps what it has and the rest of the room
 // goes to what the rows come into view want besides.
 void TCellEdi::Dopasuj(bool tylkoSzerzej) {
-    if (!dopasowanie_ || dopasowuje_) return;
     // Hidden, the grid has no view to fit to yet; it fits when shown.
-    if (!isVisible()) {
-        widokDopasowania_ = QSize();
-        return;
-    }
+    if (!dopasowanie_ || dopasowuje_ || !isVisible()) return;
     dopasowuje_ = true;
     const int lx = LiniaX();
     const int n = ColCount();
@@ -175,7 +170,6 @@ void TCellEdi::Dopasuj(bool tylkoSzerzej) {
         viewport()->update();
     }
     wierszDopasowania_ = topRow_;
-    widokDopasowania_ = viewport()->size();
     dopasowuje_ = false;
 }
 

@@ -508,7 +508,7 @@ TEST_F(SzerokosciKolumn, AFontChosenInTheLayoutDialogFitsTheColumnsAgain) {
         int rozmiar;
         bool pogrubiona;
     } czcionki[] = {
-        {"Czcionka tabeli", &Tffopcje::Button2, &Tffopcje::FontDialog2, 14, false},
+        {"Czcionka tabeli", &Tffopcje::Button2, &Tffopcje::FontDialog2, 9, false},
         {"Czcionka kursora", &Tffopcje::Button3, &Tffopcje::FontDialog3, 0, true},
     };
     for (const auto& c : czcionki) {
@@ -524,38 +524,63 @@ TEST_F(SzerokosciKolumn, AFontChosenInTheLayoutDialogFitsTheColumnsAgain) {
             QTest::mouseClick(ffopcje->*c.przycisk, Qt::LeftButton);
         });
         EXPECT_EQ(s->FontKursor().Pogrubiona, c.pogrubiona) << c.czcionka;
+        EXPECT_GT(s->viewport()->width() - (s->CalyRozmiar().width() - 2 * s->frameWidth()), s->Ilx())
+            << c.czcionka << ": the columns fill the view, nothing is checked";
         const std::vector<std::string> uciete = Uciete(s);
         EXPECT_TRUE(uciete.empty()) << c.czcionka << " cuts" << Lista(uciete);
     }
 }
 
-// Opening the card or the history fits the columns once: as many cells
-// are asked for outside painting as one fitting asks for.
-TEST_F(SzerokosciKolumn, OpeningTheCardOrTheHistoryFitsOnce) {
+// Opening a summary, the card or the history fits the columns once, the
+// first opening and the next: as many cells and headings are asked for
+// outside painting as one fitting asks for.
+TEST_F(SzerokosciKolumn, OpeningASummaryTheCardOrTheHistoryFitsOnce) {
     const struct {
         const char* okno;
         TCellEdi* s;
-        std::function<void()> otworz;
+        std::function<void(const std::function<void()>&)> otworz;
     } okna[] = {
-        {"card", ffvrelwypozczyt->CellEdi1, [] { Karta(0); }},
-        {"history", ffvrelwypozksi->CellEdi1, [] { Historia(0); }},
+        {"summary", ffvrelzestawienie->CellEdi1,
+         [](const std::function<void()>& otwarte) {
+             WZestawieniu("Czytelnictwowoddziaach1", [&](Tffvrelzestawienie*) { otwarte(); });
+         }},
+        {"card", ffvrelwypozczyt->CellEdi1,
+         [](const std::function<void()>& otwarte) {
+             Karta(0);
+             otwarte();
+             ffvrelwypozczyt->close();
+         }},
+        {"history", ffvrelwypozksi->CellEdi1,
+         [](const std::function<void()>& otwarte) {
+             Historia(0);
+             otwarte();
+             ffvrelwypozksi->close();
+         }},
     };
-    for (const auto& o : okna) {
-        int pytania = 0;
-        TCellEdi* s = o.s;
-        const Celledi::TOczkoEvent oczko = s->OnOczko;
-        s->OnOczko = [&](TCellEdi* g, int x, int y, TTekstOczka& t) {
-            if (!g->Canvas()) ++pytania;
-            oczko(g, x, y, t);
-        };
-        o.otworz();
-        const int przyOtwarciu = pytania;
-        pytania = 0;
-        s->DopasujSzerokosci();
-        s->OnOczko = oczko;
-        EXPECT_GT(pytania, 0) << o.okno;
-        EXPECT_EQ(przyOtwarciu, pytania) << o.okno;
-    }
+    for (const auto& o : okna)
+        for (int otwarcie = 1; otwarcie <= 2; ++otwarcie) {
+            int pytania = 0;
+            TCellEdi* s = o.s;
+            const Celledi::TOczkoEvent oczko = s->OnOczko;
+            const Celledi::TInfoEvent naglowek = s->OnTopInfo;
+            s->OnOczko = [&](TCellEdi* g, int x, int y, TTekstOczka& t) {
+                if (!g->Canvas()) ++pytania;
+                oczko(g, x, y, t);
+            };
+            s->OnTopInfo = [&](TCellEdi* g, int x, TTekstOczka& t) {
+                if (!g->Canvas()) ++pytania;
+                naglowek(g, x, t);
+            };
+            o.otworz([&] {
+                const int przyOtwarciu = pytania;
+                pytania = 0;
+                s->DopasujSzerokosci();
+                EXPECT_GT(pytania, 0) << o.okno;
+                EXPECT_EQ(przyOtwarciu, pytania) << o.okno << ", opening " << otwarcie;
+            });
+            s->OnOczko = oczko;
+            s->OnTopInfo = naglowek;
+        }
 }
 
 }  // namespace
