@@ -508,8 +508,8 @@ TEST_F(SzerokosciKolumn, AFontChosenInTheLayoutDialogFitsTheColumnsAgain) {
         int rozmiar;
         bool pogrubiona;
     } czcionki[] = {
-        {"Czcionka tabeli", &Tffopcje::Button2, &Tffopcje::FontDialog2, 9, false},
         {"Czcionka kursora", &Tffopcje::Button3, &Tffopcje::FontDialog3, 0, true},
+        {"Czcionka tabeli", &Tffopcje::Button2, &Tffopcje::FontDialog2, 9, false},
     };
     for (const auto& c : czcionki) {
         TCellEdi* s = Karta(0)->CellEdi1;
