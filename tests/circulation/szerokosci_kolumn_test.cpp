@@ -498,8 +498,9 @@ TEST_F(SzerokosciKolumn, ATextScrolledIntoViewWidensItsColumnAndScrollingBackKee
     }
 }
 
-// A bigger table font or a bold cursor font chosen in "Wygląd tabeli" fits
-// the columns again: every text in view is whole, the cursor's row too.
+// A bold cursor font, a bigger table font or a bigger heading font chosen
+// in "Wygląd tabeli" fits the columns again: every heading and every text
+// in view is whole, the cursor's row too.
 TEST_F(SzerokosciKolumn, AFontChosenInTheLayoutDialogFitsTheColumnsAgain) {
     const struct {
         const char* czcionka;
@@ -510,9 +511,13 @@ TEST_F(SzerokosciKolumn, AFontChosenInTheLayoutDialogFitsTheColumnsAgain) {
     } czcionki[] = {
         {"Czcionka kursora", &Tffopcje::Button3, &Tffopcje::FontDialog3, 0, true},
         {"Czcionka tabeli", &Tffopcje::Button2, &Tffopcje::FontDialog2, 9, false},
+        {"Czcionka nagłówka", &Tffopcje::Button1, &Tffopcje::FontDialog1, 12, true},
     };
+    Tffvrelwypozczyt* karta = Karta(0);
+    karta->resize(1200, karta->height());  // room for the bigger texts
+    TCellEdi* s = karta->CellEdi1;
+    ASSERT_TRUE(QTest::qWaitFor([s] { return s->viewport()->width() > 1000; }));
     for (const auto& c : czcionki) {
-        TCellEdi* s = Karta(0)->CellEdi1;
         Wyglad(s, [&] {
             WPetli([&] {
                 TDialogCzcionki* d = ffopcje->*c.dialog;
@@ -523,7 +528,7 @@ TEST_F(SzerokosciKolumn, AFontChosenInTheLayoutDialogFitsTheColumnsAgain) {
             });
             QTest::mouseClick(ffopcje->*c.przycisk, Qt::LeftButton);
         });
-        EXPECT_EQ(s->FontKursor().Pogrubiona, c.pogrubiona) << c.czcionka;
+        EXPECT_EQ((ffopcje->*c.dialog)->Font().Pogrubiona, c.pogrubiona) << c.czcionka;
         EXPECT_GT(s->viewport()->width() - (s->CalyRozmiar().width() - 2 * s->frameWidth()), s->Ilx())
             << c.czcionka << ": the columns fill the view, nothing is checked";
         const std::vector<std::string> uciete = Uciete(s);
