@@ -20,6 +20,7 @@
 #include <QSpinBox>
 #include <QWheelEvent>
 
+#include "cale_napisy_siatki.h"
 #include "celledi.h"
 #include "cp1250.h"
 #include "czcionki.h"
@@ -67,9 +68,8 @@ int Szerokosc(const TCellEdi* s, const uklad::TOpisCzcionki& czcionka, const std
 std::vector<std::string> Uciete(const TCellEdi* s) {
     std::vector<std::string> uciete;
     // Where the last column ends: every column with its line.
-    const int prawa = s->CalyRozmiar().width() - 2 * s->frameWidth();
-    const int widoczna = s->viewport()->width();
-    EXPECT_LE(prawa, widoczna) << "the columns reach past the window";
+    EXPECT_LE(s->CalyRozmiar().width() - 2 * s->frameWidth(), s->viewport()->width())
+        << "the columns reach past the window";
     for (int x = 0; x < s->Ilx(); ++x) {
         const int szer = s->GetSzerIo(x);
         auto sprawdz = [&](const uklad::TOpisCzcionki& czcionka, const std::string& tekst) {
@@ -86,8 +86,7 @@ std::vector<std::string> Uciete(const TCellEdi* s) {
             sprawdz(s->FontKursor(), oczko.DajTekst(0));
         }
     }
-    // Shares of the room are whole pixels: less than one a column is left.
-    if (!uciete.empty() && widoczna - prawa < s->Ilx()) uciete.clear();
+    if (!uciete.empty() && cale::KolumnyWypelniajaWidok(s)) uciete.clear();
     return uciete;
 }
 
@@ -529,8 +528,7 @@ TEST_F(SzerokosciKolumn, AFontChosenInTheLayoutDialogFitsTheColumnsAgain) {
             QTest::mouseClick(ffopcje->*c.przycisk, Qt::LeftButton);
         });
         EXPECT_EQ((ffopcje->*c.dialog)->Font().Pogrubiona, c.pogrubiona) << c.czcionka;
-        EXPECT_GT(s->viewport()->width() - (s->CalyRozmiar().width() - 2 * s->frameWidth()), s->Ilx())
-            << c.czcionka << ": the columns fill the view, nothing is checked";
+        EXPECT_FALSE(cale::KolumnyWypelniajaWidok(s)) << c.czcionka << ": the columns fill the view, nothing is checked";
         const std::vector<std::string> uciete = Uciete(s);
         EXPECT_TRUE(uciete.empty()) << c.czcionka << " cuts" << Lista(uciete);
     }
