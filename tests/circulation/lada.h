@@ -19,9 +19,11 @@
 
 #include <gtest/gtest.h>
 
+#include "celledi.h"
 #include "czytelnicy.h"
 #include "days.h"
 #include "dialogi.h"
+#include "fopcje.h"
 #include "fvrelmain.h"
 #include "fvrelnowyrok.h"
 #include "ksiazki.h"
@@ -135,6 +137,17 @@ protected:
             QTest::mouseClick(ffvrelnowyrok->SpeedButton1, Qt::LeftButton);
         }));
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
+    // "Wygląd tabeli" of grid s, opened by a click on its corner cell;
+    // akcja runs in it, Esc closes it.
+    static void Wyglad(Celledi::TCellEdi* s, const std::function<void()>& akcja) {
+        EXPECT_TRUE(WModalnym([s] { QTest::mouseClick(s->viewport(), Qt::LeftButton, {}, s->CellRect(0, 0).center()); },
+                              [&] {
+                                  EXPECT_EQ(QApplication::activeModalWidget(), ffopcje);
+                                  akcja();
+                                  Klawisz(ffopcje->UpDown1, Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b"));
+                              }));
+        EXPECT_FALSE(ffopcje->isVisible());
     }
 
     std::string dom_;

@@ -258,17 +258,6 @@ protected:
     // The column widths of block k as the file holds them.
     static std::vector<int> WPliku(int k) { return StanyOkien->Okno(k).siatki[0]->uklad.ColWidths; }
 
-    // "Wygląd tabeli" of grid s, opened by a click on its corner cell;
-    // akcja runs in it, Esc closes it.
-    static void Wyglad(TCellEdi* s, const std::function<void()>& akcja) {
-        EXPECT_TRUE(WModalnym([s] { QTest::mouseClick(s->viewport(), Qt::LeftButton, {}, s->CellRect(0, 0).center()); },
-                              [&] {
-                                  EXPECT_EQ(QApplication::activeModalWidget(), ffopcje);
-                                  akcja();
-                                  Klawisz(ffopcje->UpDown1, Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b"));
-                              }));
-        EXPECT_FALSE(ffopcje->isVisible());
-    }
     // n clicks on a spinner's arrow (negative: down).
     static void Strzalka(QSpinBox* s, int n) {
         for (int i = 0; i < std::abs(n); ++i) Klawisz(s, n > 0 ? Qt::Key_Up : Qt::Key_Down);
