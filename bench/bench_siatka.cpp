@@ -1,7 +1,8 @@
 // The grid at the size of a full list: a full-HD repaint of 49999 rows of
-// 30 columns scrolled to the middle (goal: one frame, under 16 ms), copying
-// 50000 x 20 cells as clipboard text, printing 50000 rows to PDF, and 20
-// pages of a list of right-aligned numbers.
+// 30 columns scrolled to the middle (goal: one frame, under 16 ms), the
+// fitting of default widths to the rows in view, copying 50000 x 20 cells
+// as clipboard text, printing 50000 rows to PDF, and 20 pages of a list of
+// right-aligned numbers.
 #include <string>
 
 #include <QClipboard>
@@ -66,6 +67,38 @@ BENCHMARK(BM_OdrysowanieFullHD_49999x30_Gradient)->Unit(benchmark::kMillisecond)
 BENCHMARK(BM_OdrysowanieFullHD_49999x30_Plasko)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OdrysowanieFullHD_80x30_Gradient)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PrzewijanieStronamiFullHD_49999x30)->Unit(benchmark::kMillisecond);
+
+// A grid that fits its default widths to the rows in view, 1000 x 700 with
+// six columns whose texts grow further down the list: one fitting at the
+// end of the list, and paging up and down through it (each page brings
+// other texts into view). Both cost the same for any number of rows.
+void Dopasowanie(benchmark::State& state, bool przewijaj) {
+    const int ily = static_cast<int>(state.range(0));
+    TCellEdi g;
+    g.resize(1000, 700);
+    g.SetIlx(6);
+    g.SetIly(ily);
+    g.OnOczko = [](TCellEdi*, int x, int y, TTekstOczka& o) {
+        o.UstawTekst(0, std::string(static_cast<size_t>(2 + y % 29 + x), 'W') + std::to_string(y));
+    };
+    g.show();
+    g.SetDopasowanie(true);
+    g.UstawKursor(0, ily - 1);
+    int krok = 0;
+    for (auto _ : state) {
+        if (przewijaj) {
+            uint16_t klawisz = ++krok % 40 < 20 ? plat::VK_PRIOR : plat::VK_NEXT;
+            g.KeyDown(klawisz, 0);
+        } else {
+            g.DopasujSzerokosci();
+        }
+        benchmark::DoNotOptimize(g.ColWidths(1));
+    }
+}
+void BM_DopasowanieSzerokosci(benchmark::State& state) { Dopasowanie(state, false); }
+void BM_PrzewijanieZDopasowaniem(benchmark::State& state) { Dopasowanie(state, true); }
+BENCHMARK(BM_DopasowanieSzerokosci)->Arg(1000)->Arg(50000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PrzewijanieZDopasowaniem)->Arg(1000)->Arg(50000)->Unit(benchmark::kMicrosecond);
 
 void BM_KopiaDoSchowka50000x20(benchmark::State& state) {
     TCellEdi g;

@@ -298,12 +298,13 @@ void TCellEdi::scrollContentsBy(int, int) {
     leftCol_ = horizontalScrollBar()->value();
     topRow_ = verticalScrollBar()->value();
     viewport()->update();
+    PoPrzewinieciu();
 }
 
 void TCellEdi::resizeEvent(QResizeEvent* e) {
     QAbstractScrollArea::resizeEvent(e);
     UstawPaski();
-    if (dopasowanie_) DopasujSzerokosci();
+    DopasujDoWidoku();
 }
 
 void TCellEdi::SetLeftCol(int c) {
@@ -316,6 +317,7 @@ void TCellEdi::SetTopRow(int r) {
     topRow_ = Ogranicz(r, fixedRows_, std::max(fixedRows_, MaxTopRow()));
     UstawPaski();
     viewport()->update();
+    PoPrzewinieciu();
 }
 
 void TCellEdi::PokazKomorke(int c, int r) {
@@ -334,6 +336,7 @@ void TCellEdi::PokazKomorke(int c, int r) {
             topRow_ = PierwszyDo(wys_, fixedRows_, r, miejsceY, LiniaY());
     }
     UstawPaski();
+    PoPrzewinieciu();
 }
 
 void TCellEdi::Uniewaznij(int c, int r) {
@@ -554,6 +557,7 @@ void TCellEdi::SetColor(uint32_t c) { UstawIOdswiez(color_, c); }
 void TCellEdi::SetFont(const uklad::TOpisCzcionki& f) {
     UstawIOdswiez(font_, f);
     DopasujWysokosci();
+    DopasujSzerokosci();
 }
 void TCellEdi::SetInfoKolor(uint32_t k) { UstawIOdswiez(infoKolor_, k); }
 void TCellEdi::SetOczkoKolor(uint32_t k) { UstawIOdswiez(oczkoKolor_, k); }
@@ -566,10 +570,12 @@ void TCellEdi::SetEkstraKolorHorGrad(bool h) { UstawIOdswiez(ekstraKolorHorGrad_
 void TCellEdi::SetFontInfo(const uklad::TOpisCzcionki& f) {
     UstawIOdswiez(fontInfo_, f);
     DopasujWysokosci();
+    DopasujSzerokosci();
 }
 void TCellEdi::SetFontKursor(const uklad::TOpisCzcionki& f) {
     UstawIOdswiez(fontKursor_, f);
     DopasujWysokosci();
+    DopasujSzerokosci();
 }
 
 void TCellEdi::SetDefaultJust(int j) {

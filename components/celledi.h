@@ -258,12 +258,26 @@ public:
     // width of a default column, so a fitted width never reaches a file and
     // a default width is still one after a save and a read.
     void SetSzerIoDomyslna(int i, int s);
-    // Turning it on fits at once; from then on the grid fits whenever its
-    // visible area changes size, and when its owner calls
-    // DopasujSzerokosci after a change of what the cells show.
+    // Turning it on fits at once; from then on the grid fits whenever it
+    // is shown, its visible area changes size or one of its fonts changes,
+    // and when its owner calls DopasujSzerokosci after a change of what the
+    // cells show. Rows scrolled into view widen the columns their texts
+    // need; scrolling never narrows a column, so nothing jitters. A grid
+    // not shown does not fit: it fits once, when it is shown.
     void SetDopasowanie(bool d);
     bool Dopasowanie() const { return dopasowanie_; }
     void DopasujSzerokosci();
+    // A data column's width as shown, its design width and whether the
+    // width is chosen; UstawSzerokoscIo sets all three as given, without
+    // a fitting (the layout dialog scales and restores them so).
+    struct TSzerokoscIo {
+        int szer = 0;
+        int projekt = 0;
+        bool wybrana = false;
+        bool operator==(const TSzerokoscIo&) const = default;
+    };
+    TSzerokoscIo DajSzerokoscIo(int i) const;
+    void UstawSzerokoscIo(int i, const TSzerokoscIo& z);
     bool TurboMyszRuch() const { return turboMyszRuch_; }
     void SetTurboMyszRuch(bool t);
     bool SchowekExcelStyl() const { return schowekExcelStyl_; }
@@ -465,6 +479,13 @@ private:
     // over a cell.
     void Podswietlenie(bool wlaczone);
     void KoniecPrzeciagania();
+    // The fitting of the default widths; with tylkoSzerzej no column gets
+    // narrower than it is.
+    void Dopasuj(bool tylkoSzerzej);
+    // Rows came into view: the default columns widen to their texts.
+    void PoPrzewinieciu();
+    // Shown or resized: a fitting to the view once it has settled.
+    void DopasujDoWidoku();
 
     // Base grid.
     std::vector<int> szer_;
@@ -549,6 +570,7 @@ private:
     bool turboMyszRuch_ = true;
     bool dopasowanie_ = false;
     bool dopasowuje_ = false;  // a fitting runs (its own resizes do not start another)
+    int wierszDopasowania_ = -1;  // the first scrolled row at the last fitting
 };
 
 }  // namespace Celledi

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <QFontMetricsF>
+#include <QScrollBar>
 
 #include "celledi.h"
 #include "czcionki.h"
@@ -45,14 +46,56 @@ void TCellEdi::SetDopasowanie(bool d) {
     if (d) DopasujSzerokosci();
 }
 
+TCellEdi::TSzerokoscIo TCellEdi::DajSzerokoscIo(int i) const {
+    if (i < -1 || i >= Ilx()) return {};
+    const auto c = static_cast<size_t>(i) + 1;
+    return {szer_[c], projekt_[c], wybrana_[c] != 0};
+}
+
+void TCellEdi::UstawSzerokoscIo(int i, const TSzerokoscIo& z) {
+    if (i < -1 || i >= Ilx()) return;
+    const auto c = static_cast<size_t>(i) + 1;
+    szer_[c] = std::clamp(z.szer, 0, NajwiekszyRozmiar);
+    projekt_[c] = std::clamp(z.projekt, 0, NajwiekszyRozmiar);
+    wybrana_[c] = z.wybrana;
+    UstawPaski();
+    viewport()->update();
+}
+
+void TCellEdi::DopasujSzerokosci() { Dopasuj(false); }
+
+void TCellEdi::showEvent(QShowEvent* e) {
+    QAbstractScrollArea::showEvent(e);
+    DopasujDoWidoku();
+}
+
+// Qt shows or hides a scroll bar some time after its range changed, and
+// the view changes size again then: the grid fits the view it settles in,
+// once, not each size it passes through.
+void TCellEdi::DopasujDoWidoku() {
+    auto ustalony = [this](const QScrollBar* pasek, Qt::ScrollBarPolicy zasada) {
+        return zasada != Qt::ScrollBarAsNeeded || pasek->isVisibleTo(this) == (pasek->maximum() > pasek->minimum());
+    };
+    if (ustalony(horizontalScrollBar(), horizontalScrollBarPolicy()) &&
+        ustalony(verticalScrollBar(), verticalScrollBarPolicy()))
+        Dopasuj(false);
+}
+
+void TCellEdi::PoPrzewinieciu() {
+    if (topRow_ != wierszDopasowania_) Dopasuj(true);
+}
+
 // Every default data column wants its design width or the width its widest
 // text needs, whichever is more. The room is the visible width less every
 // column at its chosen or design width; when it does not hold every want,
 // it goes to the smallest wants first, in equal shares, so that as many
 // columns as possible show their texts whole. A column never gets less
-// than its design width, so a grid without room looks as designed.
-void TCellEdi::DopasujSzerokosci() {
-    if (!dopasowanie_ || dopasowuje_) return;
+// than its design width, so a grid without room looks as designed. After
+// a scroll each column first keeps what it has and the rest of the room
+// goes to what the rows come into view want besides.
+void TCellEdi::Dopasuj(bool tylkoSzerzej) {
+    // Hidden, the grid has no view to fit to yet; it fits when shown.
+    if (!dopasowanie_ || dopasowuje_ || !isVisible()) return;
     dopasowuje_ = true;
     const int lx = LiniaX();
     const int n = ColCount();
@@ -84,11 +127,13 @@ void TCellEdi::DopasujSzerokosci() {
 
     struct TBrak {
         int c;
-        int ile;
+        int ma;   // beyond the design width, kept
+        int ile;  // wanted beyond that
     };
     std::vector<TBrak> braki;
     for (int c = 1; c < n; ++c) {
-        if (wybrana_[static_cast<size_t>(c)]) continue;
+        const auto k = static_cast<size_t>(c);
+        if (wybrana_[k]) continue;
         TTekstOczka naglowek(infoKolor_, defaultJust_, defaultJustVert_);
         if (OnTopInfo) {
             OnTopInfo(this, c - 1, naglowek);
@@ -104,7 +149,9 @@ void TCellEdi::DopasujSzerokosci() {
                 potrzeba = std::max(potrzeba, PotrzebnaSzerokosc(oczko, komorki));
                 if (kursorInny) potrzeba = std::max(potrzeba, PotrzebnaSzerokosc(oczko, kursor));
             }
-        braki.push_back({c, std::max(0, potrzeba - projekt_[static_cast<size_t>(c)])});
+        const int ma = tylkoSzerzej ? std::max(0, szer_[k] - projekt_[k]) : 0;
+        wolne = std::max<long long>(0, wolne - ma);
+        braki.push_back({c, ma, std::max(0, potrzeba - projekt_[k] - ma)});
     }
     std::stable_sort(braki.begin(), braki.end(), [](const TBrak& a, const TBrak& b) { return a.ile < b.ile; });
 
@@ -114,7 +161,7 @@ void TCellEdi::DopasujSzerokosci() {
         const int dostaje = static_cast<int>(std::min<long long>(braki[i].ile, udzial));
         wolne -= dostaje;
         const auto k = static_cast<size_t>(braki[i].c);
-        const int szer = std::min(projekt_[k] + dostaje, NajwiekszyRozmiar);
+        const int szer = std::min(projekt_[k] + braki[i].ma + dostaje, NajwiekszyRozmiar);
         zmiana = zmiana || szer != szer_[k];
         szer_[k] = szer;
     }
@@ -122,6 +169,7 @@ void TCellEdi::DopasujSzerokosci() {
         UstawPaski();
         viewport()->update();
     }
+    wierszDopasowania_ = topRow_;
     dopasowuje_ = false;
 }
 

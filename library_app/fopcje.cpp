@@ -203,7 +203,7 @@ bool Tffopcje::Edytuj(Celledi::TCellEdi* siatka, TEdycjaOpcji co) {
     UpDown2->setValue(siatka->WysInfo());
     if (naKomorke) {
         szerokosci_.resize(static_cast<size_t>(siatka->Ilx()));
-        for (int i = 0; i < siatka->Ilx(); ++i) szerokosci_[static_cast<size_t>(i)] = siatka->GetSzerIo(i);
+        for (int i = 0; i < siatka->Ilx(); ++i) szerokosci_[static_cast<size_t>(i)] = siatka->DajSzerokoscIo(i);
         wysokosci_.resize(static_cast<size_t>(siatka->Ily()));
         for (int i = 0; i < siatka->Ily(); ++i) wysokosci_[static_cast<size_t>(i)] = siatka->GetWysIo(i);
         UpDown3->setValue(100);
@@ -259,12 +259,23 @@ void Tffopcje::UpDownClick(TStrzalki* Sender) {
     } else if (Sender == UpDown2) {
         siatka_->SetWysInfo(v);
     } else if (Sender == UpDown3) {
-        // Always from the sizes at opening, so the steps never compound.
-        if (naKomorke_)
-            for (size_t i = 0; i < szerokosci_.size(); ++i)
-                siatka_->SetSzerIo(static_cast<int>(i), Przeskaluj(szerokosci_[i], v));
-        else
+        // Always from the sizes at opening, so the steps never compound. A
+        // chosen width stays chosen; a default column's design width is
+        // scaled and the column stays default, fitted again. At 100 every
+        // column is as it was at the opening.
+        if (naKomorke_) {
+            for (size_t i = 0; i < szerokosci_.size(); ++i) {
+                Celledi::TCellEdi::TSzerokoscIo z = szerokosci_[i];
+                if (v != 100) {
+                    if (z.wybrana) z.szer = Przeskaluj(z.szer, v);
+                    else z.szer = z.projekt = Przeskaluj(z.projekt, v);
+                }
+                siatka_->UstawSzerokoscIo(static_cast<int>(i), z);
+            }
+            if (v != 100) siatka_->DopasujSzerokosci();
+        } else {
             siatka_->SetDefaultSzerIo(v);
+        }
     } else if (Sender == UpDown4) {
         if (naKomorke_)
             for (size_t i = 0; i < wysokosci_.size(); ++i)

@@ -11,6 +11,7 @@
 #include <QDialog>
 #include <QSpinBox>
 
+#include "celledi.h"
 #include "klawisze.h"
 
 class QCheckBox;
@@ -18,10 +19,6 @@ class QLabel;
 class QPushButton;
 class TDialogCzcionki;
 class TRadioGroup;
-
-namespace Celledi {
-class TCellEdi;
-}
 
 // An edit box with arrows whose value reaches the program only through the
 // arrows (a click, the Up and Down keys, the wheel): OnClick fires after each
@@ -138,7 +135,7 @@ private:
     bool zmieniono_ = false;
     bool laduje_ = false;
     bool naKomorke_ = false;
-    std::vector<int> szerokosci_;  // per-cell mode: sizes at opening
+    std::vector<Celledi::TCellEdi::TSzerokoscIo> szerokosci_;  // per-cell mode: sizes at opening
     std::vector<int> wysokosci_;
 };
 

@@ -101,7 +101,8 @@ Tffvrelstringedit::Tffvrelstringedit(QWidget* rodzic) : Tffvreluniwer(rodzic) {
     const int szerokosci[KOLUMN_SLOWNIKA] = {500, 100};
     for (int x = 0; x < KOLUMN_SLOWNIKA; ++x) {
         const QString naglowek = plat::QTekst(NaglowekKolumnyListy(IdSlownika, x));
-        CellEdi1->SetSzerIo(x, std::max(szerokosci[x], naglowki.horizontalAdvance(naglowek) + kMiejsceZnakuSortu));
+        CellEdi1->SetSzerIoDomyslna(x,
+                                    std::max(szerokosci[x], naglowki.horizontalAdvance(naglowek) + kMiejsceZnakuSortu));
     }
     // The window opens wide enough to show them both beside the scroll bar.
     resize(std::max(width(), CellEdi1->CalyRozmiar().width() + style()->pixelMetric(QStyle::PM_ScrollBarExtent)),

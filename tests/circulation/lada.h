@@ -21,10 +21,12 @@
 
 #include <gtest/gtest.h>
 
+#include "celledi.h"
 #include "czytelnicy.h"
 #include "days.h"
 #include "dialogi.h"
 #include "folder_testowy.h"
+#include "fopcje.h"
 #include "fvrelmain.h"
 #include "fvrelnowyrok.h"
 #include "fvreluniwerwizard.h"
@@ -156,6 +158,17 @@ protected:
     // "Nowy rok szkolny (czytelniczy)" through step 3: the ended loans removed.
     static void NowyRokDoKroku3(const std::string& folder) {
         KreatorDoKroku3("Zainicjujnowyrokszkolny1", ffvrelnowyrok, folder);
+    }
+    // "Wygląd tabeli" of grid s, opened by a click on its corner cell;
+    // akcja runs in it, Esc closes it.
+    static void Wyglad(Celledi::TCellEdi* s, const std::function<void()>& akcja) {
+        EXPECT_TRUE(WModalnym([s] { QTest::mouseClick(s->viewport(), Qt::LeftButton, {}, s->CellRect(0, 0).center()); },
+                              [&] {
+                                  EXPECT_EQ(QApplication::activeModalWidget(), ffopcje);
+                                  akcja();
+                                  Klawisz(ffopcje->UpDown1, Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b"));
+                              }));
+        EXPECT_FALSE(ffopcje->isVisible());
     }
 
     std::unique_ptr<TFolderTestowy> folder_;

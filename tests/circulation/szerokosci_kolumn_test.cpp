@@ -16,11 +16,17 @@
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <QMouseEvent>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QWheelEvent>
 
+#include "cale_napisy_siatki.h"
 #include "celledi.h"
 #include "cp1250.h"
 #include "czcionki.h"
 #include "dane.h"
+#include "dialogczcionki.h"
+#include "fopcje.h"
 #include "fvrelczytelnik.h"
 #include "fvrelksiazka.h"
 #include "fvrellosa.h"
@@ -62,9 +68,8 @@ int Szerokosc(const TCellEdi* s, const uklad::TOpisCzcionki& czcionka, const std
 std::vector<std::string> Uciete(const TCellEdi* s) {
     std::vector<std::string> uciete;
     // Where the last column ends: every column with its line.
-    const int prawa = s->CalyRozmiar().width() - 2 * s->frameWidth();
-    const int widoczna = s->viewport()->width();
-    EXPECT_LE(prawa, widoczna) << "the columns reach past the window";
+    EXPECT_LE(s->CalyRozmiar().width() - 2 * s->frameWidth(), s->viewport()->width())
+        << "the columns reach past the window";
     for (int x = 0; x < s->Ilx(); ++x) {
         const int szer = s->GetSzerIo(x);
         auto sprawdz = [&](const uklad::TOpisCzcionki& czcionka, const std::string& tekst) {
@@ -81,8 +86,7 @@ std::vector<std::string> Uciete(const TCellEdi* s) {
             sprawdz(s->FontKursor(), oczko.DajTekst(0));
         }
     }
-    // Shares of the room are whole pixels: less than one a column is left.
-    if (!uciete.empty() && widoczna - prawa < s->Ilx()) uciete.clear();
+    if (!uciete.empty() && cale::KolumnyWypelniajaWidok(s)) uciete.clear();
     return uciete;
 }
 
@@ -250,6 +254,37 @@ protected:
     }
     // The column widths of block k as the file holds them.
     static std::vector<int> WPliku(int k) { return StanyOkien->Okno(k).siatki[0]->uklad.ColWidths; }
+
+    // n clicks on a spinner's arrow (negative: down).
+    static void Strzalka(QSpinBox* s, int n) {
+        for (int i = 0; i < std::abs(n); ++i) Klawisz(s, n > 0 ? Qt::Key_Up : Qt::Key_Down);
+    }
+
+    // Reader 1's card grows to 81 loans: 80 of a short title, returned, the
+    // last of holding 1, whose title is long.
+    static constexpr const char* kDlugiTytul =
+        "Zakład Narodowy im. Ossolińskich - Wydawnictwo Polskiej Akademii Nauk, tom drugi";
+    void DlugaKarta() {
+        Ksiazki->Dodaj(-1);
+        const auto krotka = static_cast<int32_t>(Ksiazki->size() - 1);
+        (*Ksiazki)[static_cast<size_t>(krotka)].tyt = "Lalka";
+        (*Ksiazki)[1].tyt = C(kDlugiTytul);
+        auto& wypozyczenia = (*Czytelnicy)[1].wypozyczenia;
+        for (int i = 0; i < 80; ++i) wypozyczenia.emplace_back(krotka, D(2024, 1, 1) + i, D(2024, 1, 2) + i, 0);
+        wypozyczenia.emplace_back(1, D(2024, 6, 1), 0, 0);
+        Ksiazki->OdbudujWszystkieWypozyczenia();
+        Ogolne->Zmieniony = false;
+    }
+    // Whether the long title shows on a row in view.
+    static bool DlugiWWidoku(const TCellEdi* s) {
+        for (int y = 0; y < s->Ily(); ++y) {
+            if (s->CellRect(1, y + 1).isNull()) continue;
+            TTekstOczka oczko;
+            s->OnOczko(const_cast<TCellEdi*>(s), 0, y, oczko);
+            if (oczko.DajTekst(0) == C(kDlugiTytul)) return true;
+        }
+        return false;
+    }
 };
 
 // Every summary of the menu opens with its headings and the texts in view
@@ -358,6 +393,183 @@ TEST_F(SzerokosciKolumn, AStoredLayoutShowsAsStoredAndStoredDesignWidthsFit) {
     EXPECT_EQ(WPliku(kZestawienie), pz);
     EXPECT_EQ(WPliku(kKarta), pk);
     EXPECT_EQ(WPliku(kHistoria), ph);
+}
+
+// "Wygląd tabeli" scales the widths of the card: a default column's design
+// width, the column staying default and fitted; a dragged width, staying
+// chosen. Back at 100 the card is exactly as it was at the opening, the
+// file is not marked modified and a save writes the design widths; the
+// columns go on fitting another reader's texts.
+TEST_F(SzerokosciKolumn, TheLayoutDialogScalesDesignAndChosenWidthsAndGivesThemBackAt100) {
+    const std::string plik = dom_ + "biblioteka.skv";
+    const std::vector<int> projekt = Projekt(kKarta);
+    std::vector<int> historia = Projekt(kHistoria);
+    historia.resize(5);  // the four columns it shows
+    ZrobPlik(plik, Projekt(kZestawienie), projekt, historia);
+    Odczytaj(plik);
+    TCellEdi* s = Karta(0)->CellEdi1;
+    const std::vector<int> otwarta = Szerokosci(s);
+    ASSERT_NE(std::vector<int>(projekt.begin() + 1, projekt.end()), otwarta) << "no column was fitted";
+    Wyglad(s, [&] {
+        Strzalka(ffopcje->UpDown3, 1);
+        Strzalka(ffopcje->UpDown3, -1);
+        EXPECT_EQ(Szerokosci(s), otwarta);
+    });
+    EXPECT_EQ(Szerokosci(s), otwarta);
+    EXPECT_FALSE(Ogolne->Zmieniony) << "a look set back marks the file modified";
+    EXPECT_EQ(s->DajUklad().ColWidths, projekt);
+
+    PrzeciagnijKrawedz(s, 3, 30);  // "Data zwrotu", chosen
+    const int zwrot = s->GetSzerIo(3);
+    const std::vector<int> przeciagnieta = Szerokosci(s);
+    Wyglad(s, [&] {
+        Strzalka(ffopcje->UpDown3, 10);  // 110 %
+        EXPECT_EQ(s->GetSzerIo(3), static_cast<int>(1.1 * zwrot));
+        std::vector<int> uklad = s->DajUklad().ColWidths;
+        for (size_t i = 1; i < projekt.size(); ++i)
+            EXPECT_EQ(uklad[i], i == 4 ? static_cast<int>(1.1 * zwrot) : static_cast<int>(1.1 * projekt[i])) << i;
+        std::vector<std::string> uciete = Uciete(s);
+        EXPECT_TRUE(uciete.empty()) << "cuts at 110 %" << Lista(uciete);
+        Strzalka(ffopcje->UpDown3, -10);
+        EXPECT_EQ(Szerokosci(s), przeciagnieta);
+    });
+    EXPECT_EQ(s->GetSzerIo(3), zwrot);
+    ASSERT_TRUE(Wykonaj(ffvrelmain, "Zapisz1"));
+    std::vector<int> zapisana = projekt;
+    zapisana[4] = zwrot;
+    EXPECT_EQ(WPliku(kKarta), zapisana);
+
+    Tffvrelwypozczyt* karta = Karta(1);
+    EXPECT_EQ(karta->CellEdi1->GetSzerIo(3), zwrot);
+    EXPECT_TRUE(Uciete(karta->CellEdi1).empty()) << Lista(Uciete(karta->CellEdi1));
+}
+
+// A longer text scrolled into view widens its column, by a key, the wheel
+// or the scroll bar; scrolling back never narrows it.
+TEST_F(SzerokosciKolumn, ATextScrolledIntoViewWidensItsColumnAndScrollingBackKeepsIt) {
+    DlugaKarta();
+    const struct {
+        const char* jak;
+        std::function<void(TCellEdi*)> przewin;
+    } sposoby[] = {
+        {"Ctrl+End", [](TCellEdi* s) { Klawisz(s, Qt::Key_End, Qt::ControlModifier); }},
+        {"the wheel",
+         [](TCellEdi* s) {
+             for (int i = 0; i < 100 && !DlugiWWidoku(s); ++i) {
+                 const QPointF p = s->viewport()->rect().center();
+                 QWheelEvent e(p, s->viewport()->mapToGlobal(p), {}, QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                               Qt::NoScrollPhase, false);
+                 QApplication::sendEvent(s->viewport(), &e);
+             }
+         }},
+        {"the scroll bar",
+         [](TCellEdi* s) { s->verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum); }},
+    };
+    for (const auto& sposob : sposoby) {
+        Tffvrelwypozczyt* karta = Karta(1);
+        TCellEdi* s = karta->CellEdi1;
+        ASSERT_FALSE(DlugiWWidoku(s));
+        const int przed = s->GetSzerIo(0);
+        sposob.przewin(s);
+        ASSERT_TRUE(DlugiWWidoku(s)) << sposob.jak;
+        EXPECT_GT(s->GetSzerIo(0), przed) << sposob.jak;
+        const std::vector<std::string> uciete = Uciete(s);
+        EXPECT_TRUE(uciete.empty()) << sposob.jak << " cuts" << Lista(uciete);
+        const std::vector<int> szerokosci = Szerokosci(s);
+        Klawisz(s, Qt::Key_Home, Qt::ControlModifier);
+        EXPECT_FALSE(DlugiWWidoku(s)) << sposob.jak;
+        EXPECT_EQ(Szerokosci(s), szerokosci) << sposob.jak << ": scrolling back narrowed a column";
+        karta->close();
+    }
+}
+
+// A bold cursor font, a bigger table font or a bigger heading font chosen
+// in "Wygląd tabeli" fits the columns again: every heading and every text
+// in view is whole, the cursor's row too.
+TEST_F(SzerokosciKolumn, AFontChosenInTheLayoutDialogFitsTheColumnsAgain) {
+    const struct {
+        const char* czcionka;
+        QPushButton* Tffopcje::*przycisk;
+        TDialogCzcionki* Tffopcje::*dialog;
+        int rozmiar;
+        bool pogrubiona;
+    } czcionki[] = {
+        {"Czcionka kursora", &Tffopcje::Button3, &Tffopcje::FontDialog3, 0, true},
+        {"Czcionka tabeli", &Tffopcje::Button2, &Tffopcje::FontDialog2, 9, false},
+        {"Czcionka nagłówka", &Tffopcje::Button1, &Tffopcje::FontDialog1, 12, true},
+    };
+    Tffvrelwypozczyt* karta = Karta(0);
+    karta->resize(1200, karta->height());  // room for the bigger texts
+    TCellEdi* s = karta->CellEdi1;
+    ASSERT_TRUE(QTest::qWaitFor([s] { return s->viewport()->width() > 1000; }));
+    for (const auto& c : czcionki) {
+        Wyglad(s, [&] {
+            WPetli([&] {
+                TDialogCzcionki* d = ffopcje->*c.dialog;
+                EXPECT_EQ(QApplication::activeModalWidget(), d);
+                if (c.rozmiar) d->Rozmiar->setValue(c.rozmiar);
+                d->Pogrubienie->setChecked(c.pogrubiona);
+                QTest::mouseClick(d->PrzyciskOK, Qt::LeftButton);
+            });
+            QTest::mouseClick(ffopcje->*c.przycisk, Qt::LeftButton);
+        });
+        EXPECT_EQ((ffopcje->*c.dialog)->Font().Pogrubiona, c.pogrubiona) << c.czcionka;
+        EXPECT_FALSE(cale::KolumnyWypelniajaWidok(s)) << c.czcionka << ": the columns fill the view, nothing is checked";
+        const std::vector<std::string> uciete = Uciete(s);
+        EXPECT_TRUE(uciete.empty()) << c.czcionka << " cuts" << Lista(uciete);
+    }
+}
+
+// Opening a summary, the card or the history fits the columns once, the
+// first opening and the next: as many cells and headings are asked for
+// outside painting as one fitting asks for.
+TEST_F(SzerokosciKolumn, OpeningASummaryTheCardOrTheHistoryFitsOnce) {
+    const struct {
+        const char* okno;
+        TCellEdi* s;
+        std::function<void(const std::function<void()>&)> otworz;
+    } okna[] = {
+        {"summary", ffvrelzestawienie->CellEdi1,
+         [](const std::function<void()>& otwarte) {
+             WZestawieniu("Czytelnictwowoddziaach1", [&](Tffvrelzestawienie*) { otwarte(); });
+         }},
+        {"card", ffvrelwypozczyt->CellEdi1,
+         [](const std::function<void()>& otwarte) {
+             Karta(0);
+             otwarte();
+             ffvrelwypozczyt->close();
+         }},
+        {"history", ffvrelwypozksi->CellEdi1,
+         [](const std::function<void()>& otwarte) {
+             Historia(0);
+             otwarte();
+             ffvrelwypozksi->close();
+         }},
+    };
+    for (const auto& o : okna)
+        for (int otwarcie = 1; otwarcie <= 2; ++otwarcie) {
+            int pytania = 0;
+            TCellEdi* s = o.s;
+            const Celledi::TOczkoEvent oczko = s->OnOczko;
+            const Celledi::TInfoEvent naglowek = s->OnTopInfo;
+            s->OnOczko = [&](TCellEdi* g, int x, int y, TTekstOczka& t) {
+                if (!g->Canvas()) ++pytania;
+                oczko(g, x, y, t);
+            };
+            s->OnTopInfo = [&](TCellEdi* g, int x, TTekstOczka& t) {
+                if (!g->Canvas()) ++pytania;
+                naglowek(g, x, t);
+            };
+            o.otworz([&] {
+                const int przyOtwarciu = pytania;
+                pytania = 0;
+                s->DopasujSzerokosci();
+                EXPECT_GT(pytania, 0) << o.okno;
+                EXPECT_EQ(przyOtwarciu, pytania) << o.okno << ", opening " << otwarcie;
+            });
+            s->OnOczko = oczko;
+            s->OnTopInfo = naglowek;
+        }
 }
 
 }  // namespace

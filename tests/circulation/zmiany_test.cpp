@@ -137,18 +137,8 @@ protected:
         OdpowiedzKoloru(kolor);
         QTest::mouseClick(lista->Shape2, Qt::LeftButton);
     }
-    // The grid appearance dialog of the list, opened by a click on the
-    // grid's corner; akcja runs in it, Esc closes it.
-    static void Wyglad(Tffvreluniwer* lista, const std::function<void()>& akcja) {
-        Celledi::TCellEdi* s = lista->CellEdi1;
-        EXPECT_TRUE(WModalnym([s] { QTest::mouseClick(s->viewport(), Qt::LeftButton, {}, s->CellRect(0, 0).center()); },
-                              [&] {
-                                  EXPECT_EQ(QApplication::activeModalWidget(), ffopcje);
-                                  akcja();
-                                  Klawisz(ffopcje->UpDown1, Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b"));
-                              }));
-        EXPECT_FALSE(ffopcje->isVisible());
-    }
+    // The grid appearance dialog of the list.
+    static void Wyglad(Tffvreluniwer* lista, const std::function<void()>& akcja) { Lada::Wyglad(lista->CellEdi1, akcja); }
     // The cell-text window of the list's current cell: opened by F2, the
     // keys typed into it, closed by F2.
     static void WOkienku(Tffvreluniwer* lista, const std::function<void()>& klawisze) {

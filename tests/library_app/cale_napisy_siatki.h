@@ -63,6 +63,13 @@ inline bool TekstOsiagalny(const Celledi::TCellEdi* s, int c, int r, const QFont
     return true;
 }
 
+// The columns of a grid that fits them fill its view: shares of the room
+// are whole pixels, so less than one a column is left.
+inline bool KolumnyWypelniajaWidok(const Celledi::TCellEdi* s) {
+    const int prawa = s->CalyRozmiar().width() - 2 * s->frameWidth();
+    return s->viewport()->width() - prawa < s->Ilx();
+}
+
 inline void SprawdzSiatke(Celledi::TCellEdi* s, QWidget* okno, bool najmniejsze, QStringList& obciete) {
     const bool lista = dynamic_cast<Tffvreluniwer*>(okno) && s == dynamic_cast<Tffvreluniwer*>(okno)->CellEdi1;
     const bool dane = lista && KolumnyBibliotekarza(okno);
@@ -70,8 +77,7 @@ inline void SprawdzSiatke(Celledi::TCellEdi* s, QWidget* okno, bool najmniejsze,
     const bool naglowkiWierszy = !lista;
     // A grid that fits its columns to their texts does so as far as the
     // window has room: once its columns fill the view, a cell may be cut.
-    const int prawa = s->CalyRozmiar().width() - 2 * s->frameWidth();
-    const bool pelna = s->Dopasowanie() && s->viewport()->width() - prawa < s->Ilx();
+    const bool pelna = s->Dopasowanie() && KolumnyWypelniajaWidok(s);
     // The cells of a grid whose columns the program sizes.
     const bool komorki = !dane && !pelna;
     // Where each text can be scrolled to: in a grid that is not a list at

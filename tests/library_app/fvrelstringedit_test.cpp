@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 
@@ -151,6 +152,21 @@ TEST_F(Edytor, OpensWithBothHeadingsWholeInView) {
             EXPECT_GE(komorka.width(), fm.horizontalAdvance(plat::QTekst(naglowek.DajTekst(0))) + 2 * kSzerZnakuSortu)
                 << x;
         }
+    });
+}
+
+// A dictionary longer than the view: both columns show beside the vertical
+// scroll bar, with no horizontal one, and their widths are the window's
+// design, not widths the librarian chose.
+TEST_F(Edytor, ALongDictionaryOpensWithBothColumnsBesideTheScrollBar) {
+    for (int i = 0; i < 200; ++i) Autorzy->Dopisz("Autor " + std::to_string(i), kKolorWpisu);
+    Edytuj(SlAutorzy, [&] {
+        Celledi::TCellEdi* s = edytor->CellEdi1;
+        ASSERT_TRUE(QTest::qWaitFor([s] { return s->verticalScrollBar()->isVisible(); }));
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(s->horizontalScrollBar()->isVisible());
+        EXPECT_LE(s->CalyRozmiar().width() - 2 * s->frameWidth(), s->viewport()->width());
+        for (int x = 0; x < 2; ++x) EXPECT_FALSE(s->DajSzerokoscIo(x).wybrana) << x;
     });
 }
 
