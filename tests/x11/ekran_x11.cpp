@@ -155,17 +155,14 @@ TEkranX11::TEkranX11(const std::string& menedzer) {
 }
 
 TEkranX11::~TEkranX11() {
-    Zatrzymaj(menedzer_);
-    Zatrzymaj(serwer_);
+    // Both at once: fluxbox ends on SIGTERM only at its next event from the
+    // server, and the server's end is one.
+    for (const pid_t pid : {menedzer_, serwer_})
+        if (pid > 0) ::kill(pid, SIGTERM);
+    for (const pid_t pid : {menedzer_, serwer_})
+        if (pid > 0) ::waitpid(pid, nullptr, 0);
     if (!folder_.empty()) {
         std::error_code e;
         std::filesystem::remove_all(folder_, e);
     }
-}
-
-void TEkranX11::Zatrzymaj(pid_t& pid) {
-    if (pid <= 0) return;
-    ::kill(pid, SIGTERM);
-    ::waitpid(pid, nullptr, 0);
-    pid = -1;
 }

@@ -24,8 +24,6 @@ public:
     const std::string& Blad() const { return blad_; }
 
 private:
-    void Zatrzymaj(pid_t& pid);
-
     pid_t serwer_ = -1, menedzer_ = -1;
     std::string folder_;  // the window manager's home
     std::string blad_;
