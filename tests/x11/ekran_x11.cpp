@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -23,6 +24,10 @@ namespace {
 // The window manager's home: "/tmp/velmora-x11-<process id>-" and six
 // random characters.
 constexpr const char* kPoczatekFolderu = "velmora-x11-";
+
+// The window manager keeps nothing of the test and is killed: fluxbox can
+// hang in its own SIGTERM handler.
+constexpr int kKoniecMenedzera = SIGKILL;
 
 // Removes the homes that test programs of this user left when they were
 // killed before they could remove them: those named after a process that no
@@ -46,16 +51,18 @@ void UsunPorzuconeFoldery() {
 }
 
 // Runs the program with those arguments; its standard output goes to
-// wyjscie when that is not -1, else with its errors to /dev/null. It gets SIGTERM when this process ends, so
-// that a test that crashes leaves no server behind.
-pid_t Uruchom(std::vector<std::string> argumenty, int wyjscie, const std::vector<std::string>& zmienne) {
+// wyjscie when that is not -1, else with its errors to /dev/null. It gets
+// the signal koniec when this process ends, so that a test that crashes
+// leaves no server behind.
+pid_t Uruchom(std::vector<std::string> argumenty, int wyjscie, const std::vector<std::string>& zmienne,
+              int koniec) {
     std::vector<char*> argv;
     for (std::string& a : argumenty) argv.push_back(a.data());
     argv.push_back(nullptr);
     const pid_t rodzic = ::getpid();
     const pid_t pid = ::fork();
     if (pid != 0) return pid;
-    ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+    ::prctl(PR_SET_PDEATHSIG, koniec);
     if (::getppid() != rodzic) ::_exit(127);
     if (wyjscie >= 0) {
         ::dup2(wyjscie, 1);
@@ -115,7 +122,8 @@ TEkranX11::TEkranX11(const std::string& menedzer) {
         blad_ = "pipe";
         return;
     }
-    serwer_ = Uruchom({xvfb, "-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"}, rura[1], {});
+    serwer_ = Uruchom({xvfb, "-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"}, rura[1], {},
+                      SIGTERM);
     ::close(rura[1]);
     const std::string numer = PierwszaLinia(rura[0], 60000);
     if (numer.empty()) {
@@ -129,7 +137,8 @@ TEkranX11::TEkranX11(const std::string& menedzer) {
     if (menedzer == "openbox") argumenty.push_back("--sm-disable");
     menedzer_ = Uruchom(argumenty, -1,
                         {"HOME=" + folder_, "XDG_CONFIG_HOME=" + folder_ + "/config",
-                         "XDG_CACHE_HOME=" + folder_ + "/cache", "XDG_DATA_HOME=" + folder_ + "/data"});
+                         "XDG_CACHE_HOME=" + folder_ + "/cache", "XDG_DATA_HOME=" + folder_ + "/data"},
+                        kKoniecMenedzera);
     // Each change of the root window's properties is looked at, for at most
     // a minute or until the manager ends.
     xcb_connection_t* polaczenie = xcb_connect(ekran.c_str(), nullptr);
@@ -155,12 +164,11 @@ TEkranX11::TEkranX11(const std::string& menedzer) {
 }
 
 TEkranX11::~TEkranX11() {
-    // Both at once: fluxbox ends on SIGTERM only at its next event from the
-    // server, and the server's end is one.
-    for (const pid_t pid : {menedzer_, serwer_})
-        if (pid > 0) ::kill(pid, SIGTERM);
-    for (const pid_t pid : {menedzer_, serwer_})
-        if (pid > 0) ::waitpid(pid, nullptr, 0);
+    for (const auto& [pid, sygnal] : {std::pair{menedzer_, kKoniecMenedzera}, std::pair{serwer_, SIGTERM}}) {
+        if (pid <= 0) continue;
+        ::kill(pid, sygnal);
+        ::waitpid(pid, nullptr, 0);
+    }
     if (!folder_.empty()) {
         std::error_code e;
         std::filesystem::remove_all(folder_, e);
