@@ -25,22 +25,23 @@ bool NaEkranie(const QWidget& okno) {
 }
 
 // What a window that keeps a rectangle knows of its frame: the frame's
-// widths as the window manager drew them when the window was last on the
-// screen, and a rectangle given while the frame was not known, which waits
-// for the window's next exposure. Until the window manager has framed a
-// shown window, no one knows its frame (the widths the window system reports
-// before are not the frame's); the window takes the rectangle with the
-// frame it last had (none for a window never shown), its frame's top-left at
-// the stored left and top. At the exposure the frame is known: the window
-// loses the frame's widths that were not counted and its frame goes to the
-// stored place again. Nothing else can move a window that is not on the
-// screen, so this changes nothing the librarian did.
+// widths as the window manager last reported them, and a rectangle given
+// while the frame was not known, which waits until it is. A window manager
+// may report the frame late (after the window's first exposure) or never
+// (a window without a frame); until it does, the window takes the rectangle
+// with the frame it last had (none for a window never framed), and a window
+// never framed asks the window system to put its frame's top-left, not its
+// inside, at the stored left and top. Once the frame is known, each side the
+// window has not resized loses the frame width that was not counted, and the
+// frame stands at the stored place. A window resized meanwhile (by the
+// librarian or the program) stops waiting, and one moved elsewhere is left
+// where it stands: nothing undoes that.
 class TRamka : public QObject {
 public:
     explicit TRamka(QWidget& okno) : QObject(&okno), okno_(okno) {
         okno.installEventFilter(this);
         Obserwuj();
-        if (NaEkranie(okno)) znana_ = okno.windowHandle()->frameMargins();
+        Sprawdz();
     }
 
     // The window's own, nullptr when it has none yet.
@@ -50,29 +51,45 @@ public:
         return nullptr;
     }
 
-    const std::optional<QMargins>& Znana() const { return znana_; }
-    // The window took its rectangle, its frame at ramka and its inside of
-    // that size, counting the frame's widths as zalozona.
-    void Czekaj(const QPoint& ramka, const QSize& wnetrze, const QMargins& zalozona) {
-        czeka_ = TCzeka{ramka, wnetrze, zalozona};
+    // The frame's widths of a window on the screen, once the window manager
+    // has reported them; else as they were when it last did.
+    std::optional<QMargins> Znana() const {
+        if (const std::optional<QMargins> m = Teraz()) return m;
+        return znana_;
     }
-    void NieCzekaj() { czeka_.reset(); }
+    // The window took its rectangle: its frame at ramka, its inside at
+    // polozenie and of the size wnetrze, counting the frame's widths as
+    // zalozona.
+    void Czekaj(const QPoint& ramka, const QPoint& polozenie, const QSize& wnetrze, const QMargins& zalozona) {
+        czeka_ = TCzeka{ramka, polozenie, wnetrze, zalozona};
+        Sprawdz();
+    }
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
         // The native window exists from the first show on.
         if (o == &okno_ && e->type() == QEvent::Show) Obserwuj();
-        if (o == obserwowane_ && e->type() == QEvent::Expose && NaEkranie(okno_)) Obramowane();
+        // The window manager tells the frame with the window's exposure, or
+        // moves the inside when it frames the window.
+        if (o == obserwowane_ &&
+            (e->type() == QEvent::Expose || e->type() == QEvent::Move || e->type() == QEvent::Resize))
+            Sprawdz();
         return false;
     }
 
 private:
     struct TCzeka {
-        QPoint ramka;
+        QPoint ramka, polozenie;
         QSize wnetrze;
         QMargins zalozona;
     };
 
+    std::optional<QMargins> Teraz() const {
+        if (!NaEkranie(okno_)) return std::nullopt;
+        const QMargins m = okno_.windowHandle()->frameMargins();
+        if (m.isNull()) return std::nullopt;
+        return m;
+    }
     void Obserwuj() {
         QWindow* w = okno_.windowHandle();
         if (!w || w == obserwowane_) return;
@@ -80,21 +97,33 @@ private:
         obserwowane_ = w;
         w->installEventFilter(this);
     }
-    void Obramowane() {
-        const QMargins m = okno_.windowHandle()->frameMargins();
+    void Sprawdz() {
+        const std::optional<QMargins> teraz = Teraz();
+        if (!teraz) return;
+        const QMargins m = *teraz;
         znana_ = m;
         if (!czeka_) return;
         const TCzeka c = *czeka_;
+        // The window system's view, which the window's own follows.
+        const QWindow* w = okno_.windowHandle();
+        const bool szerokosc = w->width() == c.wnetrze.width(), wysokosc = w->height() == c.wnetrze.height();
+        if (!szerokosc && !wysokosc) {
+            czeka_.reset();
+            return;
+        }
+        // The inside stands where it was put, or where the window manager
+        // put it around a frame at the stored place. Anywhere else it is on
+        // its way there (a window manager may put it elsewhere for a moment
+        // while it frames it) or was moved, and nothing is done.
+        const QPoint wnetrze = c.ramka + QPoint(m.left(), m.top());
+        if (w->position() != c.polozenie && w->position() != wnetrze) return;
         czeka_.reset();
-        // A side the window has not resized since keeps the stored size of
-        // the frame.
-        QSize s = okno_.size();
-        if (s.width() == c.wnetrze.width())
-            s.rwidth() -= m.left() + m.right() - c.zalozona.left() - c.zalozona.right();
-        if (s.height() == c.wnetrze.height())
-            s.rheight() -= m.top() + m.bottom() - c.zalozona.top() - c.zalozona.bottom();
+        if (m == c.zalozona) return;
+        QSize s = w->size();
+        if (szerokosc) s.rwidth() -= m.left() + m.right() - c.zalozona.left() - c.zalozona.right();
+        if (wysokosc) s.rheight() -= m.top() + m.bottom() - c.zalozona.top() - c.zalozona.bottom();
         s = s.expandedTo(okno_.minimumSize()).boundedTo(okno_.maximumSize());
-        okno_.setGeometry(QRect(c.ramka + QPoint(m.left(), m.top()), s));
+        okno_.setGeometry(QRect(wnetrze, s));
     }
 
     QWidget& okno_;
@@ -103,12 +132,11 @@ private:
     std::optional<TCzeka> czeka_;
 };
 
-// The widths of the window's frame around its inside: as the window system
-// reports them for a window on the screen, else as they were when it was
-// last there (none for a window never shown, or not framed yet).
+// The widths of the window's frame around its inside, as the window manager
+// last reported them; none for a window it never framed.
 QMargins Ramka(const QWidget& okno) {
+    if (const TRamka* r = TRamka::Okna(okno)) return r->Znana().value_or(QMargins());
     if (NaEkranie(okno)) return okno.windowHandle()->frameMargins();
-    if (const TRamka* r = TRamka::Okna(okno); r && r->Znana()) return *r->Znana();
     if (okno.isVisible()) return {};
     // A window shown before it kept a rectangle: Qt's record of its frame.
     const QRect f = okno.frameGeometry(), g = okno.geometry();
@@ -145,23 +173,28 @@ void WezProstokat(QWidget& okno, const TStanOkna& stan) {
     if (!stan.prostokat) return;
     TRamka* ramka = TRamka::Okna(okno);
     if (!ramka) ramka = new TRamka(okno);
-    const QMargins szerokosci = Ramka(okno);
+    const std::optional<QMargins> znana = ramka->Znana();
+    const QMargins szerokosci = znana.value_or(QMargins());
     const QRect cel = Miejsce(okno, *stan.prostokat, szerokosci);
     const QSize wnetrze = cel.size().shrunkBy(szerokosci);
+    QWindow* w = okno.windowHandle();
     if (!okno.testAttribute(Qt::WA_WState_Created)) {
-        // A window not made on the screen yet: Qt puts its frame's top-left
-        // at its position when it first shows it.
+        // A window not made on the screen yet: Qt asks the window system to
+        // put its frame's top-left at its position when it first shows it.
         okno.resize(wnetrze);
         okno.move(cel.topLeft());
+    } else if (!znana && w && !NaEkranie(okno)) {
+        // The same for a window made but never framed.
+        okno.setGeometry(QRect(cel.topLeft(), wnetrze));
+        w->setFramePosition(cel.topLeft());
     } else {
         okno.setGeometry(QRect(cel.topLeft() + QPoint(szerokosci.left(), szerokosci.top()), wnetrze));
         // Qt passes a window's place to the window system when the window
         // shows only if it differs from the native window's; a native window
         // never placed would keep the place the window manager chooses.
-        if (QWindow* w = okno.windowHandle(); w && !NaEkranie(okno)) w->setGeometry(okno.geometry());
+        if (w && !NaEkranie(okno)) w->setGeometry(okno.geometry());
     }
-    if (NaEkranie(okno)) ramka->NieCzekaj();
-    else ramka->Czekaj(cel.topLeft(), okno.size(), szerokosci);
+    ramka->Czekaj(cel.topLeft(), okno.geometry().topLeft(), okno.size(), szerokosci);
 }
 
 void OddajSiatke(const Celledi::TCellEdi& siatka, TStanOkna& stan) {

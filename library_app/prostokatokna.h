@@ -16,7 +16,8 @@ void OddajProstokat(const QWidget& okno, TStanOkna& stan);
 // The state's rectangle, brought onto the desktop, to the window: the
 // frame's top-left at its left and top, the frame of its size. Nothing when
 // the state holds none. A window whose frame the window manager has not
-// drawn yet is corrected when it is first exposed.
+// reported yet takes its size once it has, unless it was resized or moved
+// meanwhile.
 void WezProstokat(QWidget& okno, const TStanOkna& stan);
 
 // The grid's layout into the state's first grid block (a layout given back

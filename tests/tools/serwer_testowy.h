@@ -9,24 +9,13 @@
 #include <vector>
 
 #include <fcntl.h>
-#include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-extern char** environ;
+#include "pierwsza_linia.h"
 
-// The first line written to the pipe whose reading end is czytaj, without
-// its line end; empty when none came, with at most ms milliseconds between
-// two characters. Closes czytaj.
-inline std::string PierwszaLinia(int czytaj, int ms) {
-    std::string linia;
-    pollfd p{czytaj, POLLIN, 0};
-    char c = 0;
-    while (::poll(&p, 1, ms) > 0 && ::read(czytaj, &c, 1) == 1 && c != '\n') linia += c;
-    ::close(czytaj);
-    return linia;
-}
+extern char** environ;
 
 class TSerwerTestowy {
 public:

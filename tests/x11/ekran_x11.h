@@ -1,7 +1,8 @@
 // A real X display for the tests of what only a window manager decides
-// (frames, placement): an Xvfb server on a free display with the openbox
-// window manager, both started by the test program before its QApplication
-// and stopped by their process ids when it ends (or killed with it).
+// (frames, placement): an Xvfb server on a free display with a window manager
+// (openbox or fluxbox), both started by the test program before its
+// QApplication and stopped by their process ids when it ends (or killed with
+// it).
 #pragma once
 
 #include <string>
@@ -10,9 +11,10 @@
 
 class TEkranX11 {
 public:
-    // Starts the server and the window manager and waits until the manager
-    // owns the screen; DISPLAY then names the new display. Check Dziala().
-    TEkranX11();
+    // Starts the server and the window manager /usr/bin/<menedzer> and waits
+    // until the manager runs the screen; DISPLAY then names the new display.
+    // Check Dziala().
+    explicit TEkranX11(const std::string& menedzer);
     ~TEkranX11();
     TEkranX11(const TEkranX11&) = delete;
     TEkranX11& operator=(const TEkranX11&) = delete;
@@ -22,8 +24,6 @@ public:
     const std::string& Blad() const { return blad_; }
 
 private:
-    void Zatrzymaj(pid_t& pid);
-
     pid_t serwer_ = -1, menedzer_ = -1;
     std::string folder_;  // the window manager's home
     std::string blad_;

@@ -31,17 +31,21 @@ constexpr int kOkien = TStanyOkien::kOkien;
 using TProstokaty = std::array<TProstokat, kOkien>;
 
 // A window the test opens: its block in the data file, the command of the
-// main window that opens it (none for the main window itself) and the window.
+// main window that opens it (none for the main window itself), the window,
+// and its frame on the desktop of the test display (1280 x 1024) as the
+// first and the second file put it (see kPierwszy and kDrugi below: an edge
+// off the desktop moves the window to 0 on that axis).
 struct TOknoProby {
     int blok;
     const char* polecenie;
     QWidget* (*okno)();
+    QRect wPierwszym, wDrugim;
 };
 const TOknoProby kOkna[] = {
-    {0, nullptr, [] { return static_cast<QWidget*>(ffvrelmain); }},
-    {1, "Ksiazki1", [] { return static_cast<QWidget*>(ffvrelksiazka); }},
-    {2, "Czytelnicy1", [] { return static_cast<QWidget*>(ffvrelczytelnik); }},
-    {7, "Wypoyczenia1", [] { return static_cast<QWidget*>(ffvrelszukajczyt); }},
+    {0, nullptr, [] { return static_cast<QWidget*>(ffvrelmain); }, {0, 0, 700, 400}, {200, 300, 700, 400}},
+    {1, "Ksiazki1", [] { return static_cast<QWidget*>(ffvrelksiazka); }, {100, 50, 760, 460}, {0, 0, 860, 510}},
+    {2, "Czytelnicy1", [] { return static_cast<QWidget*>(ffvrelczytelnik); }, {0, 0, 640, 420}, {100, 50, 640, 420}},
+    {7, "Wypoyczenia1", [] { return static_cast<QWidget*>(ffvrelszukajczyt); }, {0, 120, 640, 440}, {0, 0, 640, 440}},
 };
 
 // The rectangles of a file: those of the windows above given, every other
@@ -114,14 +118,23 @@ protected:
     }
     // Each window of the table opened through its command: its frame stands
     // where the file's rectangle puts it.
-    void SprawdzRamki(const TProstokaty& p, const char* kiedy) {
+    void SprawdzRamki(QRect TOknoProby::*ramka, const char* kiedy) {
         for (const TOknoProby& o : kOkna) {
             if (o.polecenie) {
                 ASSERT_TRUE(Wykonaj(ffvrelmain, o.polecenie)) << o.polecenie;
             }
             SCOPED_TRACE(std::string(kiedy) + ": " + TStanyOkien::NazwaOkna(o.blok));
-            CzekajNaRamke(o.okno(), Ramka(p[static_cast<size_t>(o.blok)]));
+            CzekajNaRamke(o.okno(), o.*ramka);
         }
+    }
+    // The program ends through its main window's close box (nothing is
+    // left to save) and starts again, its windows made anew.
+    void Zakoncz() {
+        EXPECT_TRUE(ffvrelmain->close());
+        UsunOknaObiegu();
+        UsunOknaProgramu();
+        UtworzOknaProgramu();
+        UtworzOknaObiegu();
     }
     // The save command of the main window; the rectangles it wrote.
     TProstokaty Zapisz() {
@@ -161,28 +174,47 @@ protected:
 // windows shown and of those never opened.
 TEST_F(OknaNaEkranie, TheFramesStandWhereTheRectanglesPutThemAtStartAndAfterARead) {
     Uruchom();
-    SprawdzRamki(kPierwszy, "at start");
+    SprawdzRamki(&TOknoProby::wPierwszym, "at start");
     Odczytaj(drugi_);
-    SprawdzRamki(kDrugi, "after Ctrl+O");
+    SprawdzRamki(&TOknoProby::wDrugim, "after Ctrl+O");
     const TProstokaty zapisane = Zapisz();
     for (int k = 0; k < kOkien; ++k)
         EXPECT_EQ(zapisane[static_cast<size_t>(k)], kDrugi[static_cast<size_t>(k)]) << TStanyOkien::NazwaOkna(k);
 }
 
-// A window moved by the librarian is saved with its frame's bounds.
-TEST_F(OknaNaEkranie, ASaveWritesTheFrameOfAMovedWindow) {
+// Three sessions in a row (start with the file, open a list, save, quit)
+// leave every rectangle as it was.
+TEST_F(OknaNaEkranie, ThreeSessionsInARowLeaveEveryRectangleAsItWas) {
+    for (int sesja = 1; sesja <= 3; ++sesja) {
+        SCOPED_TRACE("session " + std::to_string(sesja));
+        Uruchom();
+        CzekajNaRamke(ffvrelmain, QRect(0, 0, 700, 400));
+        ASSERT_TRUE(Wykonaj(ffvrelmain, "Ksiazki1"));
+        CzekajNaRamke(ffvrelksiazka, QRect(100, 50, 760, 460));
+        const TProstokaty zapisane = Zapisz();
+        for (int k = 0; k < kOkien; ++k)
+            EXPECT_EQ(zapisane[static_cast<size_t>(k)], kPierwszy[static_cast<size_t>(k)]) << TStanyOkien::NazwaOkna(k);
+        Zakoncz();
+    }
+}
+
+// A window the librarian moved and resized through the window manager is
+// saved with its frame's bounds; the others keep their rectangles.
+TEST_F(OknaNaEkranie, ASaveWritesTheFrameOfAWindowMovedAndResizedThroughTheWindowManager) {
+    // The inside of 500 x 350 in the frame of each window manager: openbox's
+    // is 1, 20, 1 and 5 pixels wide, fluxbox's 1, 20, 1 and 4.
+    const QRect ramka = MenedzerOkien() == "fluxbox" ? QRect(300, 200, 502, 374) : QRect(300, 200, 502, 375);
     Uruchom();
     ASSERT_TRUE(Wykonaj(ffvrelmain, "Ksiazki1"));
-    CzekajNaRamke(ffvrelksiazka, Ramka(kPierwszy[1]));
-    const QRect przesunieta = Ramka(kPierwszy[1]).translated(50, 40);
-    ffvrelksiazka->move(przesunieta.topLeft());  // a window's position is its frame's
-    CzekajNaRamke(ffvrelksiazka, przesunieta);
+    CzekajNaRamke(ffvrelksiazka, QRect(100, 50, 760, 460));
+    PrzesunPrzezMenedzera(ffvrelksiazka, QPoint(300, 200), QSize(500, 350));
+    CzekajNaRamke(ffvrelksiazka, ramka);
     const TProstokaty zapisane = Zapisz();
-    EXPECT_EQ(zapisane[1], (TProstokat{przesunieta.left(), przesunieta.top(), przesunieta.left() + przesunieta.width(),
-                                       przesunieta.top() + przesunieta.height()}));
-    for (int k = 2; k < kOkien; ++k)
+    EXPECT_EQ(zapisane[1], (TProstokat{300, 200, 300 + ramka.width(), 200 + ramka.height()}));
+    for (int k = 0; k < kOkien; ++k) {
+        if (k == 1) continue;
         EXPECT_EQ(zapisane[static_cast<size_t>(k)], kPierwszy[static_cast<size_t>(k)]) << TStanyOkien::NazwaOkna(k);
-    EXPECT_EQ(zapisane[0], kPierwszy[0]);
+    }
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 // The frames of the windows as the window system has them, for the tests
-// that run on the X display of x11_main.cpp (1280 x 1024, openbox).
+// that run on the X display of x11_main.cpp (1280 x 1024, openbox or
+// fluxbox).
 #pragma once
 
 #include <cstdlib>
+#include <cstring>
 #include <ostream>
+#include <string>
 
 #include <QGuiApplication>
 #include <QRect>
@@ -75,9 +78,33 @@ inline void CzekajNaRamke(QWidget* okno, const QRect& oczekiwana, TPorownaj poro
     }
 }
 
-// The frame a stored rectangle asks for on the desktop of the test display
-// (1280 x 1024): an edge off the desktop moves the window to 0 on that axis.
-inline QRect Ramka(const TProstokat& r) {
-    const TProstokat p = DopasujDoPulpitu(r, TProstokat{0, 0, 1280, 1024});
-    return QRect(p.lewo, p.gora, p.Szerokosc(), p.Wysokosc());
+// The window manager the test program runs on (x11_main.cpp).
+const std::string& MenedzerOkien();
+
+// The window manager is asked to move the window's frame to ramka and to
+// give it an inside of the size wnetrze, as a pager or a drag with the mouse
+// asks it (_NET_MOVERESIZE_WINDOW from the user).
+inline void PrzesunPrzezMenedzera(QWidget* okno, const QPoint& ramka, const QSize& wnetrze) {
+    xcb_connection_t* c = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+    const xcb_window_t korzen = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    const char* nazwa = "_NET_MOVERESIZE_WINDOW";
+    xcb_intern_atom_reply_t* atom =
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(nazwa)), nazwa), nullptr);
+    ASSERT_NE(atom, nullptr);
+    xcb_client_message_event_t z{};
+    z.response_type = XCB_CLIENT_MESSAGE;
+    z.format = 32;
+    z.window = static_cast<xcb_window_t>(okno->winId());
+    z.type = atom->atom;
+    std::free(atom);
+    // North-west gravity (the frame's top-left), x, y, width and height
+    // given, asked by the user.
+    z.data.data32[0] = XCB_GRAVITY_NORTH_WEST | 0xF00u | (2u << 12);
+    z.data.data32[1] = static_cast<uint32_t>(ramka.x());
+    z.data.data32[2] = static_cast<uint32_t>(ramka.y());
+    z.data.data32[3] = static_cast<uint32_t>(wnetrze.width());
+    z.data.data32[4] = static_cast<uint32_t>(wnetrze.height());
+    xcb_send_event(c, 0, korzen, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&z));
+    xcb_flush(c);
 }
