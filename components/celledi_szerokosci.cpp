@@ -64,8 +64,10 @@ void TCellEdi::UstawSzerokoscIo(int i, const TSzerokoscIo& z) {
 
 void TCellEdi::DopasujSzerokosci() { Dopasuj(false); }
 
+// Shown, the grid fits its rows to its fonts, then its columns to the view.
 void TCellEdi::showEvent(QShowEvent* e) {
     QAbstractScrollArea::showEvent(e);
+    DopasujWysokosci();
     DopasujDoWidoku();
 }
 

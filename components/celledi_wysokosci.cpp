@@ -74,9 +74,4 @@ void TCellEdi::DopasujWysokosci() {
     }
 }
 
-void TCellEdi::showEvent(QShowEvent* e) {
-    QAbstractScrollArea::showEvent(e);
-    DopasujWysokosci();
-}
-
 }  // namespace Celledi
