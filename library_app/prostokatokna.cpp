@@ -116,7 +116,8 @@ private:
         // its way there (a window manager may put it elsewhere for a moment
         // while it frames it) or was moved, and nothing is done.
         const QPoint wnetrze = c.ramka + QPoint(m.left(), m.top());
-        if (w->position() != c.polozenie && w->position() != wnetrze) return;
+        // A Wayland client learns no place: only its size is corrected.
+        if (plat::PolozenieOkienZnane() && w->position() != c.polozenie && w->position() != wnetrze) return;
         czeka_.reset();
         if (m == c.zalozona) return;
         QSize s = w->size();
