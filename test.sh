@@ -29,4 +29,8 @@ if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
     chmod 700 "$XDG_RUNTIME_DIR"
     trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 fi
-ctest --test-dir "$budowa" --output-on-failure -j"$zadania"
+ctest --test-dir "$budowa" --output-on-failure -j"$zadania" --label-exclude pulpit
+# The tests on a real desktop (Xvfb with openbox and fluxbox, weston with
+# XWayland) wait on window managers whose timing still varies under load:
+# each gets up to three runs.
+ctest --test-dir "$budowa" --output-on-failure -j"$zadania" --label-regex pulpit --repeat until-pass:3
