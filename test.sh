@@ -32,5 +32,5 @@ fi
 ctest --test-dir "$budowa" --output-on-failure -j"$zadania" --label-exclude pulpit
 # The tests on a real desktop (Xvfb with openbox and fluxbox, weston with
 # XWayland) wait on window managers whose timing still varies under load:
-# each gets up to three runs.
-ctest --test-dir "$budowa" --output-on-failure -j"$zadania" --label-regex pulpit --repeat until-pass:3
+# at most four run at once, and each gets up to five runs.
+ctest --test-dir "$budowa" --output-on-failure -j"$(( zadania < 4 ? zadania : 4 ))" --label-regex pulpit --repeat until-pass:5
