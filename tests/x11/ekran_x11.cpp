@@ -3,6 +3,7 @@
 #include <chrono>
 #include <csignal>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -133,11 +134,26 @@ TEkranX11::TEkranX11(const std::string& menedzer) {
     const std::string ekran = ":" + numer;
     ::setenv("DISPLAY", ekran.c_str(), 1);
 
+    // The manager draws its title bars in DejaVu Sans whatever faces the
+    // machine has, so that its frames have the same widths everywhere.
+    const std::string kroje = folder_ + "/fonts.conf";
+    if (std::FILE* f = std::fopen(kroje.c_str(), "w")) {
+        std::fprintf(f,
+                     "<?xml version=\"1.0\"?>\n<fontconfig>\n"
+                     "  <dir>/usr/share/fonts/truetype/dejavu</dir>\n"
+                     "  <cachedir>%s/cache/fontconfig</cachedir>\n"
+                     "  <alias binding=\"strong\"><family>sans-serif</family><prefer><family>DejaVu Sans</family>"
+                     "</prefer></alias>\n"
+                     "</fontconfig>\n",
+                     folder_.c_str());
+        std::fclose(f);
+    }
     std::vector<std::string> argumenty{program};
     if (menedzer == "openbox") argumenty.push_back("--sm-disable");
     menedzer_ = Uruchom(argumenty, -1,
                         {"HOME=" + folder_, "XDG_CONFIG_HOME=" + folder_ + "/config",
-                         "XDG_CACHE_HOME=" + folder_ + "/cache", "XDG_DATA_HOME=" + folder_ + "/data"},
+                         "XDG_CACHE_HOME=" + folder_ + "/cache", "XDG_DATA_HOME=" + folder_ + "/data",
+                         "FONTCONFIG_FILE=" + kroje},
                         kKoniecMenedzera);
     // Each change of the root window's properties is looked at, for at most
     // a minute or until the manager ends.
