@@ -10,7 +10,7 @@
 
 #include <sys/wait.h>
 
-#include "sesja_wayland.h"
+#include "uruchom_program.h"
 
 TProgramWSesji::TProgramWSesji(const std::string& sciezka, const std::string& dom,
                                const std::vector<std::string>& zmiany) {

@@ -8,14 +8,14 @@
 #include <thread>
 
 #include <fcntl.h>
-#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
 
-extern char** environ;
+#include "menedzer_okien.h"
+#include "uruchom_program.h"
 
 namespace {
 
@@ -44,50 +44,7 @@ std::string EkranKompozytora(const std::string& log) {
     return tekst.substr(i + kWpis.size(), koniec - i - kWpis.size());
 }
 
-// True once some client owns the window manager's selection of screen 0.
-bool MenedzerOknaDziala(xcb_connection_t* polaczenie) {
-    xcb_intern_atom_reply_t* atom =
-        xcb_intern_atom_reply(polaczenie, xcb_intern_atom(polaczenie, 0, 5, "WM_S0"), nullptr);
-    const xcb_atom_t wybor = atom ? atom->atom : XCB_NONE;
-    std::free(atom);
-    xcb_get_selection_owner_reply_t* r =
-        xcb_get_selection_owner_reply(polaczenie, xcb_get_selection_owner(polaczenie, wybor), nullptr);
-    const bool jest = r && r->owner != XCB_NONE;
-    std::free(r);
-    return jest;
-}
-
 }  // namespace
-
-pid_t UruchomProgram(const std::vector<std::string>& argumenty, const std::vector<std::string>& zmiany,
-                     int wyjscie) {
-    std::vector<std::string> srodowisko;
-    for (char** z = environ; *z; ++z) srodowisko.emplace_back(*z);
-    for (const std::string& zmiana : zmiany) {
-        const std::string nazwa = zmiana.substr(0, zmiana.find('=')) + "=";
-        std::erase_if(srodowisko, [&](const std::string& z) { return z.compare(0, nazwa.size(), nazwa) == 0; });
-        if (zmiana.find('=') != std::string::npos) srodowisko.push_back(zmiana);
-    }
-    std::vector<std::string> a = argumenty;
-    std::vector<char*> argv, envp;
-    for (std::string& s : a) argv.push_back(s.data());
-    for (std::string& s : srodowisko) envp.push_back(s.data());
-    argv.push_back(nullptr);
-    envp.push_back(nullptr);
-    // Everything is ready before the fork: the child only asks for SIGTERM
-    // at this process's end and runs the program.
-    const pid_t rodzic = ::getpid();
-    const pid_t pid = ::fork();
-    if (pid != 0) return pid;
-    ::prctl(PR_SET_PDEATHSIG, SIGTERM);
-    if (::getppid() != rodzic) ::_exit(127);
-    if (wyjscie >= 0) {
-        ::dup2(wyjscie, 1);
-        ::dup2(wyjscie, 2);
-    }
-    ::execve(argv[0], argv.data(), envp.data());
-    ::_exit(127);
-}
 
 TSesjaWayland::TSesjaWayland() {
     const std::string folder = folder_.Folder();
@@ -100,7 +57,7 @@ TSesjaWayland::TSesjaWayland() {
                                   "--log=" + log},
                                  {"XDG_RUNTIME_DIR=" + folder, "HOME=" + folder, "WAYLAND_DISPLAY", "DISPLAY",
                                   "WAYLAND_SOCKET"},
-                                 wyjscie);
+                                 wyjscie, wyjscie);
     if (wyjscie >= 0) ::close(wyjscie);
     // A session that does not start tells why, with the log.
     auto zawiodl = [&](const std::string& powod) {
@@ -136,7 +93,7 @@ TSesjaWayland::TSesjaWayland() {
         polaczenie = xcb_connect(ekran.c_str(), nullptr);
         return !xcb_connection_has_error(polaczenie);
     });
-    const bool menedzer = polaczony && czekaj([&] { return MenedzerOknaDziala(polaczenie); });
+    const bool menedzer = polaczony && CzekajNaMenedzeraOkien(polaczenie, kompozytor_, koniec);
     xcb_disconnect(polaczenie);
     if (!menedzer) {
         zawiodl("XWayland or its window manager did not start on " + ekran);

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include <sys/types.h>
 
@@ -32,10 +31,3 @@ private:
     pid_t kompozytor_ = -1;
     std::string blad_;
 };
-
-// Starts a program with the arguments and this process's environment, with
-// the changes: "NAME=value" sets a variable, "NAME" removes it; its standard
-// output and error go to wyjscie when that is not -1. The program gets
-// SIGTERM when this process ends. -1 when it could not start.
-pid_t UruchomProgram(const std::vector<std::string>& argumenty, const std::vector<std::string>& zmiany,
-                     int wyjscie = -1);

@@ -5,20 +5,19 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <utility>
 #include <vector>
 
 #include <fcntl.h>
-#include <poll.h>
-#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
 
+#include "menedzer_okien.h"
 #include "pierwsza_linia.h"
+#include "uruchom_program.h"
 
 namespace {
 
@@ -51,53 +50,10 @@ void UsunPorzuconeFoldery() {
     }
 }
 
-// Runs the program with those arguments; its standard output goes to
-// wyjscie when that is not -1, else with its errors to /dev/null. It gets
-// the signal koniec when this process ends, so that a test that crashes
-// leaves no server behind.
-pid_t Uruchom(std::vector<std::string> argumenty, int wyjscie, const std::vector<std::string>& zmienne,
-              int koniec) {
-    std::vector<char*> argv;
-    for (std::string& a : argumenty) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    const pid_t rodzic = ::getpid();
-    const pid_t pid = ::fork();
-    if (pid != 0) return pid;
-    ::prctl(PR_SET_PDEATHSIG, koniec);
-    if (::getppid() != rodzic) ::_exit(127);
-    if (wyjscie >= 0) {
-        ::dup2(wyjscie, 1);
-    } else if (const int nic = ::open("/dev/null", O_WRONLY); nic >= 0) {
-        ::dup2(nic, 1);
-        ::dup2(nic, 2);
-    }
-    for (const std::string& z : zmienne) ::putenv(const_cast<char*>(z.c_str()));
-    ::execv(argv[0], argv.data());
-    ::_exit(127);
-}
-
 // An empty text when the program can be run, else what to do about it.
 std::string Brakuje(const std::string& program, const char* pakiet) {
     if (::access(program.c_str(), X_OK) == 0) return {};
     return program + " is missing: scripts/install-deps installs it (the Debian package " + pakiet + ")";
-}
-
-xcb_atom_t Atom(xcb_connection_t* polaczenie, const char* nazwa) {
-    xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(
-        polaczenie, xcb_intern_atom(polaczenie, 0, static_cast<uint16_t>(std::strlen(nazwa)), nazwa), nullptr);
-    const xcb_atom_t a = r ? r->atom : XCB_NONE;
-    std::free(r);
-    return a;
-}
-
-// True once a window manager runs the screen: it names its own window on
-// the root window (openbox and fluxbox do that after they took the screen).
-bool MenedzerOknaDziala(xcb_connection_t* polaczenie, xcb_window_t korzen, xcb_atom_t sprawdzenie) {
-    xcb_get_property_reply_t* p = xcb_get_property_reply(
-        polaczenie, xcb_get_property(polaczenie, 0, korzen, sprawdzenie, XCB_ATOM_WINDOW, 0, 1), nullptr);
-    const bool jest = p && xcb_get_property_value_length(p) == 4;
-    std::free(p);
-    return jest;
 }
 
 }  // namespace
@@ -123,8 +79,8 @@ TEkranX11::TEkranX11(const std::string& menedzer) {
         blad_ = "pipe";
         return;
     }
-    serwer_ = Uruchom({xvfb, "-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"}, rura[1], {},
-                      SIGTERM);
+    serwer_ = UruchomProgram({xvfb, "-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"}, {},
+                             rura[1]);
     ::close(rura[1]);
     const std::string numer = PierwszaLinia(rura[0], 60000);
     if (numer.empty()) {
@@ -150,31 +106,23 @@ TEkranX11::TEkranX11(const std::string& menedzer) {
     }
     std::vector<std::string> argumenty{program};
     if (menedzer == "openbox") argumenty.push_back("--sm-disable");
-    menedzer_ = Uruchom(argumenty, -1,
-                        {"HOME=" + folder_, "XDG_CONFIG_HOME=" + folder_ + "/config",
-                         "XDG_CACHE_HOME=" + folder_ + "/cache", "XDG_DATA_HOME=" + folder_ + "/data",
-                         "FONTCONFIG_FILE=" + kroje},
-                        kKoniecMenedzera);
-    // Each change of the root window's properties is looked at, for at most
-    // a minute or until the manager ends.
+    // What the manager writes is not kept.
+    const int nic = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    menedzer_ = UruchomProgram(argumenty,
+                               {"HOME=" + folder_, "XDG_CONFIG_HOME=" + folder_ + "/config",
+                                "XDG_CACHE_HOME=" + folder_ + "/cache", "XDG_DATA_HOME=" + folder_ + "/data",
+                                "FONTCONFIG_FILE=" + kroje},
+                               nic, nic, kKoniecMenedzera);
+    if (nic >= 0) ::close(nic);
+    // At most a minute, or until the manager ends.
     xcb_connection_t* polaczenie = xcb_connect(ekran.c_str(), nullptr);
     if (xcb_connection_has_error(polaczenie)) {
         xcb_disconnect(polaczenie);
         blad_ = "no connection to " + ekran;
         return;
     }
-    const xcb_window_t korzen = xcb_setup_roots_iterator(xcb_get_setup(polaczenie)).data->root;
-    const uint32_t zdarzenia = XCB_EVENT_MASK_PROPERTY_CHANGE;
-    xcb_change_window_attributes(polaczenie, korzen, XCB_CW_EVENT_MASK, &zdarzenia);
-    const xcb_atom_t sprawdzenie = Atom(polaczenie, "_NET_SUPPORTING_WM_CHECK");
-    const auto koniec = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-    bool jest = false;
-    while (!(jest = MenedzerOknaDziala(polaczenie, korzen, sprawdzenie)) &&
-           std::chrono::steady_clock::now() < koniec && ::waitpid(menedzer_, nullptr, WNOHANG) == 0) {
-        pollfd p{xcb_get_file_descriptor(polaczenie), POLLIN, 0};
-        ::poll(&p, 1, 1000);
-        while (xcb_generic_event_t* z = xcb_poll_for_event(polaczenie)) std::free(z);
-    }
+    const bool jest =
+        CzekajNaMenedzeraOkien(polaczenie, menedzer_, std::chrono::steady_clock::now() + std::chrono::minutes(1));
     xcb_disconnect(polaczenie);
     if (!jest) blad_ = menedzer + " did not start on " + ekran;
 }
