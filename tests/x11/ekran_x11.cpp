@@ -29,6 +29,9 @@ constexpr const char* kPoczatekFolderu = "velmora-x11-";
 // hang in its own SIGTERM handler.
 constexpr int kKoniecMenedzera = SIGKILL;
 
+// The line that openbox's startup command writes.
+constexpr const char* kStart = "openbox-start";
+
 // Removes the homes that test programs of this user left when they were
 // killed before they could remove them: those named after a process that no
 // longer runs.
@@ -105,15 +108,29 @@ TEkranX11::TEkranX11(const std::string& menedzer) {
         std::fclose(f);
     }
     std::vector<std::string> argumenty{program};
-    if (menedzer == "openbox") argumenty.push_back("--sm-disable");
-    // What the manager writes is not kept.
+    // openbox names its window on the root window before it listens to the
+    // display's events, and a window shown in between stays unmanaged until
+    // some other event reaches openbox. It runs its startup command once it
+    // listens: the command's line on its standard output (a pipe) tells that
+    // the windows shown from then on are managed.
+    int start[2] = {-1, -1};
+    if (menedzer == "openbox") {
+        argumenty.insert(argumenty.end(), {"--sm-disable", "--startup", "/bin/echo " + std::string(kStart)});
+        if (::pipe2(start, O_CLOEXEC) != 0) {
+            blad_ = "pipe";
+            return;
+        }
+        wyjscieMenedzera_ = start[0];
+    }
+    // What else the manager writes is not kept.
     const int nic = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
     menedzer_ = UruchomProgram(argumenty,
                                {"HOME=" + folder_, "XDG_CONFIG_HOME=" + folder_ + "/config",
                                 "XDG_CACHE_HOME=" + folder_ + "/cache", "XDG_DATA_HOME=" + folder_ + "/data",
                                 "FONTCONFIG_FILE=" + kroje},
-                               nic, nic, kKoniecMenedzera);
+                               start[1] >= 0 ? start[1] : nic, nic, kKoniecMenedzera);
     if (nic >= 0) ::close(nic);
+    if (start[1] >= 0) ::close(start[1]);
     // At most a minute, or until the manager ends.
     xcb_connection_t* polaczenie = xcb_connect(ekran.c_str(), nullptr);
     if (xcb_connection_has_error(polaczenie)) {
@@ -124,7 +141,10 @@ TEkranX11::TEkranX11(const std::string& menedzer) {
     const bool jest =
         CzekajNaMenedzeraOkien(polaczenie, menedzer_, std::chrono::steady_clock::now() + std::chrono::minutes(1));
     xcb_disconnect(polaczenie);
-    if (!jest) blad_ = menedzer + " did not start on " + ekran;
+    // The pipe's reading end stays open while the manager runs: it may
+    // write more.
+    if (!jest || (start[0] >= 0 && PierwszaLinia(::fcntl(start[0], F_DUPFD_CLOEXEC, 0), 60000) != kStart))
+        blad_ = menedzer + " did not start on " + ekran;
 }
 
 TEkranX11::~TEkranX11() {
@@ -133,6 +153,7 @@ TEkranX11::~TEkranX11() {
         ::kill(pid, sygnal);
         ::waitpid(pid, nullptr, 0);
     }
+    if (wyjscieMenedzera_ >= 0) ::close(wyjscieMenedzera_);
     if (!folder_.empty()) {
         std::error_code e;
         std::filesystem::remove_all(folder_, e);

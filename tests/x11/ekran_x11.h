@@ -25,6 +25,7 @@ public:
 
 private:
     pid_t serwer_ = -1, menedzer_ = -1;
+    int wyjscieMenedzera_ = -1;  // the reading end of openbox's standard output
     std::string folder_;  // the window manager's home
     std::string blad_;
 };
