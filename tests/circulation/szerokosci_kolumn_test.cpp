@@ -30,6 +30,7 @@
 #include "fvrelczytelnik.h"
 #include "fvrelksiazka.h"
 #include "fvrellosa.h"
+#include "fvrelopcje.h"
 #include "fvrelwypozczyt.h"
 #include "fvrelwypozksi.h"
 #include "fvrelzestawienie.h"
@@ -442,6 +443,38 @@ TEST_F(SzerokosciKolumn, TheLayoutDialogScalesDesignAndChosenWidthsAndGivesThemB
     Tffvrelwypozczyt* karta = Karta(1);
     EXPECT_EQ(karta->CellEdi1->GetSzerIo(3), zwrot);
     EXPECT_TRUE(Uciete(karta->CellEdi1).empty()) << Lista(Uciete(karta->CellEdi1));
+}
+
+// A column the options add to the card while its columns fit their texts
+// takes the design width of the column it follows, not that column's
+// fitted width: a save writes no fitted width.
+TEST_F(SzerokosciKolumn, AColumnAddedByTheOptionsTakesADesignWidthNotAFittedOne) {
+    const std::string plik = dom_ + "biblioteka.skv";
+    const std::vector<int> projekt = Projekt(kKarta);
+    std::vector<int> historia = Projekt(kHistoria);
+    historia.resize(5);  // the four columns it shows
+    ZrobPlik(plik, Projekt(kZestawienie), projekt, historia);
+    Odczytaj(plik);
+    Kolumny(TAB_WYP_CZYTELNIKA, {KK_DATA_WYP, KK_AUTOR, KK_TYTUL});  // the long title last
+    TCellEdi* s = Karta(0)->CellEdi1;
+    ASSERT_EQ(s->Ilx(), 3);
+    ASSERT_GT(s->GetSzerIo(2), projekt[3]) << "the last column was not fitted";
+
+    EXPECT_TRUE(WModalnym([] { Wyzwol(ffvrelmain, "Opcje1"); }, [] {
+        Tffvrelopcje* o = ffvrelopcje;
+        o->PageControl1->setCurrentIndex(5);  // "Karta czytelnika"
+        TPozycjaKolumny* zwrot = o->Strony[5].pozycje[KK_DATA_ZWROTU];
+        for (int i = 0; i < 4; ++i) QTest::mouseClick(zwrot, Qt::LeftButton);
+        Wyzwol(o, "Button1");
+    }));
+    s = Karta(0)->CellEdi1;
+    ASSERT_EQ(s->Ilx(), 4);
+    EXPECT_FALSE(s->DajSzerokoscIo(3).wybrana);
+    EXPECT_TRUE(Uciete(s).empty()) << Lista(Uciete(s));
+    ffvrelwypozczyt->close();
+    ASSERT_TRUE(Wykonaj(ffvrelmain, "Zapisz1"));
+    Odczytaj(plik);
+    EXPECT_EQ(WPliku(kKarta), std::vector<int>(projekt.begin(), projekt.begin() + 5));
 }
 
 // A longer text scrolled into view widens its column, by a key, the wheel
