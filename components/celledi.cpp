@@ -519,6 +519,7 @@ void TCellEdi::zainicjuj_grid_wys(bool odPierwszego) {
 void TCellEdi::SetDefaultSzerIo(int s) {
     defaultSzerIo_ = s;
     zainicjuj_grid_szer(false);
+    DopasujSzerokosci();
 }
 
 void TCellEdi::SetDefaultWysIo(int w) {

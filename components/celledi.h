@@ -263,7 +263,8 @@ public:
     // a default width is still one after a save and a read.
     void SetSzerIoDomyslna(int i, int s);
     // Turning it on fits at once; from then on the grid fits whenever it
-    // is shown, its visible area changes size or one of its fonts changes,
+    // is shown, its visible area changes size, one of its fonts changes or
+    // SetDefaultSzerIo makes every non-fixed column a default one again,
     // and when its owner calls DopasujSzerokosci after a change of what the
     // cells show. Rows scrolled into view widen the columns their texts
     // need; scrolling never narrows a column, so nothing jitters. A grid

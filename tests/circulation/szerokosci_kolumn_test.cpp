@@ -477,6 +477,39 @@ TEST_F(SzerokosciKolumn, AColumnAddedByTheOptionsTakesADesignWidthNotAFittedOne)
     EXPECT_EQ(WPliku(kKarta), std::vector<int>(projekt.begin(), projekt.begin() + 5));
 }
 
+// "Szerokość oczek" of a dialog that sets the default width (not per
+// cell) gives it to every column: a column whose border was dragged is a
+// default column again and fits its texts, as the others do.
+TEST_F(SzerokosciKolumn, TheDefaultWidthOfTheLayoutDialogMakesADraggedColumnFitAgain) {
+    QWidget okno;
+    okno.resize(700, 200);
+    auto* s = new TCellEdi(&okno);
+    s->setGeometry(okno.rect());
+    s->SetIlx(3);
+    s->SetIly(2);
+    s->SetDefaultSzerIo(60);
+    const std::string dlugi = C(kDlugiTytul);
+    s->OnTopInfo = [](TCellEdi*, int x, TTekstOczka& o) { o.UstawTekst(0, "K" + std::to_string(x)); };
+    s->OnOczko = [&dlugi](TCellEdi*, int x, int, TTekstOczka& o) { o.UstawTekst(0, x == 1 ? dlugi : "a"); };
+    s->OnLeftTopAkcja = [s](TCellEdi*, int, plat::TShiftState) { ffopcje->Edytuj(s, TEdycjaOpcji::Zwykle); };
+    s->SetDopasowanie(true);
+    okno.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
+    ASSERT_TRUE(Uciete(s).empty()) << Lista(Uciete(s));
+
+    PrzeciagnijKrawedz(s, 1, 50 - s->GetSzerIo(1));
+    ASSERT_TRUE(s->DajSzerokoscIo(1).wybrana);
+    ASSERT_FALSE(Uciete(s).empty()) << "the dragged column still holds its text";
+    Wyglad(s, [&] {
+        Strzalka(ffopcje->UpDown3, 1);
+        Strzalka(ffopcje->UpDown3, -1);
+    });
+    EXPECT_EQ(s->DefaultSzerIo(), 60);
+    EXPECT_FALSE(s->DajSzerokoscIo(1).wybrana);
+    EXPECT_TRUE(Uciete(s).empty()) << Lista(Uciete(s));
+    EXPECT_EQ(s->DajUklad().ColWidths, std::vector<int>({50, 60, 60, 60}));
+}
+
 // A longer text scrolled into view widens its column, by a key, the wheel
 // or the scroll bar; scrolling back never narrows it.
 TEST_F(SzerokosciKolumn, ATextScrolledIntoViewWidensItsColumnAndScrollingBackKeepsIt) {
