@@ -5,8 +5,10 @@
 // the librarian dragged stays through a rebuild of the rows, a reopening,
 // a save and a read; a layout stored in a data file shows as stored, and a
 // stored design width still fits the texts and goes back to the file as it
-// was read. The suite runs at the default font resolution and again at 120
-// dots per inch.
+// was read. "Wygląd tabeli" and the options change widths at run time
+// without a fitted width reaching the file, and the least size of a report
+// and of the picker follows the sizes chosen there. The suite runs at the
+// default font resolution and again at 120 dots per inch.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -30,7 +32,9 @@
 #include "fvrelczytelnik.h"
 #include "fvrelksiazka.h"
 #include "fvrellosa.h"
+#include "fvrelmultilist.h"
 #include "fvrelopcje.h"
+#include "fvrelraportogolny.h"
 #include "fvrelwypozczyt.h"
 #include "fvrelwypozksi.h"
 #include "fvrelzestawienie.h"
@@ -508,6 +512,51 @@ TEST_F(SzerokosciKolumn, TheDefaultWidthOfTheLayoutDialogMakesADraggedColumnFitA
     EXPECT_FALSE(s->DajSzerokoscIo(1).wybrana);
     EXPECT_TRUE(Uciete(s).empty()) << Lista(Uciete(s));
     EXPECT_EQ(s->DajUklad().ColWidths, std::vector<int>({50, 60, 60, 60}));
+}
+
+// Bigger cells chosen in "Wygląd tabeli" of a report and of the dictionary
+// picker make the window's least size grow with them: at its least size
+// the window still shows every column of the grid whole, and a data row.
+TEST_F(SzerokosciKolumn, TheLeastSizeOfAReportAndOfThePickerFollowsTheLayoutDialog) {
+    TWektor<unsigned short> wybrane;
+    uint16_t klawisz = 0;
+    const struct {
+        const char* okno;
+        QWidget* w;
+        TCellEdi* s;
+        std::function<void(const std::function<void()>&)> otworz;
+    } okna[] = {
+        {"report", ffvrelraportogolny, ffvrelraportogolny->CellEdi1,
+         [](const std::function<void()>& otwarte) {
+             ASSERT_TRUE(Wykonaj(ffvrelmain, "Raportoglny1"));
+             otwarte();
+             ffvrelraportogolny->close();
+         }},
+        {"picker", ffvrelmultilist, ffvrelmultilist->CellEdi2,
+         [&](const std::function<void()>& otwarte) {
+             EXPECT_TRUE(WModalnym([&] { ffvrelmultilist->WybierzWiele(*Wydawnictwa, wybrane, klawisz, "Wydawca"); },
+                                   [&] {
+                                       otwarte();
+                                       ffvrelmultilist->close();
+                                   }));
+         }},
+    };
+    for (const auto& o : okna)
+        o.otworz([&] {
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(o.w)) << o.okno;
+            const QSize przed = o.w->minimumSize();
+            Wyglad(o.s, [&] {
+                Strzalka(ffopcje->UpDown3, 150);
+                Strzalka(ffopcje->UpDown4, 60);
+            });
+            o.w->resize(1, 1);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return o.w->size() == o.w->minimumSize(); })) << o.okno;
+            QApplication::processEvents();  // the layout places the grid
+            EXPECT_GT(o.w->minimumWidth(), przed.width()) << o.okno;
+            EXPECT_GT(o.w->minimumHeight(), przed.height()) << o.okno;
+            EXPECT_LE(o.s->CalyRozmiar().width() - 2 * o.s->frameWidth(), o.s->viewport()->width()) << o.okno;
+            EXPECT_GE(o.s->VisibleRowCount(), 1) << o.okno;
+        });
 }
 
 // A longer text scrolled into view widens its column, by a key, the wheel
