@@ -257,6 +257,17 @@ protected:
         ASSERT_TRUE(Wykonaj(ffvrelmain, "Odczytaj1"));
         ASSERT_EQ(ffvrellosa->SaveDialog1.nazwaPliku, nazwa);
     }
+    // A data file whose summary, card and history have the layouts of
+    // their design (the history's four columns it shows), made and read
+    // through the menu; the card's widths.
+    std::vector<int> OdczytajProjekt(const std::string& plik) {
+        const std::vector<int> karta = Projekt(kKarta);
+        std::vector<int> historia = Projekt(kHistoria);
+        historia.resize(5);
+        ZrobPlik(plik, Projekt(kZestawienie), karta, historia);
+        Odczytaj(plik);
+        return karta;
+    }
     // The column widths of block k as the file holds them.
     static std::vector<int> WPliku(int k) { return StanyOkien->Okno(k).siatki[0]->uklad.ColWidths; }
 
@@ -322,10 +333,7 @@ TEST_F(SzerokosciKolumn, TheLoanCardAndTheHistoryOpenWithWholeHeadingsAndTexts) 
 // and a read of the file.
 TEST_F(SzerokosciKolumn, AWidthTheLibrarianDraggedStaysAndTheOthersStillFit) {
     const std::string plik = dom_ + "biblioteka.skv";
-    std::vector<int> historia = Projekt(kHistoria);
-    historia.resize(5);  // the four columns it shows
-    ZrobPlik(plik, Projekt(kZestawienie), Projekt(kKarta), historia);
-    Odczytaj(plik);
+    OdczytajProjekt(plik);
 
     int liczba = 0;  // the dragged width of the summary's column "Liczba uczniów"
     WZestawieniu("Czytelnictwowplacwkachzespoyszk1", [&](Tffvrelzestawienie* okno) {
@@ -407,11 +415,7 @@ TEST_F(SzerokosciKolumn, AStoredLayoutShowsAsStoredAndStoredDesignWidthsFit) {
 // columns go on fitting another reader's texts.
 TEST_F(SzerokosciKolumn, TheLayoutDialogScalesDesignAndChosenWidthsAndGivesThemBackAt100) {
     const std::string plik = dom_ + "biblioteka.skv";
-    const std::vector<int> projekt = Projekt(kKarta);
-    std::vector<int> historia = Projekt(kHistoria);
-    historia.resize(5);  // the four columns it shows
-    ZrobPlik(plik, Projekt(kZestawienie), projekt, historia);
-    Odczytaj(plik);
+    const std::vector<int> projekt = OdczytajProjekt(plik);
     TCellEdi* s = Karta(0)->CellEdi1;
     const std::vector<int> otwarta = Szerokosci(s);
     ASSERT_NE(std::vector<int>(projekt.begin() + 1, projekt.end()), otwarta) << "no column was fitted";
@@ -454,11 +458,7 @@ TEST_F(SzerokosciKolumn, TheLayoutDialogScalesDesignAndChosenWidthsAndGivesThemB
 // fitted width: a save writes no fitted width.
 TEST_F(SzerokosciKolumn, AColumnAddedByTheOptionsTakesADesignWidthNotAFittedOne) {
     const std::string plik = dom_ + "biblioteka.skv";
-    const std::vector<int> projekt = Projekt(kKarta);
-    std::vector<int> historia = Projekt(kHistoria);
-    historia.resize(5);  // the four columns it shows
-    ZrobPlik(plik, Projekt(kZestawienie), projekt, historia);
-    Odczytaj(plik);
+    const std::vector<int> projekt = OdczytajProjekt(plik);
     Kolumny(TAB_WYP_CZYTELNIKA, {KK_DATA_WYP, KK_AUTOR, KK_TYTUL});  // the long title last
     TCellEdi* s = Karta(0)->CellEdi1;
     ASSERT_EQ(s->Ilx(), 3);
