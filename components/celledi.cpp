@@ -230,18 +230,26 @@ void TCellEdi::SetKolumnyWMinimum(bool kolumny) {
     updateGeometry();
 }
 
-QSize TCellEdi::NajmniejszyZKolumnami() const {
+int TCellEdi::RamkaZOdstepem() const {
     QStyleOption opcja;
     opcja.initFrom(this);
     int ramka = 2 * frameWidth();
     if (frameStyle() != QFrame::NoFrame &&
         style()->styleHint(QStyle::SH_ScrollView_FrameOnlyAroundContents, &opcja, this))
         ramka += style()->pixelMetric(QStyle::PM_ScrollView_ScrollBarSpacing, &opcja, this);
+    return ramka;
+}
+
+int TCellEdi::SzerokoscZKolumnami() const {
+    const bool pionowy = scrollBars_ == ssVertical || scrollBars_ == ssBoth;
+    return RamkaZOdstepem() + Dlugosc(szer_, ColCount(), LiniaX()) +
+           (pionowy ? verticalScrollBar()->sizeHint().width() : 0);
+}
+
+QSize TCellEdi::NajmniejszyZKolumnami() const {
     int najwyzszy = 0;
     for (size_t r = static_cast<size_t>(fixedRows_); r < wys_.size(); ++r) najwyzszy = std::max(najwyzszy, wys_[r]);
-    const bool pionowy = scrollBars_ == ssVertical || scrollBars_ == ssBoth;
-    return QSize(ramka + Dlugosc(szer_, ColCount(), LiniaX()) + (pionowy ? verticalScrollBar()->sizeHint().width() : 0),
-                 ramka + Dlugosc(wys_, fixedRows_, LiniaY()) + najwyzszy + LiniaY());
+    return QSize(SzerokoscZKolumnami(), RamkaZOdstepem() + Dlugosc(wys_, fixedRows_, LiniaY()) + najwyzszy + LiniaY());
 }
 
 QSize TCellEdi::minimumSizeHint() const {
@@ -511,6 +519,7 @@ void TCellEdi::zainicjuj_grid_wys(bool odPierwszego) {
 void TCellEdi::SetDefaultSzerIo(int s) {
     defaultSzerIo_ = s;
     zainicjuj_grid_szer(false);
+    DopasujSzerokosci();
 }
 
 void TCellEdi::SetDefaultWysIo(int w) {

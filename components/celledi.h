@@ -163,6 +163,10 @@ public:
     // The size that shows every cell with its lines inside the frame: that
     // of a small grid that must never scroll.
     QSize CalyRozmiar() const;
+    // The width that shows every column side by side beside the vertical
+    // scroll bar (when the grid may show one): the frame and the room some
+    // styles keep between the frame and the bar included.
+    int SzerokoscZKolumnami() const;
     // With kolumny, the grid's least size shows all of its columns side by
     // side (beside the vertical scroll bar), its fixed rows and its highest
     // data row, and it follows every change of their sizes: a grid of a few
@@ -259,7 +263,8 @@ public:
     // a default width is still one after a save and a read.
     void SetSzerIoDomyslna(int i, int s);
     // Turning it on fits at once; from then on the grid fits whenever it
-    // is shown, its visible area changes size or one of its fonts changes,
+    // is shown, its visible area changes size, one of its fonts changes or
+    // SetDefaultSzerIo makes every non-fixed column a default one again,
     // and when its owner calls DopasujSzerokosci after a change of what the
     // cells show. Rows scrolled into view widen the columns their texts
     // need; scrolling never narrows a column, so nothing jitters. A grid
@@ -441,6 +446,9 @@ private:
     void UstawPaski();
     // The least size with every column in view (SetKolumnyWMinimum).
     QSize NajmniejszyZKolumnami() const;
+    // Twice the frame, and the room the style keeps between the frame and
+    // the scroll bars.
+    int RamkaZOdstepem() const;
     void PokazKomorke(int c, int r);
     void Uniewaznij(int c, int r);
     // Moves the current cell; with kotwica the selection shrinks to it,

@@ -105,8 +105,7 @@ Tffvrelstringedit::Tffvrelstringedit(QWidget* rodzic) : Tffvreluniwer(rodzic) {
                                     std::max(szerokosci[x], naglowki.horizontalAdvance(naglowek) + kMiejsceZnakuSortu));
     }
     // The window opens wide enough to show them both beside the scroll bar.
-    resize(std::max(width(), CellEdi1->CalyRozmiar().width() + style()->pixelMetric(QStyle::PM_ScrollBarExtent)),
-           height());
+    resize(std::max(width(), CellEdi1->SzerokoscZKolumnami()), height());
     CellEdi1->OnAkcjaEdit = [this](TCellEdi*, int x, int y, uint16_t& k, int) { CellEdi1AkcjaEdit(x, y, k); };
     CellEdi1->OnZmianaKomorki = [this](TCellEdi*, int, int) { CellEdi1ZmianaKomorki(); };
     PowiazStan(kBlokStanu);

@@ -5,8 +5,10 @@
 // the librarian dragged stays through a rebuild of the rows, a reopening,
 // a save and a read; a layout stored in a data file shows as stored, and a
 // stored design width still fits the texts and goes back to the file as it
-// was read. The suite runs at the default font resolution and again at 120
-// dots per inch.
+// was read. "Wygląd tabeli" and the options change widths at run time
+// without a fitted width reaching the file, and the least size of a report
+// and of the picker follows the sizes chosen there. The suite runs at the
+// default font resolution and again at 120 dots per inch.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -30,6 +32,9 @@
 #include "fvrelczytelnik.h"
 #include "fvrelksiazka.h"
 #include "fvrellosa.h"
+#include "fvrelmultilist.h"
+#include "fvrelopcje.h"
+#include "fvrelraportogolny.h"
 #include "fvrelwypozczyt.h"
 #include "fvrelwypozksi.h"
 #include "fvrelzestawienie.h"
@@ -252,6 +257,17 @@ protected:
         ASSERT_TRUE(Wykonaj(ffvrelmain, "Odczytaj1"));
         ASSERT_EQ(ffvrellosa->SaveDialog1.nazwaPliku, nazwa);
     }
+    // A data file whose summary, card and history have the layouts of
+    // their design (the history's four columns it shows), made and read
+    // through the menu; the card's widths.
+    std::vector<int> OdczytajProjekt(const std::string& plik) {
+        const std::vector<int> karta = Projekt(kKarta);
+        std::vector<int> historia = Projekt(kHistoria);
+        historia.resize(5);
+        ZrobPlik(plik, Projekt(kZestawienie), karta, historia);
+        Odczytaj(plik);
+        return karta;
+    }
     // The column widths of block k as the file holds them.
     static std::vector<int> WPliku(int k) { return StanyOkien->Okno(k).siatki[0]->uklad.ColWidths; }
 
@@ -317,10 +333,7 @@ TEST_F(SzerokosciKolumn, TheLoanCardAndTheHistoryOpenWithWholeHeadingsAndTexts) 
 // and a read of the file.
 TEST_F(SzerokosciKolumn, AWidthTheLibrarianDraggedStaysAndTheOthersStillFit) {
     const std::string plik = dom_ + "biblioteka.skv";
-    std::vector<int> historia = Projekt(kHistoria);
-    historia.resize(5);  // the four columns it shows
-    ZrobPlik(plik, Projekt(kZestawienie), Projekt(kKarta), historia);
-    Odczytaj(plik);
+    OdczytajProjekt(plik);
 
     int liczba = 0;  // the dragged width of the summary's column "Liczba uczniów"
     WZestawieniu("Czytelnictwowplacwkachzespoyszk1", [&](Tffvrelzestawienie* okno) {
@@ -402,11 +415,7 @@ TEST_F(SzerokosciKolumn, AStoredLayoutShowsAsStoredAndStoredDesignWidthsFit) {
 // columns go on fitting another reader's texts.
 TEST_F(SzerokosciKolumn, TheLayoutDialogScalesDesignAndChosenWidthsAndGivesThemBackAt100) {
     const std::string plik = dom_ + "biblioteka.skv";
-    const std::vector<int> projekt = Projekt(kKarta);
-    std::vector<int> historia = Projekt(kHistoria);
-    historia.resize(5);  // the four columns it shows
-    ZrobPlik(plik, Projekt(kZestawienie), projekt, historia);
-    Odczytaj(plik);
+    const std::vector<int> projekt = OdczytajProjekt(plik);
     TCellEdi* s = Karta(0)->CellEdi1;
     const std::vector<int> otwarta = Szerokosci(s);
     ASSERT_NE(std::vector<int>(projekt.begin() + 1, projekt.end()), otwarta) << "no column was fitted";
@@ -442,6 +451,112 @@ TEST_F(SzerokosciKolumn, TheLayoutDialogScalesDesignAndChosenWidthsAndGivesThemB
     Tffvrelwypozczyt* karta = Karta(1);
     EXPECT_EQ(karta->CellEdi1->GetSzerIo(3), zwrot);
     EXPECT_TRUE(Uciete(karta->CellEdi1).empty()) << Lista(Uciete(karta->CellEdi1));
+}
+
+// A column the options add to the card while its columns fit their texts
+// takes the design width of the column it follows, not that column's
+// fitted width: a save writes no fitted width.
+TEST_F(SzerokosciKolumn, AColumnAddedByTheOptionsTakesADesignWidthNotAFittedOne) {
+    const std::string plik = dom_ + "biblioteka.skv";
+    const std::vector<int> projekt = OdczytajProjekt(plik);
+    Kolumny(TAB_WYP_CZYTELNIKA, {KK_DATA_WYP, KK_AUTOR, KK_TYTUL});  // the long title last
+    TCellEdi* s = Karta(0)->CellEdi1;
+    ASSERT_EQ(s->Ilx(), 3);
+    ASSERT_GT(s->GetSzerIo(2), projekt[3]) << "the last column was not fitted";
+
+    EXPECT_TRUE(WModalnym([] { Wyzwol(ffvrelmain, "Opcje1"); }, [] {
+        Tffvrelopcje* o = ffvrelopcje;
+        o->PageControl1->setCurrentIndex(5);  // "Karta czytelnika"
+        TPozycjaKolumny* zwrot = o->Strony[5].pozycje[KK_DATA_ZWROTU];
+        for (int i = 0; i < 4; ++i) QTest::mouseClick(zwrot, Qt::LeftButton);
+        Wyzwol(o, "Button1");
+    }));
+    s = Karta(0)->CellEdi1;
+    ASSERT_EQ(s->Ilx(), 4);
+    EXPECT_FALSE(s->DajSzerokoscIo(3).wybrana);
+    EXPECT_TRUE(Uciete(s).empty()) << Lista(Uciete(s));
+    ffvrelwypozczyt->close();
+    ASSERT_TRUE(Wykonaj(ffvrelmain, "Zapisz1"));
+    Odczytaj(plik);
+    EXPECT_EQ(WPliku(kKarta), std::vector<int>(projekt.begin(), projekt.begin() + 5));
+}
+
+// "Szerokość oczek" of a dialog that sets the default width (not per
+// cell) gives it to every column: a column whose border was dragged is a
+// default column again and fits its texts, as the others do.
+TEST_F(SzerokosciKolumn, TheDefaultWidthOfTheLayoutDialogMakesADraggedColumnFitAgain) {
+    QWidget okno;
+    okno.resize(700, 200);
+    auto* s = new TCellEdi(&okno);
+    s->setGeometry(okno.rect());
+    s->SetIlx(3);
+    s->SetIly(2);
+    s->SetDefaultSzerIo(60);
+    const std::string dlugi = C(kDlugiTytul);
+    s->OnTopInfo = [](TCellEdi*, int x, TTekstOczka& o) { o.UstawTekst(0, "K" + std::to_string(x)); };
+    s->OnOczko = [&dlugi](TCellEdi*, int x, int, TTekstOczka& o) { o.UstawTekst(0, x == 1 ? dlugi : "a"); };
+    s->OnLeftTopAkcja = [s](TCellEdi*, int, plat::TShiftState) { ffopcje->Edytuj(s, TEdycjaOpcji::Zwykle); };
+    s->SetDopasowanie(true);
+    okno.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
+    ASSERT_TRUE(Uciete(s).empty()) << Lista(Uciete(s));
+
+    PrzeciagnijKrawedz(s, 1, 50 - s->GetSzerIo(1));
+    ASSERT_TRUE(s->DajSzerokoscIo(1).wybrana);
+    ASSERT_FALSE(Uciete(s).empty()) << "the dragged column still holds its text";
+    Wyglad(s, [&] {
+        Strzalka(ffopcje->UpDown3, 1);
+        Strzalka(ffopcje->UpDown3, -1);
+    });
+    EXPECT_EQ(s->DefaultSzerIo(), 60);
+    EXPECT_FALSE(s->DajSzerokoscIo(1).wybrana);
+    EXPECT_TRUE(Uciete(s).empty()) << Lista(Uciete(s));
+    EXPECT_EQ(s->DajUklad().ColWidths, std::vector<int>({50, 60, 60, 60}));
+}
+
+// Bigger cells chosen in "Wygląd tabeli" of a report and of the dictionary
+// picker make the window's least size grow with them: at its least size
+// the window still shows every column of the grid whole, and a data row.
+TEST_F(SzerokosciKolumn, TheLeastSizeOfAReportAndOfThePickerFollowsTheLayoutDialog) {
+    TWektor<unsigned short> wybrane;
+    uint16_t klawisz = 0;
+    const struct {
+        const char* okno;
+        QWidget* w;
+        TCellEdi* s;
+        std::function<void(const std::function<void()>&)> otworz;
+    } okna[] = {
+        {"report", ffvrelraportogolny, ffvrelraportogolny->CellEdi1,
+         [](const std::function<void()>& otwarte) {
+             ASSERT_TRUE(Wykonaj(ffvrelmain, "Raportoglny1"));
+             otwarte();
+             ffvrelraportogolny->close();
+         }},
+        {"picker", ffvrelmultilist, ffvrelmultilist->CellEdi2,
+         [&](const std::function<void()>& otwarte) {
+             EXPECT_TRUE(WModalnym([&] { ffvrelmultilist->WybierzWiele(*Wydawnictwa, wybrane, klawisz, "Wydawca"); },
+                                   [&] {
+                                       otwarte();
+                                       ffvrelmultilist->close();
+                                   }));
+         }},
+    };
+    for (const auto& o : okna)
+        o.otworz([&] {
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(o.w)) << o.okno;
+            const QSize przed = o.w->minimumSize();
+            Wyglad(o.s, [&] {
+                Strzalka(ffopcje->UpDown3, 150);
+                Strzalka(ffopcje->UpDown4, 60);
+            });
+            o.w->resize(1, 1);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return o.w->size() == o.w->minimumSize(); })) << o.okno;
+            QApplication::processEvents();  // the layout places the grid
+            EXPECT_GT(o.w->minimumWidth(), przed.width()) << o.okno;
+            EXPECT_GT(o.w->minimumHeight(), przed.height()) << o.okno;
+            EXPECT_LE(o.s->CalyRozmiar().width() - 2 * o.s->frameWidth(), o.s->viewport()->width()) << o.okno;
+            EXPECT_GE(o.s->VisibleRowCount(), 1) << o.okno;
+        });
 }
 
 // A longer text scrolled into view widens its column, by a key, the wheel

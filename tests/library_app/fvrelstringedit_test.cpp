@@ -5,8 +5,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyleFactory>
 #include <QTest>
 #include <QToolButton>
 
@@ -155,19 +157,46 @@ TEST_F(Edytor, OpensWithBothHeadingsWholeInView) {
     });
 }
 
+// A style that stands the scroll bars beside the grid's frame, a few pixels
+// apart from it, as some desktops' styles do.
+class TStylPaskowObokRamki : public QProxyStyle {
+public:
+    TStylPaskowObokRamki() : QProxyStyle(QStyleFactory::create(QStringLiteral("fusion"))) {}
+    int styleHint(StyleHint h, const QStyleOption* o, const QWidget* w, QStyleHintReturn* r) const override {
+        return h == SH_ScrollView_FrameOnlyAroundContents ? 1 : QProxyStyle::styleHint(h, o, w, r);
+    }
+    int pixelMetric(PixelMetric m, const QStyleOption* o, const QWidget* w) const override {
+        return m == PM_ScrollView_ScrollBarSpacing ? 3 : QProxyStyle::pixelMetric(m, o, w);
+    }
+};
+
 // A dictionary longer than the view: both columns show beside the vertical
-// scroll bar, with no horizontal one, and their widths are the window's
-// design, not widths the librarian chose.
+// scroll bar, with no horizontal one, from the opening on, and their widths
+// are the window's design, not widths the librarian chose. So too in a
+// style whose scroll bars stand apart from the frame.
 TEST_F(Edytor, ALongDictionaryOpensWithBothColumnsBesideTheScrollBar) {
     for (int i = 0; i < 200; ++i) Autorzy->Dopisz("Autor " + std::to_string(i), kKolorWpisu);
-    Edytuj(SlAutorzy, [&] {
-        Celledi::TCellEdi* s = edytor->CellEdi1;
-        ASSERT_TRUE(QTest::qWaitFor([s] { return s->verticalScrollBar()->isVisible(); }));
-        QCoreApplication::processEvents();
-        EXPECT_FALSE(s->horizontalScrollBar()->isVisible());
-        EXPECT_LE(s->CalyRozmiar().width() - 2 * s->frameWidth(), s->viewport()->width());
-        for (int x = 0; x < 2; ++x) EXPECT_FALSE(s->DajSzerokoscIo(x).wybrana) << x;
-    });
+    const QString styl = QApplication::style()->name();
+    for (bool obokRamki : {false, true}) {
+        if (obokRamki) {
+            // The window sizes itself for the style when it is made.
+            QApplication::setStyle(new TStylPaskowObokRamki);
+            delete edytor;
+            ffvrelstringedit = edytor = new Tffvrelstringedit;
+        }
+        Edytuj(SlAutorzy, [&] {
+            Celledi::TCellEdi* s = edytor->CellEdi1;
+            QScrollBar* poziomy = s->horizontalScrollBar();
+            EXPECT_EQ(poziomy->maximum(), poziomy->minimum()) << "at the opening, beside the frame: " << obokRamki;
+            ASSERT_TRUE(QTest::qWaitFor([s] { return s->verticalScrollBar()->isVisible(); }));
+            QCoreApplication::processEvents();
+            EXPECT_FALSE(poziomy->isVisible()) << obokRamki;
+            EXPECT_EQ(poziomy->maximum(), poziomy->minimum()) << obokRamki;
+            EXPECT_LE(s->CalyRozmiar().width() - 2 * s->frameWidth(), s->viewport()->width()) << obokRamki;
+            for (int x = 0; x < 2; ++x) EXPECT_FALSE(s->DajSzerokoscIo(x).wybrana) << x;
+        });
+    }
+    QApplication::setStyle(QStyleFactory::create(styl));
 }
 
 // Typed keys rename the entry of the text column and set the modified flag;
