@@ -1,6 +1,7 @@
 // The windows of the summaries, the class statistics, the reports and the
 // charts on a small library: what they show, copy and print, their keys,
 // and the main menu's items that open them.
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <limits>
@@ -11,7 +12,10 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QFile>
+#include <QFontInfo>
+#include <QGlyphRun>
 #include <QImage>
 #include <QTextDocument>
 #include <QLabel>
@@ -20,7 +24,9 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPrinter>
+#include <QRawFont>
 #include <QTemporaryDir>
+#include <QTextLayout>
 #include <QTest>
 #include <QToolButton>
 
@@ -531,6 +537,56 @@ TEST(Wykres, CrowdedLabelsGiveThePictureOfTheirTextsOnAnyPainter) {
     }
 }
 
+// Where two pictures of one chart first differ, which label is drawn there
+// and with which faces: the faces that Qt takes for characters the font
+// lacks depend on the machine. The pictures of the first few differences
+// are written beside the test program, named after nazwa.
+std::string OpisRoznicy(const QImage& okna, const QImage& wprost, const TDaneWykresu& d, const QFont& font,
+                        const QString& nazwa) {
+    int x = -1, y = -1;
+    for (int r = 0; r < okna.height() && x < 0; ++r)
+        for (int k = 0; k < okna.width(); ++k)
+            if (okna.pixel(k, r) != wprost.pixel(k, r)) {
+                x = k;
+                y = r;
+                break;
+            }
+    if (x < 0) return "the pictures are equal";
+    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/wykres_rozne/");
+    static int zapisanych = 0;
+    const bool zapis = zapisanych++ < 4;
+    if (zapis) {
+        QDir().mkpath(folder);
+        okna.save(folder + nazwa + QStringLiteral("_okna.png"));
+        wprost.save(folder + nazwa + QStringLiteral("_wprost.png"));
+    }
+    // The labels lie side by side over the chart's width (30 to W - 10).
+    const int n = static_cast<int>(d.etykiety.size());
+    const int i = std::clamp((x - 30) * n / std::max(1, okna.width() - 40), 0, n - 1);
+    QString tekst;
+    for (const QChar c : plat::QTekst(d.etykiety[static_cast<size_t>(i)]))
+        tekst += c.isPrint() && c != QChar::SoftHyphen ? QString(c)
+                                                       : QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+    QTextLayout uklad(plat::QTekst(d.etykiety[static_cast<size_t>(i)]), font, const_cast<QImage*>(&okna));
+    uklad.beginLayout();
+    uklad.createLine();
+    uklad.endLayout();
+    QString kroje;
+    for (const QGlyphRun& r : uklad.glyphRuns())
+        kroje += QStringLiteral(" %1 %2 (%3 glyphs);").arg(r.rawFont().familyName(), r.rawFont().styleName()).arg(r.glyphIndexes().size());
+    const QFontInfo info(font);
+    return QStringLiteral("first differing pixel (%1, %2): %3 in the window's picture, %4 drawn text by text\n"
+                          "label %5 of the chart: \"%6\"\nfont %7 %8 %9 px; the label's glyphs:%10\npictures: %11")
+        .arg(x)
+        .arg(y)
+        .arg(QColor(okna.pixel(x, y)).name(), QColor(wprost.pixel(x, y)).name())
+        .arg(i)
+        .arg(tekst, info.family(), info.styleName())
+        .arg(info.pixelSize())
+        .arg(kroje, zapis ? folder + nazwa + QStringLiteral("_{okna,wprost}.png") : QStringLiteral("not written"))
+        .toStdString();
+}
+
 // Labels of every pair of characters of the code page, in the window's font
 // at two sizes, give the picture of drawing their texts:
 // kerned pairs, letters the shaper joins ("fi"), Polish letters, spaces
@@ -564,7 +620,8 @@ TEST(Wykres, LabelsOfEveryPairOfCharactersAreDrawnAsTheirTexts) {
                 if (obraz == &okna) okno.Rysuj(p, W, H);
                 else RysujWprost(p, W, H, d);
             }
-            EXPECT_TRUE(okna == wprost) << "font " << rozmiar << ": " << d.etykiety[0];
+            EXPECT_TRUE(okna == wprost) << OpisRoznicy(okna, wprost, d, font,
+                                                       QStringLiteral("pary_%1_%2").arg(od).arg(rozmiar));
         }
     }
 }
