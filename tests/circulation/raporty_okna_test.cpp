@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <limits>
 #include <map>
+#include <optional>
 
 #include <QAction>
 #include <QApplication>
@@ -14,6 +15,7 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QGlyphRun>
 #include <QImage>
@@ -623,6 +625,74 @@ TEST(Wykres, LabelsOfEveryPairOfCharactersAreDrawnAsTheirTexts) {
             EXPECT_TRUE(okna == wprost) << OpisRoznicy(okna, wprost, d, font,
                                                        QStringLiteral("pary_%1_%2").arg(od).arg(rozmiar));
         }
+    }
+}
+
+// A face of this machine that has the letters but lacks some printable
+// characters of the code page, which Qt then takes from another face, and
+// the bytes of those characters; none when there is no such face.
+std::optional<std::pair<QFont, std::string>> KrojZLukami() {
+    for (const QString& rodzina : QFontDatabase::families())
+        for (const QString& styl : QFontDatabase::styles(rodzina)) {
+            const QFont kroj = QFontDatabase::font(rodzina, styl, 11);
+            const QFontInfo info(kroj);
+            const QRawFont surowy = QRawFont::fromFont(kroj);
+            if (info.family() != rodzina || info.styleName() != styl || !surowy.isValid()) continue;
+            bool litery = true;
+            for (char16_t c = u'A'; c <= u'Z'; ++c) litery = litery && surowy.supportsCharacter(QChar(c));
+            std::string braki;
+            for (int b = 0x20; b < 0x100; ++b) {
+                const QChar c(plat::ZnakCp1250(static_cast<unsigned char>(b)));
+                if (!c.isPrint() || c == QChar::SoftHyphen || surowy.supportsCharacter(c)) continue;
+                // Drawn in another face.
+                QTextLayout uklad(c, kroj);
+                uklad.beginLayout();
+                const QTextLine linia = uklad.createLine();
+                uklad.endLayout();
+                const QList<QGlyphRun> przebiegi = linia.glyphRuns();
+                if (przebiegi.size() == 1 && przebiegi[0].rawFont().familyName() != surowy.familyName())
+                    braki += static_cast<char>(b);
+            }
+            if (litery && !braki.empty()) return std::pair{kroj, braki};
+        }
+    return std::nullopt;
+}
+
+// Labels whose characters come from two faces give the picture of drawing
+// their texts: glyphs squeezed onto their neighbours, in a coloured pen,
+// over which the order of drawing shows.
+TEST(Wykres, LabelsOfCharactersFromTwoFacesAreDrawnAsTheirTexts) {
+    const auto kroj = KrojZLukami();
+    if (!kroj) GTEST_SKIP() << "no face of this machine lacks a character of the code page";
+    std::vector<std::string> etykiety;
+    for (const char brak : kroj->second) {
+        std::string s;
+        for (int b = 0x20; b < 0x100; ++b) s += {static_cast<char>(b), brak};
+        for (size_t i = 0; i + 1 < s.size(); i += 47) etykiety.push_back(s.substr(i, 48));
+    }
+    QFont font = kroj->first;
+    font.setPixelSize(15);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, -3);
+    constexpr size_t naWykres = 12;
+    constexpr int W = 12 * 400, H = 60;
+    Tffvrelhist okno;
+    for (size_t od = 0; od < etykiety.size(); od += naWykres) {
+        TDaneWykresu d;
+        d.tytul = "T";
+        d.etykiety.assign(etykiety.begin() + od, etykiety.begin() + std::min(od + naWykres, etykiety.size()));
+        d.wartosci.assign(d.etykiety.size(), 1);
+        d.etykietyWartosci = false;
+        ASSERT_TRUE(okno.UstawDane(d));
+        QImage okna(W, H, QImage::Format_RGB32), wprost(W, H, QImage::Format_RGB32);
+        for (QImage* obraz : {&okna, &wprost}) {
+            obraz->fill(Qt::white);
+            QPainter p(obraz);
+            p.setFont(font);
+            p.setPen(Qt::red);
+            if (obraz == &okna) okno.Rysuj(p, W, H);
+            else RysujWprost(p, W, H, d);
+        }
+        EXPECT_TRUE(okna == wprost) << OpisRoznicy(okna, wprost, d, font, QStringLiteral("kroje_%1").arg(od));
     }
 }
 
