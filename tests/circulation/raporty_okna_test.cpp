@@ -35,6 +35,7 @@
 #include <gtest/gtest.h>
 
 #include "cp1250.h"
+#include "czcionki.h"
 #include "drukarka.h"
 #include "fdruk.h"
 #include "fvrelczytwoddziale.h"
@@ -761,6 +762,31 @@ TEST_F(Histogram, APrintedChartHoldsItsTitleLabelsAndAxisLabels) {
         EXPECT_NE(tekst.find(slowo), std::string::npos) << slowo << "\n" << tekst;
     EXPECT_TRUE(okno.SpeedButton1->isVisibleTo(&okno));
     EXPECT_TRUE(okno.Panel1->text().isEmpty());
+}
+
+// Each row caption of the four row reports fits its column on one line of
+// the headings' font, inside the heading's margins: also where the font
+// takes more pixels (the case runs again at 120 dots per inch).
+TEST_F(OknaRaportow, EachRowCaptionFitsItsColumn) {
+    Tffvrelraportinwent inwent;
+    Tffvrelraportogolny ogolny;
+    Tffvrelraportruch ruch;
+    Tffvrelraportwsteczny wsteczny;
+    for (TRaportWierszy* okno : std::initializer_list<TRaportWierszy*>{&inwent, &ogolny, &ruch, &wsteczny}) {
+        okno->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(okno));
+        Celledi::TCellEdi* s = okno->CellEdi1;
+        const QFontMetrics m(Celledi::QCzcionka(s->FontInfo()));
+        for (int y = 0; y < s->Ily(); ++y) {
+            Celledi::TTekstOczka o;
+            s->OnLeftInfo(s, y, o);
+            const QString t = Celledi::TCellEdi::TekstDoRysowania(o.DajTekst(0));
+            EXPECT_LE(m.boundingRect(QRect(0, 0, 10000, 1000), Celledi::TCellEdi::FlagiTekstu(o.Podoczko), t).width(),
+                      s->ColWidths(0) - 2)
+                << okno->windowTitle().toStdString() << ": " << t.toStdString();
+        }
+        okno->close();
+    }
 }
 
 // F1 in each window asks for its help context, and each has a page of its
