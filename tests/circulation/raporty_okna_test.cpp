@@ -590,6 +590,38 @@ std::string OpisRoznicy(const QImage& okna, const QImage& wprost, const TDaneWyk
         .toStdString();
 }
 
+// The labels twelve to a chart, each chart drawn by the window and text by
+// text in each font with the pen, give the same pictures; the pictures of
+// a difference are named after nazwa.
+void PorownajEtykiety(const std::vector<std::string>& etykiety, const std::vector<QFont>& fonty, const QColor& pioro,
+                      const QString& nazwa) {
+    constexpr size_t naWykres = 12;
+    constexpr int W = 12 * 400, H = 60;
+    Tffvrelhist okno;
+    for (size_t od = 0; od < etykiety.size(); od += naWykres) {
+        TDaneWykresu d;
+        d.tytul = "T";
+        d.etykiety.assign(etykiety.begin() + static_cast<std::ptrdiff_t>(od),
+                          etykiety.begin() + static_cast<std::ptrdiff_t>(std::min(od + naWykres, etykiety.size())));
+        d.wartosci.assign(d.etykiety.size(), 1);
+        d.etykietyWartosci = false;
+        ASSERT_TRUE(okno.UstawDane(d));
+        for (const QFont& font : fonty) {
+            QImage okna(W, H, QImage::Format_RGB32), wprost(W, H, QImage::Format_RGB32);
+            for (QImage* obraz : {&okna, &wprost}) {
+                obraz->fill(Qt::white);
+                QPainter p(obraz);
+                p.setFont(font);
+                p.setPen(pioro);
+                if (obraz == &okna) okno.Rysuj(p, W, H);
+                else RysujWprost(p, W, H, d);
+            }
+            EXPECT_TRUE(okna == wprost) << OpisRoznicy(okna, wprost, d, font,
+                                                       QStringLiteral("%1_%2_%3").arg(nazwa).arg(od).arg(font.pixelSize()));
+        }
+    }
+}
+
 // Labels of every pair of characters of the code page, in the window's font
 // at two sizes, give the picture of drawing their texts:
 // kerned pairs, letters the shaper joins ("fi"), Polish letters, spaces
@@ -602,31 +634,12 @@ TEST(Wykres, LabelsOfEveryPairOfCharactersAreDrawnAsTheirTexts) {
         for (int b = 0x20; b < 0x100; ++b) s += {static_cast<char>(a), static_cast<char>(b)};
         for (size_t i = 0; i + 1 < s.size(); i += 47) etykiety.push_back(s.substr(i, 48));
     }
-    constexpr size_t naWykres = 12;
-    constexpr int W = 12 * 400, H = 60;
-    Tffvrelhist okno;
-    for (size_t od = 0; od < etykiety.size(); od += naWykres) {
-        TDaneWykresu d;
-        d.tytul = "T";
-        d.etykiety.assign(etykiety.begin() + od, etykiety.begin() + std::min(od + naWykres, etykiety.size()));
-        d.wartosci.assign(d.etykiety.size(), 1);
-        d.etykietyWartosci = false;
-        ASSERT_TRUE(okno.UstawDane(d));
-        for (int rozmiar : {11, 15}) {
-            QFont font(QStringLiteral("MS Sans Serif"));
-            font.setPixelSize(rozmiar);
-            QImage okna(W, H, QImage::Format_RGB32), wprost(W, H, QImage::Format_RGB32);
-            for (QImage* obraz : {&okna, &wprost}) {
-                obraz->fill(Qt::white);
-                QPainter p(obraz);
-                p.setFont(font);
-                if (obraz == &okna) okno.Rysuj(p, W, H);
-                else RysujWprost(p, W, H, d);
-            }
-            EXPECT_TRUE(okna == wprost) << OpisRoznicy(okna, wprost, d, font,
-                                                       QStringLiteral("pary_%1_%2").arg(od).arg(rozmiar));
-        }
+    std::vector<QFont> fonty;
+    for (int rozmiar : {11, 15}) {
+        fonty.emplace_back(QStringLiteral("MS Sans Serif"));
+        fonty.back().setPixelSize(rozmiar);
     }
+    PorownajEtykiety(etykiety, fonty, Qt::black, QStringLiteral("pary"));
 }
 
 // A face of this machine that has the letters but lacks some printable
@@ -674,27 +687,7 @@ TEST(Wykres, LabelsOfCharactersFromTwoFacesAreDrawnAsTheirTexts) {
     QFont font = kroj->first;
     font.setPixelSize(15);
     font.setLetterSpacing(QFont::AbsoluteSpacing, -3);
-    constexpr size_t naWykres = 12;
-    constexpr int W = 12 * 400, H = 60;
-    Tffvrelhist okno;
-    for (size_t od = 0; od < etykiety.size(); od += naWykres) {
-        TDaneWykresu d;
-        d.tytul = "T";
-        d.etykiety.assign(etykiety.begin() + od, etykiety.begin() + std::min(od + naWykres, etykiety.size()));
-        d.wartosci.assign(d.etykiety.size(), 1);
-        d.etykietyWartosci = false;
-        ASSERT_TRUE(okno.UstawDane(d));
-        QImage okna(W, H, QImage::Format_RGB32), wprost(W, H, QImage::Format_RGB32);
-        for (QImage* obraz : {&okna, &wprost}) {
-            obraz->fill(Qt::white);
-            QPainter p(obraz);
-            p.setFont(font);
-            p.setPen(Qt::red);
-            if (obraz == &okna) okno.Rysuj(p, W, H);
-            else RysujWprost(p, W, H, d);
-        }
-        EXPECT_TRUE(okna == wprost) << OpisRoznicy(okna, wprost, d, font, QStringLiteral("kroje_%1").arg(od));
-    }
+    PorownajEtykiety(etykiety, {font}, Qt::red, QStringLiteral("kroje"));
 }
 
 // The drawing area keeps its picture between repaints and draws a new one
