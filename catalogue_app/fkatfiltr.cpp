@@ -61,6 +61,17 @@ Tffkatfiltr::Tffkatfiltr(QWidget* owner) : TDialogWierszy(owner) {
     Przycisk3 = Przycisk(this, "Czyść", 80);
     Przycisk4 = Przycisk(this, "Zastosuj", 150);
     Przycisk2 = Przycisk(this, "Anuluj", 220);
+    // Side by side, each 66 pixels wide or as wide as the longest caption
+    // needs in the buttons' font.
+    const std::initializer_list<TPrzycisk*> przyciski{Przycisk1, Przycisk3, Przycisk4, Przycisk2};
+    int szerokosc = 66;
+    for (TPrzycisk* p : przyciski)
+        szerokosc = std::max(szerokosc, p->fontMetrics().horizontalAdvance(plat::QTekst(p->Napis())) + 4);
+    int x = 10;
+    for (TPrzycisk* p : przyciski) {
+        p->setGeometry(x, p->y(), szerokosc, p->height());
+        x += szerokosc + 4;
+    }
     plat::Nazwij({{Przycisk1, "Przycisk1"}, {Przycisk3, "Przycisk3"}, {Przycisk4, "Przycisk4"}, {Przycisk2, "Przycisk2"}});
     Przycisk1->OnClick = [this](QObject*) { Przycisk1Click(); };
     Przycisk2->OnClick = [this](QObject*) { Przycisk2Click(); };
@@ -111,6 +122,8 @@ void Tffkatfiltr::CzytajPola() {
 void Tffkatfiltr::PokazLiczniki() {
     const int wierszy = ffkatksiazka ? ffkatksiazka->IleWierszy() : 0;
     Label1->setText(QStringLiteral("%1 / %2").arg(ksiazek_).arg(wierszy));
+    // 20 pixels high, or as high as its line needs.
+    Label1->resize(Label1->width(), std::max(20, Label1->sizeHint().height()));
 }
 
 bool Tffkatfiltr::Gdziekolwiek() const { return CheckBox1->isChecked(); }

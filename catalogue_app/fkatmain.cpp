@@ -1,5 +1,7 @@
 #include "fkatmain.h"
 
+#include <algorithm>
+
 #include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
@@ -76,33 +78,41 @@ Tffkatmain::Tffkatmain() {
     setWindowTitle(QString::fromUtf8(kTytul) + " " + kWersja);
     plat::UstawKolor(*this, QPalette::Window, plat::QKolor(kTlo));
     setAutoFillBackground(true);
-    setFixedSize(560, 300);
 
+    // The two steps' texts are as high as their lines need in the window's
+    // font, at least their design heights; what stands under a taller text
+    // moves down, and the window grows with it.
+    int nizej = 0;
+    auto tekstKroku = [&](const char* tekst, int y, int h) {
+        QLabel* l = Etykieta(this, tekst, 60, y + nizej, 486, h);
+        l->resize(l->width(), std::max(h, l->heightForWidth(l->width())));
+        nizej += l->height() - h;
+        return l;
+    };
     Label7 = NumerKroku(this, "1.", 14);
-    Label3 = Etykieta(this,
-                      "Jeśli biblioteka udostępnia dane w Internecie, ściągnij najnowszą wersję danych "
-                      "bibliotecznych! Lokalizację pliku poda ci Twój bibliotekarz.",
-                      60, 16, 486, 36);
-    Przycisk3 = Przycisk(this, "Ściągnij", 60, 70);
-    Label6 = Etykieta(this, "Lokalizacja pliku \"katalog.kat\":", 176, 62, 370, 18);
+    Label3 = tekstKroku("Jeśli biblioteka udostępnia dane w Internecie, ściągnij najnowszą wersję danych "
+                        "bibliotecznych! Lokalizację pliku poda ci Twój bibliotekarz.",
+                        16, 36);
+    Przycisk3 = Przycisk(this, "Ściągnij", 60, 70 + nizej);
+    Label6 = Etykieta(this, "Lokalizacja pliku \"katalog.kat\":", 176, 62 + nizej, 370, 18);
     Edit1 = new QLineEdit(QString::fromUtf8(kDomyslnyAdres), this);
-    Edit1->setGeometry(176, 80, 370, 22);
+    Edit1->setGeometry(176, 80 + nizej, 370, 22);
     AdresKatalogu = plat::ZQTekstu(Edit1->text());
-    Bevel1 = Linia(this, 118);
+    Bevel1 = Linia(this, 118 + nizej);
 
-    Label8 = NumerKroku(this, "2.", 132);
-    Label1 = Etykieta(this,
-                      "Nie ma pliku o nazwie \"katalog.kat\". Zamknij program, zadbaj o umieszczenie brakującego "
-                      "pliku w katalogu roboczym i uruchom go ponownie.",
-                      60, 134, 486, 50);
-    Przycisk1 = Przycisk(this, "Katalog", 60, 190);
-    Przycisk2 = Przycisk(this, "O mnie", 176, 190);
+    Label8 = NumerKroku(this, "2.", 132 + nizej);
+    Label1 = tekstKroku("Nie ma pliku o nazwie \"katalog.kat\". Zamknij program, zadbaj o umieszczenie brakującego "
+                        "pliku w katalogu roboczym i uruchom go ponownie.",
+                        134, 50);
+    Przycisk1 = Przycisk(this, "Katalog", 60, 190 + nizej);
+    Przycisk2 = Przycisk(this, "O mnie", 176, 190 + nizej);
     Przycisk1->setEnabled(false);
     Przycisk2->setEnabled(false);
-    Bevel2 = Linia(this, 236);
+    Bevel2 = Linia(this, 236 + nizej);
 
-    Przycisk4 = Przycisk(this, "Info", 60, 254);
-    Przycisk5 = Przycisk(this, "Koniec", 446, 254);
+    Przycisk4 = Przycisk(this, "Info", 60, 254 + nizej);
+    Przycisk5 = Przycisk(this, "Koniec", 446, 254 + nizej);
+    setFixedSize(560, 300 + nizej);
     plat::Nazwij({{Przycisk3, "Przycisk3"}, {Przycisk1, "Przycisk1"}, {Przycisk2, "Przycisk2"}, {Przycisk4, "Przycisk4"},
                   {Przycisk5, "Przycisk5"}});
 

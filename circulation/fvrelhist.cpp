@@ -587,7 +587,10 @@ public:
             const QTextLine linia = uklad.createLine();
             uklad.endLayout();
             const QPointF bazowa(0, linia.y() + linia.ascent());
-            for (const QGlyphRun& r : uklad.glyphRuns()) {
+            // The line's runs come in the order the text draws them, a run
+            // for each change of face; the layout's own list gathers the
+            // glyphs of each face into one run, in no fixed order.
+            for (const QGlyphRun& r : linia.glyphRuns()) {
                 QList<QPointF> pozycje = r.positions();
                 for (QPointF& q : pozycje) q -= bazowa;
                 u.przebiegi.push_back({r.rawFont(), r.glyphIndexes(), std::move(pozycje)});

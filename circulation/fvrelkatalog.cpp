@@ -1,5 +1,7 @@
 #include "fvrelkatalog.h"
 
+#include <algorithm>
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -52,39 +54,47 @@ QLineEdit* Pole(QWidget* okno, const char* podpis, int y) {
 Tffvrelkatalog::Tffvrelkatalog(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setWindowTitle(QString::fromUtf8("Tworzenie pliku dla programu Katalog"));
-    setFixedSize(643, 278);
-
+    // The texts beside the steps are as high as their lines need in the
+    // window's font, at least their design heights; what stands under a
+    // taller text moves down, and the window grows with it.
+    int nizej = 0;
+    auto opis = [&](const char* tekst, int y, int h) {
+        QLabel* l = Napis(this, tekst, QRect(216, y + nizej, 415, h));
+        l->resize(l->width(), std::max(h, l->heightForWidth(l->width())));
+        return l;
+    };
     Napis(this, "1.", QRect(12, 20, 24, 20));
     Przycisk1 = Przycisk(this, "Utwórz plik", 0x48BA45, 0x99E69D, 12);
-    Label1 = Napis(this,
-                   "Na Twoim dysku, w folderze w którym zainstalowałaś program biblioteczny, pojawi się plik o "
-                   "nazwie \"katalog.kat\". Plik ten przenieś do folderu programu - przeglądarki Katalog lub wyślij "
-                   "do Internetu.",
-                   QRect(216, 6, 415, 48));
-    Napis(this, "2.", QRect(12, 72, 24, 20));
-    Przycisk3 = Przycisk(this, "Wyślij do Internetu", 0xE86A77, 0xEFB4BC, 64);
-    Label2 = Napis(this,
-                   "Jeśli wyślesz plik \"katalog.kat\" do Internetu i rozdasz zainteresowanym program - przeglądarkę "
-                   "Katalog, będą mogli przeglądać zasoby w domu!",
-                   QRect(216, 60, 415, 44));
-    Edit1 = Pole(this, "Host:", 112);
-    Edit2 = Pole(this, "Nazwa:", 140);
-    Edit3 = Pole(this, "Hasło:", 168);
+    Label1 = opis("Na Twoim dysku, w folderze w którym zainstalowałaś program biblioteczny, pojawi się plik o "
+                  "nazwie \"katalog.kat\". Plik ten przenieś do folderu programu - przeglądarki Katalog lub wyślij "
+                  "do Internetu.",
+                  6, 48);
+    nizej += Label1->height() - 48;
+    Napis(this, "2.", QRect(12, 72 + nizej, 24, 20));
+    Przycisk3 = Przycisk(this, "Wyślij do Internetu", 0xE86A77, 0xEFB4BC, 64 + nizej);
+    Label2 = opis("Jeśli wyślesz plik \"katalog.kat\" do Internetu i rozdasz zainteresowanym program - przeglądarkę "
+                  "Katalog, będą mogli przeglądać zasoby w domu!",
+                  60, 44);
+    nizej += Label2->height() - 44;
+    Edit1 = Pole(this, "Host:", 112 + nizej);
+    Edit2 = Pole(this, "Nazwa:", 140 + nizej);
+    Edit3 = Pole(this, "Hasło:", 168 + nizej);
     Edit3->setEchoMode(QLineEdit::Password);
     Memo1 = new QPlainTextEdit(QString::fromUtf8("Komunikaty o połączeniu."), this);
     Memo1->setReadOnly(true);
     Memo1->setTabChangesFocus(true);
-    Memo1->setGeometry(316, 110, 315, 80);
+    Memo1->setGeometry(316, 110 + nizej, 315, 80);
     ProgressBar1 = new QProgressBar(this);
     ProgressBar1->setTextVisible(false);
-    ProgressBar1->setGeometry(316, 196, 315, 14);
-    Napis(this, "3.", QRect(12, 230, 24, 20));
-    Przycisk2 = Przycisk(this, "Zamknij", 0x5962F9, 0xA8B0FB, 222);
-    Label3 = Napis(this,
-                   "Plik \"Katalog.kat\" został utworzony i znajduje się w katalogu roboczym albo na wskazanym "
-                   "serwerze. Przenieś go na komputery, na których udostępniasz informacje o zasobach lub rozdaj "
-                   "przeglądarki Katalog.",
-                   QRect(216, 214, 415, 60));
+    ProgressBar1->setGeometry(316, 196 + nizej, 315, 14);
+    Napis(this, "3.", QRect(12, 230 + nizej, 24, 20));
+    Przycisk2 = Przycisk(this, "Zamknij", 0x5962F9, 0xA8B0FB, 222 + nizej);
+    Label3 = opis("Plik \"Katalog.kat\" został utworzony i znajduje się w katalogu roboczym albo na wskazanym "
+                  "serwerze. Przenieś go na komputery, na których udostępniasz informacje o zasobach lub rozdaj "
+                  "przeglądarki Katalog.",
+                  214, 60);
+    nizej += Label3->height() - 60;
+    setFixedSize(643, 278 + nizej);
     Label3->hide();
 
     plat::Nazwij({{Przycisk1, "Przycisk1"}, {Przycisk3, "Przycisk3"}, {Przycisk2, "Przycisk2"}});

@@ -1,8 +1,12 @@
 #include "fvrelraport.h"
 
+#include <algorithm>
+
+#include <QFontMetrics>
 #include <QToolButton>
 
 #include "cp1250.h"
+#include "czcionki.h"
 #include "pomoc.h"
 
 TRaportWierszy::TRaportWierszy(std::span<const TWierszRaportu> wiersze, int pomoc, QWidget* owner)
@@ -11,6 +15,15 @@ TRaportWierszy::TRaportWierszy(std::span<const TWierszRaportu> wiersze, int pomo
     SpeedButton2->setObjectName("SpeedButton2");
     CellEdi1->OnLeftInfo = [this](TCellEdi* s, int y, TTekstOczka& o) { CellEdi1LeftInfo(s, y, o); };
     CellEdi1->SetIly(static_cast<int>(wiersze.size()));
+    // The captions' column holds the longest caption on one line of the
+    // headings' font, inside the heading's margins of a pixel on each side.
+    const QFontMetrics m(Celledi::QCzcionka(CellEdi1->FontInfo()));
+    int szerokosc = CellEdi1->SzerInfo();
+    for (const TWierszRaportu& w : wiersze)
+        szerokosc = std::max(szerokosc, m.boundingRect(QRect(0, 0, 10000, 1000), Qt::TextSingleLine,
+                                                       TCellEdi::TekstDoRysowania(plat::Utf8DoCp1250(w.podpis)))
+                                                .width() + 2);
+    CellEdi1->SetSzerInfo(szerokosc);
 }
 
 TRaportWierszy::~TRaportWierszy() {

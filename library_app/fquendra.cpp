@@ -1,5 +1,7 @@
 #include "fquendra.h"
 
+#include <algorithm>
+
 #include <QLabel>
 
 #include "folders.h"
@@ -16,7 +18,7 @@ QLabel* Wiersz(QLabel* l, int y, bool podkreslony) {
     QFont f = l->font();
     f.setUnderline(podkreslony);
     l->setFont(f);
-    l->setGeometry(12, y, 224, 18);
+    l->move(12, y);
     return l;
 }
 
@@ -24,7 +26,6 @@ QLabel* Wiersz(QLabel* l, int y, bool podkreslony) {
 
 Tffquendra::Tffquendra(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint) {
     setWindowTitle(QStringLiteral("Velmora 2025"));
-    setFixedSize(248, 110);
     KeyPreview = true;
     plat::WlaczWarstweKlawiszy();
     plat::UstawKolor(*this, QPalette::Window, Qt::black);
@@ -45,6 +46,17 @@ void Tffquendra::Wypelnij(int indeks) {
     const TKontakt& k = Kontakt(indeks);
     for (int i = 0; i < 4; ++i) Linia[i]->setText(k.linie[i]);
     Link->setText(k.napisLinku);
+    // The lines 224 pixels wide and 18 high, or as wide and as high as the
+    // longest needs, the window round them.
+    int szerokosc = 224, wysokosc = 18;
+    for (const QLabel* l : {Linia[0], Linia[1], Linia[2], Linia[3], Link}) {
+        szerokosc = std::max(szerokosc, l->sizeHint().width());
+        wysokosc = std::max(wysokosc, l->sizeHint().height());
+    }
+    const int krok = std::max(19, wysokosc + 1);
+    for (int i = 0; i < 4; ++i) Linia[i]->setGeometry(12, 6 + krok * i, szerokosc, wysokosc);
+    Link->setGeometry(12, 8 + krok * 4, szerokosc, wysokosc);
+    setFixedSize(std::max(248, szerokosc + 24), std::max(110, Link->geometry().bottom() + 1 + 8));
 }
 
 void Tffquendra::Pokaz(int indeks) {

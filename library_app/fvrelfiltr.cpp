@@ -144,6 +144,15 @@ Tffvrelfiltr::Tffvrelfiltr(QWidget* rodzic) : QDialog(rodzic, Qt::Dialog | Qt::C
     Button2 = Przycisk(this, "Button2", "Anuluj", "Zamknij filtry, ale nie akceptuj", 80);
     Button3 = Przycisk(this, "Button3", "Czyść", "Wyczyść wszystkie pola filtra", 150);
     Button4 = Przycisk(this, "Button4", "Zastosuj", "Przelicz, odśwież tabelę pod spodem...", 220);
+    // Side by side, each 66 pixels wide or as wide as the longest caption needs.
+    const std::initializer_list<QPushButton*> przyciski{Button1, Button2, Button3, Button4};
+    int szerokosc = 66;
+    for (QPushButton* b : przyciski) szerokosc = std::max(szerokosc, b->fontMetrics().horizontalAdvance(b->text()) + 8);
+    int x = 10;
+    for (QPushButton* b : przyciski) {
+        b->setGeometry(x, b->y(), szerokosc, b->height());
+        x += szerokosc + 4;
+    }
     connect(Button1, &QPushButton::clicked, this, &Tffvrelfiltr::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &Tffvrelfiltr::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &Tffvrelfiltr::Button3Click);
@@ -178,7 +187,6 @@ bool Tffvrelfiltr::Pokaz(int rodzaj, std::span<std::string> teksty, std::span<TF
         l->setFont(Arial(8));
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         l->setText(plat::QTekst(NaglowekKolumnyListy(rodzaj, lista.KolumnaId(i))));
-        l->setGeometry(20, y0 + kWiersz * i, 120, 15);
         l->installEventFilter(this);
         auto* p = new QLineEdit(this);
         p->setObjectName(QStringLiteral("Pole%1").arg(i));
@@ -186,17 +194,31 @@ bool Tffvrelfiltr::Pokaz(int rodzaj, std::span<std::string> teksty, std::span<TF
         p->setFont(Arial(8));
         p->setTextMargins(0, 0, 0, 0);
         plat::UstawKolor(*p, QPalette::Base, plat::QKolor(kKolorPola));
-        p->setGeometry(150, y0 + kWiersz * i, 130, 15);
         p->setText(plat::QTekst(teksty[static_cast<size_t>(i)]));
-        l->show();
-        p->show();
         Etykiety.push_back(l);
         Pola.push_back(p);
     }
+    // The captions 120 pixels wide and the rows 15 high, or as wide and as
+    // high as the captions need; the boxes stand beside the widest.
+    int szerokosc = 120, wysokosc = 15;
+    for (const QLabel* l : Etykiety) {
+        szerokosc = std::max(szerokosc, l->sizeHint().width());
+        wysokosc = std::max(wysokosc, l->sizeHint().height());
+    }
+    const int wiersz = std::max(kWiersz, wysokosc + 1), xPola = 20 + szerokosc + 10;
+    for (size_t i = 0; i < Etykiety.size(); ++i) {
+        const int y = y0 + wiersz * static_cast<int>(i);
+        Etykiety[i]->setGeometry(20, y, szerokosc, wysokosc);
+        Pola[i]->setGeometry(xPola, y, 130, wysokosc);
+        Etykiety[i]->show();
+        Pola[i]->show();
+    }
     // The buttons stand below the last row (below the match mode when there is none).
-    const int gora = y0 + kWiersz * LiczbaPol + 4;
+    const int gora = y0 + wiersz * LiczbaPol + 4;
     for (QPushButton* b : {Button1, Button2, Button3, Button4}) b->move(b->x(), gora);
-    setFixedSize(std::max(kSzerokosc, RadioGroup1->geometry().right() + 1 + 10), gora + kWysokoscPrzycisku + 30);
+    setFixedSize(std::max({kSzerokosc, RadioGroup1->geometry().right() + 1 + 10, xPola + 130 + 20,
+                           Button4->geometry().right() + 1 + 10}),
+                 gora + kWysokoscPrzycisku + 30);
     if (!Pola.empty()) Pola.front()->setFocus();
 
     PokazStan();

@@ -1,5 +1,6 @@
 #include "fodzyskiwacz.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <ctime>
 #include <filesystem>
@@ -93,7 +94,6 @@ TForm1::TForm1(QWidget* owner) : QWidget(owner) {
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    Panel1->setFixedHeight(64);
     auto* ukladPanelu = new QVBoxLayout(Panel1);
     ukladPanelu->setContentsMargins(1, 1, 1, 1);
 
@@ -107,6 +107,9 @@ TForm1::TForm1(QWidget* owner) : QWidget(owner) {
     RadioGroup1->SetItemIndex(0);
     RadioGroup1->OnClick = [this](QObject* Sender) { RadioGroup1Click(Sender); };
     ukladPanelu->addWidget(RadioGroup1);
+    // 64 pixels at 96 dots per inch, scaled as the style scales its sizes
+    // (the choices' marks, the margins) at a higher font resolution.
+    Panel1->setFixedHeight(std::max(64, qRound(64 * Panel1->logicalDpiY() / 96.0)));
     uklad->addWidget(Panel1);
 
     Memo1 = new QPlainTextEdit(this);

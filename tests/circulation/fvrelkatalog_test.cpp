@@ -12,6 +12,7 @@
 #include <QProgressBar>
 
 #include "blad.h"
+#include "cale_napisy.h"
 #include "dialogi.h"
 #include "plik_danych.h"
 #include "lada.h"
@@ -87,6 +88,17 @@ TEST_F(Katalog, TheDialogShowsTheConnectionAndItsThreeNumberedSteps) {
             EXPECT_EQ(p.p->KolorLinii1(), 0x808080u);
             EXPECT_EQ(p.p->Rh(), 20);
         }
+    });
+}
+
+// Every text is whole, the note on the created file among them; the case
+// runs again at 120 dots per inch.
+TEST_F(Katalog, EveryTextOfTheDialogIsWhole) {
+    WOknie([](Tffvrelkatalog& d) {
+        EXPECT_EQ(cale::Obciete(&d, false).join(QLatin1Char('\n')).toStdString(), "");
+        Wykonaj(&d, "Przycisk1");
+        ASSERT_TRUE(d.Label3->isVisible());
+        EXPECT_EQ(cale::Obciete(&d, false).join(QLatin1Char('\n')).toStdString(), "");
     });
 }
 

@@ -1,17 +1,23 @@
 // The windows of the summaries, the class statistics, the reports and the
 // charts on a small library: what they show, copy and print, their keys,
 // and the main menu's items that open them.
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <limits>
 #include <map>
+#include <optional>
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QFile>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QGlyphRun>
 #include <QImage>
 #include <QTextDocument>
 #include <QLabel>
@@ -20,13 +26,16 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPrinter>
+#include <QRawFont>
 #include <QTemporaryDir>
+#include <QTextLayout>
 #include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
 
 #include "cp1250.h"
+#include "czcionki.h"
 #include "drukarka.h"
 #include "fdruk.h"
 #include "fvrelczytwoddziale.h"
@@ -531,6 +540,88 @@ TEST(Wykres, CrowdedLabelsGiveThePictureOfTheirTextsOnAnyPainter) {
     }
 }
 
+// Where two pictures of one chart first differ, which label is drawn there
+// and with which faces: the faces that Qt takes for characters the font
+// lacks depend on the machine. The pictures of the first few differences
+// are written beside the test program, named after nazwa.
+std::string OpisRoznicy(const QImage& okna, const QImage& wprost, const TDaneWykresu& d, const QFont& font,
+                        const QString& nazwa) {
+    int x = -1, y = -1;
+    for (int r = 0; r < okna.height() && x < 0; ++r)
+        for (int k = 0; k < okna.width(); ++k)
+            if (okna.pixel(k, r) != wprost.pixel(k, r)) {
+                x = k;
+                y = r;
+                break;
+            }
+    if (x < 0) return "the pictures are equal";
+    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/wykres_rozne/");
+    static int zapisanych = 0;
+    const bool zapis = zapisanych++ < 4;
+    if (zapis) {
+        QDir().mkpath(folder);
+        okna.save(folder + nazwa + QStringLiteral("_okna.png"));
+        wprost.save(folder + nazwa + QStringLiteral("_wprost.png"));
+    }
+    // The labels lie side by side over the chart's width (30 to W - 10).
+    const int n = static_cast<int>(d.etykiety.size());
+    const int i = std::clamp((x - 30) * n / std::max(1, okna.width() - 40), 0, n - 1);
+    QString tekst;
+    for (const QChar c : plat::QTekst(d.etykiety[static_cast<size_t>(i)]))
+        tekst += c.isPrint() && c != QChar::SoftHyphen ? QString(c)
+                                                       : QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+    QTextLayout uklad(plat::QTekst(d.etykiety[static_cast<size_t>(i)]), font, const_cast<QImage*>(&okna));
+    uklad.beginLayout();
+    uklad.createLine();
+    uklad.endLayout();
+    QString kroje;
+    for (const QGlyphRun& r : uklad.glyphRuns())
+        kroje += QStringLiteral(" %1 %2 (%3 glyphs);").arg(r.rawFont().familyName(), r.rawFont().styleName()).arg(r.glyphIndexes().size());
+    const QFontInfo info(font);
+    return QStringLiteral("first differing pixel (%1, %2): %3 in the window's picture, %4 drawn text by text\n"
+                          "label %5 of the chart: \"%6\"\nfont %7 %8 %9 px; the label's glyphs:%10\npictures: %11")
+        .arg(x)
+        .arg(y)
+        .arg(QColor(okna.pixel(x, y)).name(), QColor(wprost.pixel(x, y)).name())
+        .arg(i)
+        .arg(tekst, info.family(), info.styleName())
+        .arg(info.pixelSize())
+        .arg(kroje, zapis ? folder + nazwa + QStringLiteral("_{okna,wprost}.png") : QStringLiteral("not written"))
+        .toStdString();
+}
+
+// The labels twelve to a chart, each chart drawn by the window and text by
+// text in each font with the pen, give the same pictures; the pictures of
+// a difference are named after nazwa.
+void PorownajEtykiety(const std::vector<std::string>& etykiety, const std::vector<QFont>& fonty, const QColor& pioro,
+                      const QString& nazwa) {
+    constexpr size_t naWykres = 12;
+    constexpr int W = 12 * 400, H = 60;
+    Tffvrelhist okno;
+    for (size_t od = 0; od < etykiety.size(); od += naWykres) {
+        TDaneWykresu d;
+        d.tytul = "T";
+        d.etykiety.assign(etykiety.begin() + static_cast<std::ptrdiff_t>(od),
+                          etykiety.begin() + static_cast<std::ptrdiff_t>(std::min(od + naWykres, etykiety.size())));
+        d.wartosci.assign(d.etykiety.size(), 1);
+        d.etykietyWartosci = false;
+        ASSERT_TRUE(okno.UstawDane(d));
+        for (const QFont& font : fonty) {
+            QImage okna(W, H, QImage::Format_RGB32), wprost(W, H, QImage::Format_RGB32);
+            for (QImage* obraz : {&okna, &wprost}) {
+                obraz->fill(Qt::white);
+                QPainter p(obraz);
+                p.setFont(font);
+                p.setPen(pioro);
+                if (obraz == &okna) okno.Rysuj(p, W, H);
+                else RysujWprost(p, W, H, d);
+            }
+            EXPECT_TRUE(okna == wprost) << OpisRoznicy(okna, wprost, d, font,
+                                                       QStringLiteral("%1_%2_%3").arg(nazwa).arg(od).arg(font.pixelSize()));
+        }
+    }
+}
+
 // Labels of every pair of characters of the code page, in the window's font
 // at two sizes, give the picture of drawing their texts:
 // kerned pairs, letters the shaper joins ("fi"), Polish letters, spaces
@@ -543,30 +634,60 @@ TEST(Wykres, LabelsOfEveryPairOfCharactersAreDrawnAsTheirTexts) {
         for (int b = 0x20; b < 0x100; ++b) s += {static_cast<char>(a), static_cast<char>(b)};
         for (size_t i = 0; i + 1 < s.size(); i += 47) etykiety.push_back(s.substr(i, 48));
     }
-    constexpr size_t naWykres = 12;
-    constexpr int W = 12 * 400, H = 60;
-    Tffvrelhist okno;
-    for (size_t od = 0; od < etykiety.size(); od += naWykres) {
-        TDaneWykresu d;
-        d.tytul = "T";
-        d.etykiety.assign(etykiety.begin() + od, etykiety.begin() + std::min(od + naWykres, etykiety.size()));
-        d.wartosci.assign(d.etykiety.size(), 1);
-        d.etykietyWartosci = false;
-        ASSERT_TRUE(okno.UstawDane(d));
-        for (int rozmiar : {11, 15}) {
-            QFont font(QStringLiteral("MS Sans Serif"));
-            font.setPixelSize(rozmiar);
-            QImage okna(W, H, QImage::Format_RGB32), wprost(W, H, QImage::Format_RGB32);
-            for (QImage* obraz : {&okna, &wprost}) {
-                obraz->fill(Qt::white);
-                QPainter p(obraz);
-                p.setFont(font);
-                if (obraz == &okna) okno.Rysuj(p, W, H);
-                else RysujWprost(p, W, H, d);
-            }
-            EXPECT_TRUE(okna == wprost) << "font " << rozmiar << ": " << d.etykiety[0];
-        }
+    std::vector<QFont> fonty;
+    for (int rozmiar : {11, 15}) {
+        fonty.emplace_back(QStringLiteral("MS Sans Serif"));
+        fonty.back().setPixelSize(rozmiar);
     }
+    PorownajEtykiety(etykiety, fonty, Qt::black, QStringLiteral("pary"));
+}
+
+// A face of this machine that has the letters but lacks some printable
+// characters of the code page, which Qt then takes from another face, and
+// the bytes of those characters; none when there is no such face.
+std::optional<std::pair<QFont, std::string>> KrojZLukami() {
+    for (const QString& rodzina : QFontDatabase::families())
+        for (const QString& styl : QFontDatabase::styles(rodzina)) {
+            const QFont kroj = QFontDatabase::font(rodzina, styl, 11);
+            const QFontInfo info(kroj);
+            const QRawFont surowy = QRawFont::fromFont(kroj);
+            if (info.family() != rodzina || info.styleName() != styl || !surowy.isValid()) continue;
+            bool litery = true;
+            for (char16_t c = u'A'; c <= u'Z'; ++c) litery = litery && surowy.supportsCharacter(QChar(c));
+            std::string braki;
+            for (int b = 0x20; b < 0x100; ++b) {
+                const QChar c(plat::ZnakCp1250(static_cast<unsigned char>(b)));
+                if (!c.isPrint() || c == QChar::SoftHyphen || surowy.supportsCharacter(c)) continue;
+                // Drawn in another face.
+                QTextLayout uklad(c, kroj);
+                uklad.beginLayout();
+                const QTextLine linia = uklad.createLine();
+                uklad.endLayout();
+                const QList<QGlyphRun> przebiegi = linia.glyphRuns();
+                if (przebiegi.size() == 1 && przebiegi[0].rawFont().familyName() != surowy.familyName())
+                    braki += static_cast<char>(b);
+            }
+            if (litery && !braki.empty()) return std::pair{kroj, braki};
+        }
+    return std::nullopt;
+}
+
+// Labels whose characters come from two faces give the picture of drawing
+// their texts: glyphs squeezed onto their neighbours, in a coloured pen,
+// over which the order of drawing shows.
+TEST(Wykres, LabelsOfCharactersFromTwoFacesAreDrawnAsTheirTexts) {
+    const auto kroj = KrojZLukami();
+    if (!kroj) GTEST_SKIP() << "no face of this machine lacks a character of the code page";
+    std::vector<std::string> etykiety;
+    for (const char brak : kroj->second) {
+        std::string s;
+        for (int b = 0x20; b < 0x100; ++b) s += {static_cast<char>(b), brak};
+        for (size_t i = 0; i + 1 < s.size(); i += 47) etykiety.push_back(s.substr(i, 48));
+    }
+    QFont font = kroj->first;
+    font.setPixelSize(15);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, -3);
+    PorownajEtykiety(etykiety, {font}, Qt::red, QStringLiteral("kroje"));
 }
 
 // The drawing area keeps its picture between repaints and draws a new one
@@ -634,6 +755,31 @@ TEST_F(Histogram, APrintedChartHoldsItsTitleLabelsAndAxisLabels) {
         EXPECT_NE(tekst.find(slowo), std::string::npos) << slowo << "\n" << tekst;
     EXPECT_TRUE(okno.SpeedButton1->isVisibleTo(&okno));
     EXPECT_TRUE(okno.Panel1->text().isEmpty());
+}
+
+// Each row caption of the four row reports fits its column on one line of
+// the headings' font, inside the heading's margins: also where the font
+// takes more pixels (the case runs again at 120 dots per inch).
+TEST_F(OknaRaportow, EachRowCaptionFitsItsColumn) {
+    Tffvrelraportinwent inwent;
+    Tffvrelraportogolny ogolny;
+    Tffvrelraportruch ruch;
+    Tffvrelraportwsteczny wsteczny;
+    for (TRaportWierszy* okno : std::initializer_list<TRaportWierszy*>{&inwent, &ogolny, &ruch, &wsteczny}) {
+        okno->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(okno));
+        Celledi::TCellEdi* s = okno->CellEdi1;
+        const QFontMetrics m(Celledi::QCzcionka(s->FontInfo()));
+        for (int y = 0; y < s->Ily(); ++y) {
+            Celledi::TTekstOczka o;
+            s->OnLeftInfo(s, y, o);
+            const QString t = Celledi::TCellEdi::TekstDoRysowania(o.DajTekst(0));
+            EXPECT_LE(m.boundingRect(QRect(0, 0, 10000, 1000), Celledi::TCellEdi::FlagiTekstu(o.Podoczko), t).width(),
+                      s->ColWidths(0) - 2)
+                << okno->windowTitle().toStdString() << ": " << t.toStdString();
+        }
+        okno->close();
+    }
 }
 
 // F1 in each window asks for its help context, and each has a page of its

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "cale_napisy.h"
 #include "folders.h"
 #include "modalne.h"
 #include "powloka.h"
@@ -36,6 +37,15 @@ TEST(Fquendra, ShowsTheSuitesContactAndOpensItsPages) {
     EXPECT_TRUE(zamkniete);
     EXPECT_EQ(otwarte, std::vector<QString>{plat::QSciezka(plat::FolderProgramu()) + QStringLiteral("pomoc/index.html")});
     plat::UstawOtwieranieAdresow(nullptr);
+}
+
+// Every line is whole; the case runs again at 120 dots per inch.
+TEST(Fquendra, EveryTextOfTheWindowIsWhole) {
+    Tffquendra okno;
+    EXPECT_TRUE(WModalnym([&] { okno.Pokaz(0); }, [&] {
+        EXPECT_EQ(cale::Obciete(&okno, false).join(QLatin1Char('\n')).toStdString(), "");
+        QTest::keyClick(&okno, Qt::Key_Escape);
+    }));
 }
 
 }  // namespace

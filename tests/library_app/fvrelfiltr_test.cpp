@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "cale_napisy.h"
 #include "cp1250.h"
 #include "dane.h"
 #include "fvreluniwer.h"
@@ -110,6 +111,15 @@ protected:
     TListaKsiazek* lista = nullptr;
     int tytul_ = -1, numer_ = -1;
 };
+
+// Every text of the dialog is whole, its rows' captions among them; the
+// case runs again at 120 dots per inch.
+TEST_F(Filtr, EveryTextOfTheDialogIsWhole) {
+    Filtruj([&] {
+        EXPECT_EQ(cale::Obciete(dialog, false).join(QLatin1Char('\n')).toStdString(), "");
+        Klawisz(Fokus(), Qt::Key_Escape);
+    });
+}
 
 TEST_F(Filtr, TextsInTwoColumnsFilterTheListAndClearingRestoresIt) {
     ASSERT_GE(tytul_, 0);
