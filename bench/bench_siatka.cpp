@@ -1,8 +1,10 @@
 // The grid at the size of a full list: a full-HD repaint of 49999 rows of
 // 30 columns scrolled to the middle (goal: one frame, under 16 ms), the
-// fitting of default widths to the rows in view, copying 50000 x 20 cells
+// fitting of default widths to the rows in view and to the rows scrolled
+// into view, copying 50000 x 20 cells
 // as clipboard text, printing 50000 rows to PDF, and 20 pages of a list of
 // right-aligned numbers.
+#include <algorithm>
 #include <string>
 
 #include <QClipboard>
@@ -99,6 +101,43 @@ void BM_DopasowanieSzerokosci(benchmark::State& state) { Dopasowanie(state, fals
 void BM_PrzewijanieZDopasowaniem(benchmark::State& state) { Dopasowanie(state, true); }
 BENCHMARK(BM_DopasowanieSzerokosci)->Arg(1000)->Arg(50000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PrzewijanieZDopasowaniem)->Arg(1000)->Arg(50000)->Unit(benchmark::kMicrosecond);
+
+// The same grid of 50000 rows read from the top to the end, one key a step:
+// Page Down (a page of rows new in view) or Down with the cursor on the
+// last row in view (one row new). At the end of the list the grid fits
+// anew, untimed, and the reading starts again at the top.
+void PrzewijanieWDol(benchmark::State& state, uint16_t klawisz) {
+    constexpr int ily = 50000;
+    TCellEdi g;
+    g.resize(1000, 700);
+    g.SetIlx(6);
+    g.SetIly(ily);
+    g.OnOczko = [](TCellEdi*, int x, int y, TTekstOczka& o) {
+        o.UstawTekst(0, std::string(static_cast<size_t>(2 + y % 29 + x), 'W') + std::to_string(y));
+    };
+    g.show();
+    g.SetDopasowanie(true);
+    auto odGory = [&g] {
+        g.UstawKursor(0, 0);
+        g.DopasujSzerokosci();
+        g.UstawKursor(0, std::max(0, g.VisibleRowCount() - 1));
+    };
+    odGory();
+    for (auto _ : state) {
+        if (g.GetKury() >= ily - 1) {
+            state.PauseTiming();
+            odGory();
+            state.ResumeTiming();
+        }
+        uint16_t k = klawisz;
+        g.KeyDown(k, 0);
+        benchmark::DoNotOptimize(g.ColWidths(1));
+    }
+}
+void BM_StronamiWDol50000(benchmark::State& state) { PrzewijanieWDol(state, plat::VK_NEXT); }
+void BM_WierszamiWDol50000(benchmark::State& state) { PrzewijanieWDol(state, plat::VK_DOWN); }
+BENCHMARK(BM_StronamiWDol50000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WierszamiWDol50000)->Unit(benchmark::kMicrosecond);
 
 void BM_KopiaDoSchowka50000x20(benchmark::State& state) {
     TCellEdi g;
