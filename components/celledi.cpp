@@ -352,6 +352,7 @@ void TCellEdi::SetColCount(int n) {
     szer_.resize(static_cast<size_t>(n), BazowaSzerokosc);
     projekt_.resize(szer_.size(), BazowaSzerokosc);
     wybrana_.resize(szer_.size(), 0);
+    ZapomnijPotrzeby();
     PoprawZaznaczenie();
 }
 
@@ -361,18 +362,21 @@ void TCellEdi::SetRowCount(int n) {
     wys_.resize(static_cast<size_t>(n), BazowaWysokosc);
     projektWys_.resize(wys_.size(), BazowaWysokosc);
     wybranaWys_.resize(wys_.size(), 0);
+    ZapomnijPotrzeby();
     PoprawZaznaczenie();
     DopasujWysokosci();
 }
 
 void TCellEdi::SetFixedCols(int n) {
     fixedCols_ = Ogranicz(n, 0, ColCount() - 1);
+    ZapomnijPotrzeby();
     PoprawZaznaczenie();
     DopasujWysokosci();
 }
 
 void TCellEdi::SetFixedRows(int n) {
     fixedRows_ = Ogranicz(n, 0, RowCount() - 1);
+    ZapomnijPotrzeby();
     PoprawZaznaczenie();
 }
 
@@ -494,6 +498,7 @@ void TCellEdi::zainicjuj_grid_szer(bool odPierwszej) {
         szer_[i] = projekt_[i] = Ogranicz(defaultSzerIo_, 0, NajwiekszyRozmiar);
         wybrana_[i] = 0;
     }
+    ZapomnijPotrzeby();
     UstawPaski();
     viewport()->update();
 }

@@ -484,6 +484,10 @@ private:
     void Dopasuj(bool tylkoSzerzej);
     // Rows came into view: the default columns widen to their texts.
     void PoPrzewinieciu();
+    void Zmierz(const std::vector<int>& wiersze, bool naglowki);
+    // Rows, columns or texts changed: what the columns want is measured
+    // anew at the next fitting.
+    void ZapomnijPotrzeby();
     // Shown or resized: a fitting to the view once it has settled.
     void DopasujDoWidoku();
 
@@ -571,6 +575,12 @@ private:
     bool dopasowanie_ = false;
     bool dopasowuje_ = false;  // a fitting runs (its own resizes do not start another)
     int wierszDopasowania_ = -1;  // the first scrolled row at the last fitting
+    // Per column: the width its heading and the rows measured since the
+    // last fitting anew want (empty: not known); the scrolled rows from
+    // zmierzoneOd_ to zmierzoneDo_ - 1 are among them.
+    std::vector<int> potrzeby_;
+    int zmierzoneOd_ = 0;
+    int zmierzoneDo_ = 0;
 };
 
 }  // namespace Celledi
