@@ -784,12 +784,17 @@ QString TCellEdi::TekstDoRysowania(const std::string& tekst) {
     return t;
 }
 
+bool TCellEdi::TekstProsty(const QString& t) {
+    for (QChar z : t)
+        if (z == u'&' || z == u'\n' || z == u'\r' || z == u'\t' || z.isSurrogate()) return false;
+    return true;
+}
+
 // The glyphs of a plain one-line text, found without Qt's general text
 // layout, which costs most of a repaint. Texts with line breaks, tabs or
 // "&" and characters the font lacks take the general way (false).
 bool TCellEdi::Glify(QPainter& canvas, const QString& t, GlifyTekstu& g) {
-    for (QChar z : t)
-        if (z == u'&' || z == u'\n' || z == u'\r' || z == u'\t' || z.isSurrogate()) return false;
+    if (!TekstProsty(t)) return false;
     const QFont& f = canvas.font();
     const int dpi = canvas.device()->logicalDpiY();
     const QRawFont* surowa = nullptr;

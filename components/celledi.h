@@ -340,6 +340,9 @@ public:
     // the cell rect komorka (blank lines left out). A text wider than the
     // cell shows its beginning, whatever its alignment.
     static std::vector<QRect> LinieTekstu(const TPodoczko& p, const QFont& czcionka, const QRect& komorka);
+    // Whether the screen draws a text straight from its font's glyphs, as
+    // one plain line: no line breaks, tabs or "&".
+    static bool TekstProsty(const QString& t);
 
     // --- Keys, mouse, refresh, selection iterator, clipboard.
     void KeyDown(uint16_t& Key, TShiftState Shift) override;

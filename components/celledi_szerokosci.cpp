@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <QFontMetricsF>
+#include <QRawFont>
 #include <QScrollBar>
 
 #include "celledi.h"
@@ -21,14 +22,36 @@ bool TaSamaCzcionka(const uklad::TOpisCzcionki& a, const uklad::TOpisCzcionki& b
     return a.Nazwa == b.Nazwa && a.Rozmiar == b.Rozmiar && a.Pogrubiona == b.Pogrubiona && a.Kursywa == b.Kursywa;
 }
 
-// The width a default column needs for the text of one of its cells: the
-// text, the pixel the painting keeps free on either side, and air.
-int PotrzebnaSzerokosc(const TTekstOczka& oczko, const QFontMetricsF& miary) {
-    const TPodoczko& p = oczko.Podoczko;
-    if (p.tekst.empty()) return 0;
-    const qreal tekst = miary.size(TCellEdi::FlagiTekstu(p), TCellEdi::TekstDoRysowania(p.tekst)).width();
-    return static_cast<int>(std::ceil(tekst)) + 2 * (1 + Odstep);
-}
+// A font's measures for the fitting: Qt's general text layout, and the
+// glyphs' advances from which the screen draws a plain one-line text.
+class Miary {
+public:
+    Miary(const QFont& f, QWidget* w) : ogolne_(f, w), surowa_(QRawFont::fromFont(QFont(f, w))) {}
+
+    // The width a default column needs for the text of one of its cells:
+    // the text as the screen draws it, the pixel the painting keeps free
+    // on either side, and air.
+    int Potrzeba(const TTekstOczka& oczko) const {
+        const TPodoczko& p = oczko.Podoczko;
+        if (p.tekst.empty()) return 0;
+        const QString t = TCellEdi::TekstDoRysowania(p.tekst);
+        qreal tekst = 0;
+        if (!Glify(t, tekst)) tekst = ogolne_.size(TCellEdi::FlagiTekstu(p), t).width();
+        return static_cast<int>(std::ceil(tekst)) + 2 * (1 + Odstep);
+    }
+
+private:
+    bool Glify(const QString& t, qreal& szerokosc) const {
+        if (!TCellEdi::TekstProsty(t) || !surowa_.isValid()) return false;
+        const QList<quint32> znaki = surowa_.glyphIndexesForString(t);
+        if (znaki.size() != t.size() || znaki.contains(0)) return false;
+        for (const QPointF& k : surowa_.advancesForGlyphIndexes(znaki, QRawFont::KernedAdvances)) szerokosc += k.x();
+        return true;
+    }
+
+    QFontMetricsF ogolne_;
+    QRawFont surowa_;
+};
 
 }  // namespace
 
@@ -178,7 +201,7 @@ void TCellEdi::Dopasuj(bool tylkoSzerzej) {
 // The default columns' wants grow to the texts of the data rows given, and
 // with naglowki to their headings.
 void TCellEdi::Zmierz(const std::vector<int>& wiersze, bool naglowki) {
-    const QFontMetricsF miaryNaglowkow(QCzcionka(fontInfo_), viewport()), komorki(QCzcionka(font_), viewport()),
+    const Miary miaryNaglowkow(QCzcionka(fontInfo_), viewport()), komorki(QCzcionka(font_), viewport()),
         kursor(QCzcionka(fontKursor_), viewport());
     const bool kursorInny = !TaSamaCzcionka(fontKursor_, font_);
     for (int c = 1; c < ColCount(); ++c) {
@@ -193,14 +216,14 @@ void TCellEdi::Zmierz(const std::vector<int>& wiersze, bool naglowki) {
                 naglowek.Podoczko.tekst = NaglowekKolumny(c - 1);
                 naglowek.Podoczko.JustVert = 1;
             }
-            potrzeba = std::max(potrzeba, PotrzebnaSzerokosc(naglowek, miaryNaglowkow));
+            potrzeba = std::max(potrzeba, miaryNaglowkow.Potrzeba(naglowek));
         }
         if (OnOczko)
             for (int r : wiersze) {
                 TTekstOczka oczko(oczkoKolor_, defaultJust_, defaultJustVert_);
                 OnOczko(this, c - 1, r - 1, oczko);
-                potrzeba = std::max(potrzeba, PotrzebnaSzerokosc(oczko, komorki));
-                if (kursorInny) potrzeba = std::max(potrzeba, PotrzebnaSzerokosc(oczko, kursor));
+                potrzeba = std::max(potrzeba, komorki.Potrzeba(oczko));
+                if (kursorInny) potrzeba = std::max(potrzeba, kursor.Potrzeba(oczko));
             }
         potrzeby_[k] = potrzeba;
     }
