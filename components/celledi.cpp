@@ -158,7 +158,10 @@ int TCellEdi::LiniaX() const { return (options_ & (goVertLine | goFixedVertLine)
 int TCellEdi::LiniaY() const { return (options_ & (goHorzLine | goFixedHorzLine)) ? gridLineWidth_ : 0; }
 
 int TCellEdi::ColWidths(int c) const { return c >= 0 && c < ColCount() ? szer_[static_cast<size_t>(c)] : 0; }
-int TCellEdi::RowHeights(int r) const { return r >= 0 && r < RowCount() ? wys_[static_cast<size_t>(r)] : 0; }
+int TCellEdi::RowHeights(int r) const {
+    AktualneWysokosci();
+    return r >= 0 && r < RowCount() ? wys_[static_cast<size_t>(r)] : 0;
+}
 
 void TCellEdi::SetColWidths(int c, int szer) {
     if (c < 0 || c >= ColCount()) return;
@@ -218,6 +221,7 @@ int TCellEdi::GridWidth() const {
 }
 
 QSize TCellEdi::CalyRozmiar() const {
+    AktualneWysokosci();
     QSize r(2 * frameWidth(), 2 * frameWidth());
     for (int s : szer_) r.rwidth() += s + LiniaX();
     for (int w : wys_) r.rheight() += w + LiniaY();
@@ -231,6 +235,7 @@ void TCellEdi::SetKolumnyWMinimum(bool kolumny) {
 }
 
 QSize TCellEdi::NajmniejszyZKolumnami() const {
+    AktualneWysokosci();
     QStyleOption opcja;
     opcja.initFrom(this);
     int ramka = 2 * frameWidth();
@@ -321,6 +326,7 @@ void TCellEdi::SetTopRow(int r) {
 }
 
 void TCellEdi::PokazKomorke(int c, int r) {
+    AktualneWysokosci();
     const int miejsceX = viewport()->width() - Dlugosc(szer_, fixedCols_, LiniaX());
     const int miejsceY = viewport()->height() - Dlugosc(wys_, fixedRows_, LiniaY());
     if (c >= fixedCols_) {

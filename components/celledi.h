@@ -220,7 +220,7 @@ public:
     void SetIlx(int v);
     void SetIly(int v);
     int SzerInfo() const { return szer_[0]; }
-    int WysInfo() const { return wys_[0]; }
+    int WysInfo() const { return RowHeights(0); }
     void SetSzerInfo(int s) { SetColWidths(0, s); }
     void SetWysInfo(int w) { SetRowHeights(0, w); }
     int DefaultSzerIo() const { return defaultSzerIo_; }
@@ -243,7 +243,8 @@ public:
     // The heading row's design height: at least a line of the heading font.
     void WysInfoNaLinie();
     // After a change of the headings' texts; fonts, counts and sizes fit
-    // by themselves, and so does a grid that is shown.
+    // by themselves, and so does a grid that is shown. A grid not shown
+    // fits once, when it is shown or when its heights are read.
     void DopasujWysokosci();
     // Chosen and default widths. A column's width is chosen once the user
     // dragged its edge, once it was set through SetColWidths or SetSzerIo
@@ -493,6 +494,9 @@ private:
     void ZapomnijPotrzeby();
     // Shown or resized: a fitting to the view once it has settled.
     void DopasujDoWidoku();
+    void DopasujWysokosciTeraz();
+    // Heights due while hidden are fitted before they are read.
+    void AktualneWysokosci() const;
 
     // Base grid.
     std::vector<int> szer_;
@@ -577,6 +581,7 @@ private:
     bool turboMyszRuch_ = true;
     bool dopasowanie_ = false;
     bool dopasowuje_ = false;  // a fitting runs (its own resizes do not start another)
+    bool wysokosciDoDopasowania_ = false;  // heights changed while hidden
     int wierszDopasowania_ = -1;  // the first scrolled row at the last fitting
     // Per column: the width its heading and the rows measured since the
     // last fitting anew want (empty: not known); the scrolled rows from

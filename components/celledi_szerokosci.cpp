@@ -92,7 +92,7 @@ void TCellEdi::DopasujSzerokosci() { Dopasuj(false); }
 // Shown, the grid fits its rows to its fonts, then its columns to the view.
 void TCellEdi::showEvent(QShowEvent* e) {
     QAbstractScrollArea::showEvent(e);
-    DopasujWysokosci();
+    DopasujWysokosciTeraz();
     DopasujDoWidoku();
 }
 
