@@ -74,9 +74,7 @@ BENCHMARK(BM_PrzewijanieStronamiFullHD_49999x30)->Unit(benchmark::kMillisecond);
 // six columns whose texts grow further down the list: one fitting at the
 // end of the list, and paging up and down through it (each page brings
 // other texts into view). Both cost the same for any number of rows.
-void Dopasowanie(benchmark::State& state, bool przewijaj) {
-    const int ily = static_cast<int>(state.range(0));
-    TCellEdi g;
+void SiatkaDopasowania(TCellEdi& g, int ily) {
     g.resize(1000, 700);
     g.SetIlx(6);
     g.SetIly(ily);
@@ -85,6 +83,12 @@ void Dopasowanie(benchmark::State& state, bool przewijaj) {
     };
     g.show();
     g.SetDopasowanie(true);
+}
+
+void Dopasowanie(benchmark::State& state, bool przewijaj) {
+    const int ily = static_cast<int>(state.range(0));
+    TCellEdi g;
+    SiatkaDopasowania(g, ily);
     g.UstawKursor(0, ily - 1);
     int krok = 0;
     for (auto _ : state) {
@@ -109,14 +113,7 @@ BENCHMARK(BM_PrzewijanieZDopasowaniem)->Arg(1000)->Arg(50000)->Unit(benchmark::k
 void PrzewijanieWDol(benchmark::State& state, uint16_t klawisz) {
     constexpr int ily = 50000;
     TCellEdi g;
-    g.resize(1000, 700);
-    g.SetIlx(6);
-    g.SetIly(ily);
-    g.OnOczko = [](TCellEdi*, int x, int y, TTekstOczka& o) {
-        o.UstawTekst(0, std::string(static_cast<size_t>(2 + y % 29 + x), 'W') + std::to_string(y));
-    };
-    g.show();
-    g.SetDopasowanie(true);
+    SiatkaDopasowania(g, ily);
     auto odGory = [&g] {
         g.UstawKursor(0, 0);
         g.DopasujSzerokosci();
