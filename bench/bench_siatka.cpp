@@ -1,8 +1,10 @@
 // The grid at the size of a full list: a full-HD repaint of 49999 rows of
 // 30 columns scrolled to the middle (goal: one frame, under 16 ms), the
-// fitting of default widths to the rows in view, copying 50000 x 20 cells
+// fitting of default widths to the rows in view and to the rows scrolled
+// into view, copying 50000 x 20 cells
 // as clipboard text, printing 50000 rows to PDF, and 20 pages of a list of
 // right-aligned numbers.
+#include <algorithm>
 #include <string>
 
 #include <QClipboard>
@@ -72,9 +74,7 @@ BENCHMARK(BM_PrzewijanieStronamiFullHD_49999x30)->Unit(benchmark::kMillisecond);
 // six columns whose texts grow further down the list: one fitting at the
 // end of the list, and paging up and down through it (each page brings
 // other texts into view). Both cost the same for any number of rows.
-void Dopasowanie(benchmark::State& state, bool przewijaj) {
-    const int ily = static_cast<int>(state.range(0));
-    TCellEdi g;
+void SiatkaDopasowania(TCellEdi& g, int ily) {
     g.resize(1000, 700);
     g.SetIlx(6);
     g.SetIly(ily);
@@ -83,6 +83,12 @@ void Dopasowanie(benchmark::State& state, bool przewijaj) {
     };
     g.show();
     g.SetDopasowanie(true);
+}
+
+void Dopasowanie(benchmark::State& state, bool przewijaj) {
+    const int ily = static_cast<int>(state.range(0));
+    TCellEdi g;
+    SiatkaDopasowania(g, ily);
     g.UstawKursor(0, ily - 1);
     int krok = 0;
     for (auto _ : state) {
@@ -99,6 +105,36 @@ void BM_DopasowanieSzerokosci(benchmark::State& state) { Dopasowanie(state, fals
 void BM_PrzewijanieZDopasowaniem(benchmark::State& state) { Dopasowanie(state, true); }
 BENCHMARK(BM_DopasowanieSzerokosci)->Arg(1000)->Arg(50000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PrzewijanieZDopasowaniem)->Arg(1000)->Arg(50000)->Unit(benchmark::kMicrosecond);
+
+// The same grid of 50000 rows read from the top to the end, one key a step:
+// Page Down (a page of rows new in view) or Down with the cursor on the
+// last row in view (one row new). At the end of the list the grid fits
+// anew, untimed, and the reading starts again at the top.
+void PrzewijanieWDol(benchmark::State& state, uint16_t klawisz) {
+    constexpr int ily = 50000;
+    TCellEdi g;
+    SiatkaDopasowania(g, ily);
+    auto odGory = [&g] {
+        g.UstawKursor(0, 0);
+        g.DopasujSzerokosci();
+        g.UstawKursor(0, std::max(0, g.VisibleRowCount() - 1));
+    };
+    odGory();
+    for (auto _ : state) {
+        if (g.GetKury() >= ily - 1) {
+            state.PauseTiming();
+            odGory();
+            state.ResumeTiming();
+        }
+        uint16_t k = klawisz;
+        g.KeyDown(k, 0);
+        benchmark::DoNotOptimize(g.ColWidths(1));
+    }
+}
+void BM_StronamiWDol50000(benchmark::State& state) { PrzewijanieWDol(state, plat::VK_NEXT); }
+void BM_WierszamiWDol50000(benchmark::State& state) { PrzewijanieWDol(state, plat::VK_DOWN); }
+BENCHMARK(BM_StronamiWDol50000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WierszamiWDol50000)->Unit(benchmark::kMicrosecond);
 
 void BM_KopiaDoSchowka50000x20(benchmark::State& state) {
     TCellEdi g;

@@ -158,7 +158,10 @@ int TCellEdi::LiniaX() const { return (options_ & (goVertLine | goFixedVertLine)
 int TCellEdi::LiniaY() const { return (options_ & (goHorzLine | goFixedHorzLine)) ? gridLineWidth_ : 0; }
 
 int TCellEdi::ColWidths(int c) const { return c >= 0 && c < ColCount() ? szer_[static_cast<size_t>(c)] : 0; }
-int TCellEdi::RowHeights(int r) const { return r >= 0 && r < RowCount() ? wys_[static_cast<size_t>(r)] : 0; }
+int TCellEdi::RowHeights(int r) const {
+    AktualneWysokosci();
+    return r >= 0 && r < RowCount() ? wys_[static_cast<size_t>(r)] : 0;
+}
 
 void TCellEdi::SetColWidths(int c, int szer) {
     if (c < 0 || c >= ColCount()) return;
@@ -218,6 +221,7 @@ int TCellEdi::GridWidth() const {
 }
 
 QSize TCellEdi::CalyRozmiar() const {
+    AktualneWysokosci();
     QSize r(2 * frameWidth(), 2 * frameWidth());
     for (int s : szer_) r.rwidth() += s + LiniaX();
     for (int w : wys_) r.rheight() += w + LiniaY();
@@ -247,6 +251,7 @@ int TCellEdi::SzerokoscZKolumnami() const {
 }
 
 QSize TCellEdi::NajmniejszyZKolumnami() const {
+    AktualneWysokosci();
     int najwyzszy = 0;
     for (size_t r = static_cast<size_t>(fixedRows_); r < wys_.size(); ++r) najwyzszy = std::max(najwyzszy, wys_[r]);
     return QSize(SzerokoscZKolumnami(), RamkaZOdstepem() + Dlugosc(wys_, fixedRows_, LiniaY()) + najwyzszy + LiniaY());
@@ -329,6 +334,7 @@ void TCellEdi::SetTopRow(int r) {
 }
 
 void TCellEdi::PokazKomorke(int c, int r) {
+    AktualneWysokosci();
     const int miejsceX = viewport()->width() - Dlugosc(szer_, fixedCols_, LiniaX());
     const int miejsceY = viewport()->height() - Dlugosc(wys_, fixedRows_, LiniaY());
     if (c >= fixedCols_) {
@@ -360,6 +366,7 @@ void TCellEdi::SetColCount(int n) {
     szer_.resize(static_cast<size_t>(n), BazowaSzerokosc);
     projekt_.resize(szer_.size(), BazowaSzerokosc);
     wybrana_.resize(szer_.size(), 0);
+    ZapomnijPotrzeby();
     PoprawZaznaczenie();
 }
 
@@ -369,18 +376,21 @@ void TCellEdi::SetRowCount(int n) {
     wys_.resize(static_cast<size_t>(n), BazowaWysokosc);
     projektWys_.resize(wys_.size(), BazowaWysokosc);
     wybranaWys_.resize(wys_.size(), 0);
+    ZapomnijPotrzeby();
     PoprawZaznaczenie();
     DopasujWysokosci();
 }
 
 void TCellEdi::SetFixedCols(int n) {
     fixedCols_ = Ogranicz(n, 0, ColCount() - 1);
+    ZapomnijPotrzeby();
     PoprawZaznaczenie();
     DopasujWysokosci();
 }
 
 void TCellEdi::SetFixedRows(int n) {
     fixedRows_ = Ogranicz(n, 0, RowCount() - 1);
+    ZapomnijPotrzeby();
     PoprawZaznaczenie();
 }
 
@@ -502,6 +512,7 @@ void TCellEdi::zainicjuj_grid_szer(bool odPierwszej) {
         szer_[i] = projekt_[i] = Ogranicz(defaultSzerIo_, 0, NajwiekszyRozmiar);
         wybrana_[i] = 0;
     }
+    ZapomnijPotrzeby();
     UstawPaski();
     viewport()->update();
 }
@@ -788,12 +799,17 @@ QString TCellEdi::TekstDoRysowania(const std::string& tekst) {
     return t;
 }
 
+bool TCellEdi::TekstProsty(const QString& t) {
+    for (QChar z : t)
+        if (z == u'&' || z == u'\n' || z == u'\r' || z == u'\t' || z.isSurrogate()) return false;
+    return true;
+}
+
 // The glyphs of a plain one-line text, found without Qt's general text
 // layout, which costs most of a repaint. Texts with line breaks, tabs or
 // "&" and characters the font lacks take the general way (false).
 bool TCellEdi::Glify(QPainter& canvas, const QString& t, GlifyTekstu& g) {
-    for (QChar z : t)
-        if (z == u'&' || z == u'\n' || z == u'\r' || z == u'\t' || z.isSurrogate()) return false;
+    if (!TekstProsty(t)) return false;
     const QFont& f = canvas.font();
     const int dpi = canvas.device()->logicalDpiY();
     const QRawFont* surowa = nullptr;

@@ -224,7 +224,7 @@ public:
     void SetIlx(int v);
     void SetIly(int v);
     int SzerInfo() const { return szer_[0]; }
-    int WysInfo() const { return wys_[0]; }
+    int WysInfo() const { return RowHeights(0); }
     void SetSzerInfo(int s) { SetColWidths(0, s); }
     void SetWysInfo(int w) { SetRowHeights(0, w); }
     int DefaultSzerIo() const { return defaultSzerIo_; }
@@ -247,7 +247,8 @@ public:
     // The heading row's design height: at least a line of the heading font.
     void WysInfoNaLinie();
     // After a change of the headings' texts; fonts, counts and sizes fit
-    // by themselves, and so does a grid that is shown.
+    // by themselves, and so does a grid that is shown. A grid not shown
+    // fits once, when it is shown or when its heights are read.
     void DopasujWysokosci();
     // Chosen and default widths. A column's width is chosen once the user
     // dragged its edge, once it was set through SetColWidths or SetSzerIo
@@ -345,6 +346,9 @@ public:
     // the cell rect komorka (blank lines left out). A text wider than the
     // cell shows its beginning, whatever its alignment.
     static std::vector<QRect> LinieTekstu(const TPodoczko& p, const QFont& czcionka, const QRect& komorka);
+    // Whether the screen draws a text straight from its font's glyphs, as
+    // one plain line: no line breaks, tabs or "&".
+    static bool TekstProsty(const QString& t);
 
     // --- Keys, mouse, refresh, selection iterator, clipboard.
     void KeyDown(uint16_t& Key, TShiftState Shift) override;
@@ -492,8 +496,15 @@ private:
     void Dopasuj(bool tylkoSzerzej);
     // Rows came into view: the default columns widen to their texts.
     void PoPrzewinieciu();
+    void Zmierz(const std::vector<int>& wiersze, bool naglowki);
+    // Rows, columns or texts changed: what the columns want is measured
+    // anew at the next fitting.
+    void ZapomnijPotrzeby();
     // Shown or resized: a fitting to the view once it has settled.
     void DopasujDoWidoku();
+    void DopasujWysokosciTeraz();
+    // Heights due while hidden are fitted before they are read.
+    void AktualneWysokosci() const;
 
     // Base grid.
     std::vector<int> szer_;
@@ -578,7 +589,14 @@ private:
     bool turboMyszRuch_ = true;
     bool dopasowanie_ = false;
     bool dopasowuje_ = false;  // a fitting runs (its own resizes do not start another)
+    bool wysokosciDoDopasowania_ = false;  // heights changed while hidden
     int wierszDopasowania_ = -1;  // the first scrolled row at the last fitting
+    // Per column: the width its heading and the rows measured since the
+    // last fitting anew want (empty: not known); the scrolled rows from
+    // zmierzoneOd_ to zmierzoneDo_ - 1 are among them.
+    std::vector<int> potrzeby_;
+    int zmierzoneOd_ = 0;
+    int zmierzoneDo_ = 0;
 };
 
 }  // namespace Celledi

@@ -42,6 +42,7 @@ std::vector<int> Pasy(const std::vector<int>& rozmiary, int naglowki, int od, in
 int TCellEdi::IniStrony(const plat::TDrukarka& printer, int previewWidth, int previewHeight, int startY, float zoom,
                         bool selectionOnly, int leftMm, int rightMm, int topMm, int bottomMm, bool headerColumn,
                         bool headerRow, int colourMode) {
+    AktualneWysokosci();
     UkladStron& u = strony_;
     u.zoom = zoom;
     u.kolumnaNaglowka = headerColumn;

@@ -367,9 +367,14 @@ void TCellEdi::BazaMouseUp() {
 
 // --- Refresh.
 
-void TCellEdi::OdswiezCell(int x, int y) { Uniewaznij(x + 1, y + 1); }
+// A refresh tells of texts that changed: the fitting measures them again.
+void TCellEdi::OdswiezCell(int x, int y) {
+    ZapomnijPotrzeby();
+    Uniewaznij(x + 1, y + 1);
+}
 
 void TCellEdi::OdswiezRow(int y) {
+    ZapomnijPotrzeby();
     if (OnOdswiezenie) OnOdswiezenie(this, -1, y);
     for (int c = 0; c < fixedCols_; ++c) Uniewaznij(c, y + 1);
     const int koniec = std::min(ColCount(), leftCol_ + VisibleColCount() + 1);
@@ -377,6 +382,7 @@ void TCellEdi::OdswiezRow(int y) {
 }
 
 void TCellEdi::OdswiezCol(int x) {
+    ZapomnijPotrzeby();
     if (OnOdswiezenie) OnOdswiezenie(this, x, -1);
     for (int r = 0; r < fixedRows_; ++r) Uniewaznij(x + 1, r);
     const int koniec = std::min(RowCount(), topRow_ + VisibleRowCount() + 1);
@@ -384,6 +390,7 @@ void TCellEdi::OdswiezCol(int x) {
 }
 
 void TCellEdi::OdswiezAll() {
+    ZapomnijPotrzeby();
     if (!isVisible()) return;
     if (OnOdswiezenie) OnOdswiezenie(this, -1, -1);
     viewport()->update();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <QFontMetricsF>
+#include <QRawFont>
 #include <QScrollBar>
 
 #include "celledi.h"
@@ -21,14 +22,36 @@ bool TaSamaCzcionka(const uklad::TOpisCzcionki& a, const uklad::TOpisCzcionki& b
     return a.Nazwa == b.Nazwa && a.Rozmiar == b.Rozmiar && a.Pogrubiona == b.Pogrubiona && a.Kursywa == b.Kursywa;
 }
 
-// The width a default column needs for the text of one of its cells: the
-// text, the pixel the painting keeps free on either side, and air.
-int PotrzebnaSzerokosc(const TTekstOczka& oczko, const QFontMetricsF& miary) {
-    const TPodoczko& p = oczko.Podoczko;
-    if (p.tekst.empty()) return 0;
-    const qreal tekst = miary.size(TCellEdi::FlagiTekstu(p), TCellEdi::TekstDoRysowania(p.tekst)).width();
-    return static_cast<int>(std::ceil(tekst)) + 2 * (1 + Odstep);
-}
+// A font's measures for the fitting: Qt's general text layout, and the
+// glyphs' advances from which the screen draws a plain one-line text.
+class Miary {
+public:
+    Miary(const QFont& f, QWidget* w) : ogolne_(f, w), surowa_(QRawFont::fromFont(QFont(f, w))) {}
+
+    // The width a default column needs for the text of one of its cells:
+    // the text as the screen draws it, the pixel the painting keeps free
+    // on either side, and air.
+    int Potrzeba(const TTekstOczka& oczko) const {
+        const TPodoczko& p = oczko.Podoczko;
+        if (p.tekst.empty()) return 0;
+        const QString t = TCellEdi::TekstDoRysowania(p.tekst);
+        qreal tekst = 0;
+        if (!Glify(t, tekst)) tekst = ogolne_.size(TCellEdi::FlagiTekstu(p), t).width();
+        return static_cast<int>(std::ceil(tekst)) + 2 * (1 + Odstep);
+    }
+
+private:
+    bool Glify(const QString& t, qreal& szerokosc) const {
+        if (!TCellEdi::TekstProsty(t) || !surowa_.isValid()) return false;
+        const QList<quint32> znaki = surowa_.glyphIndexesForString(t);
+        if (znaki.size() != t.size() || znaki.contains(0)) return false;
+        for (const QPointF& k : surowa_.advancesForGlyphIndexes(znaki, QRawFont::KernedAdvances)) szerokosc += k.x();
+        return true;
+    }
+
+    QFontMetricsF ogolne_;
+    QRawFont surowa_;
+};
 
 }  // namespace
 
@@ -37,6 +60,7 @@ void TCellEdi::SetSzerIoDomyslna(int i, int s) {
     const auto c = static_cast<size_t>(i) + 1;
     szer_[c] = projekt_[c] = std::clamp(s, 0, NajwiekszyRozmiar);
     wybrana_[c] = 0;
+    ZapomnijPotrzeby();
     UstawPaski();
     viewport()->update();
 }
@@ -58,6 +82,7 @@ void TCellEdi::UstawSzerokoscIo(int i, const TSzerokoscIo& z) {
     szer_[c] = std::clamp(z.szer, 0, NajwiekszyRozmiar);
     projekt_[c] = std::clamp(z.projekt, 0, NajwiekszyRozmiar);
     wybrana_[c] = z.wybrana;
+    ZapomnijPotrzeby();
     UstawPaski();
     viewport()->update();
 }
@@ -67,7 +92,7 @@ void TCellEdi::DopasujSzerokosci() { Dopasuj(false); }
 // Shown, the grid fits its rows to its fonts, then its columns to the view.
 void TCellEdi::showEvent(QShowEvent* e) {
     QAbstractScrollArea::showEvent(e);
-    DopasujWysokosci();
+    DopasujWysokosciTeraz();
     DopasujDoWidoku();
 }
 
@@ -95,30 +120,43 @@ void TCellEdi::PoPrzewinieciu() {
 // than its design width, so a grid without room looks as designed. After
 // a scroll each column first keeps what it has and the rest of the room
 // goes to what the rows come into view want besides.
+//
+// What each column wants is kept from one fitting to the next, so that a
+// scroll measures only the rows that were not in view since the fitting
+// measured them all: the rows shown before, and every row between, are
+// known. A fitting anew, and any change of the rows, the columns or the
+// texts (ZapomnijPotrzeby), measures every row in view again.
 void TCellEdi::Dopasuj(bool tylkoSzerzej) {
+    if (!tylkoSzerzej) ZapomnijPotrzeby();
     // Hidden, the grid has no view to fit to yet; it fits when shown.
     if (!dopasowanie_ || dopasowuje_ || !isVisible()) return;
     dopasowuje_ = true;
     const int lx = LiniaX();
     const int n = ColCount();
     // The data rows shown: the fixed ones under the heading, then those
-    // scrolled into view.
+    // scrolled into view up to koniec.
     std::vector<int> wiersze;
-    {
-        const int wysokosc = viewport()->height();
-        int y = 0;
-        for (int r = 0; r < fixedRows_ && y < wysokosc; ++r) {
-            if (r > 0) wiersze.push_back(r);
-            y += wys_[static_cast<size_t>(r)] + LiniaY();
-        }
-        for (int r = topRow_; r < RowCount() && y < wysokosc; ++r) {
-            wiersze.push_back(r);
-            y += wys_[static_cast<size_t>(r)] + LiniaY();
-        }
+    const bool odNowa = potrzeby_.size() != szer_.size();
+    const int wysokosc = viewport()->height();
+    int y = 0;
+    for (int r = 0; r < fixedRows_ && y < wysokosc; ++r) {
+        if (r > 0 && odNowa) wiersze.push_back(r);
+        y += wys_[static_cast<size_t>(r)] + LiniaY();
     }
-    const QFontMetricsF naglowki(QCzcionka(fontInfo_), viewport()), komorki(QCzcionka(font_), viewport()),
-        kursor(QCzcionka(fontKursor_), viewport());
-    const bool kursorInny = !TaSamaCzcionka(fontKursor_, font_);
+    int koniec = topRow_;
+    for (; koniec < RowCount() && y < wysokosc; ++koniec) {
+        if (odNowa || koniec < zmierzoneOd_ || koniec >= zmierzoneDo_) wiersze.push_back(koniec);
+        y += wys_[static_cast<size_t>(koniec)] + LiniaY();
+    }
+    if (odNowa || koniec < zmierzoneOd_ || topRow_ > zmierzoneDo_) {
+        zmierzoneOd_ = topRow_;
+        zmierzoneDo_ = koniec;
+    } else {
+        zmierzoneOd_ = std::min(zmierzoneOd_, topRow_);
+        zmierzoneDo_ = std::max(zmierzoneDo_, koniec);
+    }
+    if (odNowa) potrzeby_.assign(szer_.size(), 0);
+    if (odNowa || !wiersze.empty()) Zmierz(wiersze, odNowa);
 
     long long zajete = 0;
     for (int c = 0; c < n; ++c) {
@@ -136,24 +174,9 @@ void TCellEdi::Dopasuj(bool tylkoSzerzej) {
     for (int c = 1; c < n; ++c) {
         const auto k = static_cast<size_t>(c);
         if (wybrana_[k]) continue;
-        TTekstOczka naglowek(infoKolor_, defaultJust_, defaultJustVert_);
-        if (OnTopInfo) {
-            OnTopInfo(this, c - 1, naglowek);
-        } else {
-            naglowek.Podoczko.tekst = NaglowekKolumny(c - 1);
-            naglowek.Podoczko.JustVert = 1;
-        }
-        int potrzeba = PotrzebnaSzerokosc(naglowek, naglowki);
-        if (OnOczko)
-            for (int r : wiersze) {
-                TTekstOczka oczko(oczkoKolor_, defaultJust_, defaultJustVert_);
-                OnOczko(this, c - 1, r - 1, oczko);
-                potrzeba = std::max(potrzeba, PotrzebnaSzerokosc(oczko, komorki));
-                if (kursorInny) potrzeba = std::max(potrzeba, PotrzebnaSzerokosc(oczko, kursor));
-            }
         const int ma = tylkoSzerzej ? std::max(0, szer_[k] - projekt_[k]) : 0;
         wolne = std::max<long long>(0, wolne - ma);
-        braki.push_back({c, ma, std::max(0, potrzeba - projekt_[k] - ma)});
+        braki.push_back({c, ma, std::max(0, potrzeby_[k] - projekt_[k] - ma)});
     }
     std::stable_sort(braki.begin(), braki.end(), [](const TBrak& a, const TBrak& b) { return a.ile < b.ile; });
 
@@ -174,5 +197,38 @@ void TCellEdi::Dopasuj(bool tylkoSzerzej) {
     wierszDopasowania_ = topRow_;
     dopasowuje_ = false;
 }
+
+// The default columns' wants grow to the texts of the data rows given, and
+// with naglowki to their headings.
+void TCellEdi::Zmierz(const std::vector<int>& wiersze, bool naglowki) {
+    const Miary miaryNaglowkow(QCzcionka(fontInfo_), viewport()), komorki(QCzcionka(font_), viewport()),
+        kursor(QCzcionka(fontKursor_), viewport());
+    const bool kursorInny = !TaSamaCzcionka(fontKursor_, font_);
+    for (int c = 1; c < ColCount(); ++c) {
+        const auto k = static_cast<size_t>(c);
+        if (wybrana_[k]) continue;
+        int potrzeba = potrzeby_[k];
+        if (naglowki) {
+            TTekstOczka naglowek(infoKolor_, defaultJust_, defaultJustVert_);
+            if (OnTopInfo) {
+                OnTopInfo(this, c - 1, naglowek);
+            } else {
+                naglowek.Podoczko.tekst = NaglowekKolumny(c - 1);
+                naglowek.Podoczko.JustVert = 1;
+            }
+            potrzeba = std::max(potrzeba, miaryNaglowkow.Potrzeba(naglowek));
+        }
+        if (OnOczko)
+            for (int r : wiersze) {
+                TTekstOczka oczko(oczkoKolor_, defaultJust_, defaultJustVert_);
+                OnOczko(this, c - 1, r - 1, oczko);
+                potrzeba = std::max(potrzeba, komorki.Potrzeba(oczko));
+                if (kursorInny) potrzeba = std::max(potrzeba, kursor.Potrzeba(oczko));
+            }
+        potrzeby_[k] = potrzeba;
+    }
+}
+
+void TCellEdi::ZapomnijPotrzeby() { potrzeby_.clear(); }
 
 }  // namespace Celledi

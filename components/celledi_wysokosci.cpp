@@ -44,11 +44,26 @@ void TCellEdi::WysInfoNaLinie() {
     SetWysIoDomyslna(-1, std::max(projektWys_[0], QFontMetrics(QCzcionka(fontInfo_), viewport()).height() + 2));
 }
 
+// A hidden grid only notes that its heights are due: it fits them once
+// when it is shown, or when they are read before.
+void TCellEdi::DopasujWysokosci() {
+    if (isVisible())
+        DopasujWysokosciTeraz();
+    else
+        wysokosciDoDopasowania_ = true;
+}
+
+void TCellEdi::AktualneWysokosci() const {
+    // A reader sees the heights fitted: the fitting due is done for it.
+    if (wysokosciDoDopasowania_) const_cast<TCellEdi*>(this)->DopasujWysokosciTeraz();
+}
+
 // The heading row needs the tallest heading the owner gives inside the
 // cell's margins; a data row a line of the grid's and of the cursor's font, which may reach
 // the cell's lines, and, where the owner names the rows, a line of the row
 // headings' font inside their margins.
-void TCellEdi::DopasujWysokosci() {
+void TCellEdi::DopasujWysokosciTeraz() {
+    wysokosciDoDopasowania_ = false;
     const QFontMetrics naglowki(QCzcionka(fontInfo_), viewport());
     int wysInfo = 0;
     for (int x = 0; fixedRows_ > 0 && OnTopInfo && x < Ilx(); ++x) {

@@ -635,10 +635,9 @@ TEST_F(SzerokosciKolumn, AFontChosenInTheLayoutDialogFitsTheColumnsAgain) {
     }
 }
 
-// Opening a summary, the card or the history fits the columns once, the
-// first opening and the next: as many cells are asked for outside painting
-// as one fitting asks for. (The headings are asked for by the fitting of
-// the rows' heights to their fonts too, so they do not count here.)
+// Opening a summary, the card or the history fits the columns and the rows'
+// heights once, the first opening and the next: as many cells and headings
+// are asked for outside painting as one fitting of each asks for.
 TEST_F(SzerokosciKolumn, OpeningASummaryTheCardOrTheHistoryFitsOnce) {
     const struct {
         const char* okno;
@@ -665,20 +664,30 @@ TEST_F(SzerokosciKolumn, OpeningASummaryTheCardOrTheHistoryFitsOnce) {
     for (const auto& o : okna)
         for (int otwarcie = 1; otwarcie <= 2; ++otwarcie) {
             int pytania = 0;
+            int naglowki = 0;
             TCellEdi* s = o.s;
             const Celledi::TOczkoEvent oczko = s->OnOczko;
+            const Celledi::TInfoEvent naglowek = s->OnTopInfo;
             s->OnOczko = [&](TCellEdi* g, int x, int y, TTekstOczka& t) {
                 if (!g->Canvas()) ++pytania;
                 oczko(g, x, y, t);
             };
+            s->OnTopInfo = [&](TCellEdi* g, int x, TTekstOczka& t) {
+                if (!g->Canvas()) ++naglowki;
+                naglowek(g, x, t);
+            };
             o.otworz([&] {
                 const int przyOtwarciu = pytania;
-                pytania = 0;
+                const int naglowkiPrzyOtwarciu = naglowki;
+                pytania = naglowki = 0;
                 s->DopasujSzerokosci();
+                s->DopasujWysokosci();
                 EXPECT_GT(pytania, 0) << o.okno;
                 EXPECT_EQ(przyOtwarciu, pytania) << o.okno << ", opening " << otwarcie;
+                EXPECT_EQ(naglowkiPrzyOtwarciu, naglowki) << o.okno << ", opening " << otwarcie << ": headings";
             });
             s->OnOczko = oczko;
+            s->OnTopInfo = naglowek;
         }
 }
 

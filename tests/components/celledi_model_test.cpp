@@ -196,6 +196,24 @@ TEST_F(Model, DesignRowHeightsGrowForATallerFontAndADraggedOneStays) {
     EXPECT_EQ(wysokosci(*grid), male);
 }
 
+// The window closed, its grid gets a taller font and the cursor goes to a
+// row in the lower part of the view; opened again, the window shows the
+// cursor's row whole.
+TEST_F(Model, TheCursorsRowChosenWhileHiddenIsInViewWhenShown) {
+    grid->SetIly(100);
+    okno->hide();
+    uklad::TOpisCzcionki duza = grid->Font();
+    duza.Nazwa = "DejaVu Sans";
+    duza.Rozmiar = 16;
+    grid->SetFont(duza);
+    grid->SetKury(22);
+    okno->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(okno.get()));
+    const QRect kursor = grid->CellRect(1, 23);
+    EXPECT_FALSE(kursor.isEmpty());
+    EXPECT_LE(kursor.bottom(), grid->viewport()->height()) << "top row " << grid->TopRow();
+}
+
 TEST_F(Model, FixedCountsAreSetAfterTheCounts) {
     JakPrzyklad(*grid);
     grid->SetFixedCols(2);
