@@ -1,0 +1,29 @@
+// The frame a window manager puts around a window, as the window manager
+// reports it. On X a window manager that names frames reports a window's
+// frame in the window's _NET_FRAME_EXTENTS once it has framed the window,
+// which can be after the window was first exposed; until then the window
+// system's tree shows a frame still being built (fluxbox: a title bar one
+// pixel lower than it ends up), which Qt's frameMargins() reads as the
+// frame. Elsewhere (a window manager that reports no frames, Wayland) Qt's
+// frameMargins() is all there is.
+#pragma once
+
+#include <optional>
+
+#include <QEvent>
+#include <QMargins>
+
+class QWindow;
+
+namespace plat {
+
+// The widths of the frame around a shown window as the window manager
+// reported them; none while it has reported none.
+std::optional<QMargins> ZgloszonaRamka(const QWindow& okno);
+
+// From now on, a window whose frame the window manager reports anew (its
+// first report included) gets an event of the returned type, posted after
+// the report. Where no window manager reports frames, no window gets one.
+QEvent::Type ZglaszajRamki();
+
+}  // namespace plat
