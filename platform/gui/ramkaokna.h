@@ -1,11 +1,10 @@
 // The frame a window manager puts around a window, as the window manager
 // reports it. On X a window manager that names frames reports a window's
-// frame in the window's _NET_FRAME_EXTENTS once it has framed the window,
-// which can be after the window was first exposed; until then the window
-// system's tree shows a frame still being built (fluxbox: a title bar one
-// pixel lower than it ends up), which Qt's frameMargins() reads as the
-// frame. Elsewhere (a window manager that reports no frames, Wayland) Qt's
-// frameMargins() is all there is.
+// frame in the window's _NET_FRAME_EXTENTS, which can come after the window
+// was first exposed. Until then Qt's frameMargins() reads the frame from the
+// window system's tree, where it may still be half built (fluxbox has the
+// inside a pixel higher for a moment). Elsewhere (a window manager that
+// reports no frames, Wayland) Qt's frameMargins() is all there is.
 #pragma once
 
 #include <optional>
