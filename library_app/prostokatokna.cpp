@@ -1,6 +1,7 @@
 #include "prostokatokna.h"
 
 #include "celledi.h"
+#include "ramkaokna.h"
 #include "sesja.h"
 
 #include <optional>
@@ -27,18 +28,19 @@ bool NaEkranie(const QWidget& okno) {
 // What a window that keeps a rectangle knows of its frame: the frame's
 // widths as the window manager last reported them, and a rectangle given
 // while the frame was not known, which waits until it is. A window manager
-// may report the frame late (after the window's first exposure) or never
-// (a window without a frame); until it does, the window takes the rectangle
-// with the frame it last had (none for a window never framed), and a window
-// never framed asks the window system to put its frame's top-left, not its
-// inside, at the stored left and top. Once the frame is known, each side the
-// window has not resized loses the frame width that was not counted, and the
-// frame stands at the stored place. A window resized meanwhile (by the
-// librarian or the program) stops waiting, and one moved elsewhere is left
-// where it stands: nothing undoes that.
+// may report the frame late (after the window's first exposure, while the
+// frame it is building still has other widths) or never (a window without
+// a frame); until it does, the window takes the rectangle with the frame it
+// last had (none for a window never framed), and a window never framed asks
+// the window system to put its frame's top-left, not its inside, at the
+// stored left and top. Once the frame is known, each side the window has not
+// resized loses the frame width that was not counted, and the frame stands at
+// the stored place. A window resized meanwhile (by the librarian or the
+// program) stops waiting, and one moved elsewhere is left where it stands:
+// nothing undoes that.
 class TRamka : public QObject {
 public:
-    explicit TRamka(QWidget& okno) : QObject(&okno), okno_(okno) {
+    explicit TRamka(QWidget& okno) : QObject(&okno), okno_(okno), zgloszenie_(plat::ZglaszajRamki()) {
         okno.installEventFilter(this);
         Obserwuj();
         Sprawdz();
@@ -69,10 +71,10 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override {
         // The native window exists from the first show on.
         if (o == &okno_ && e->type() == QEvent::Show) Obserwuj();
-        // The window manager tells the frame with the window's exposure, or
-        // moves the inside when it frames the window.
-        if (o == obserwowane_ &&
-            (e->type() == QEvent::Expose || e->type() == QEvent::Move || e->type() == QEvent::Resize))
+        // The window manager reports the frame before the window's exposure
+        // or after it, and moves the inside when it frames the window.
+        if (o == obserwowane_ && (e->type() == QEvent::Expose || e->type() == QEvent::Move ||
+                                  e->type() == QEvent::Resize || e->type() == zgloszenie_))
             Sprawdz();
         return false;
     }
@@ -86,9 +88,7 @@ private:
 
     std::optional<QMargins> Teraz() const {
         if (!NaEkranie(okno_)) return std::nullopt;
-        const QMargins m = okno_.windowHandle()->frameMargins();
-        if (m.isNull()) return std::nullopt;
-        return m;
+        return plat::ZgloszonaRamka(*okno_.windowHandle());
     }
     void Obserwuj() {
         QWindow* w = okno_.windowHandle();
@@ -128,6 +128,7 @@ private:
     }
 
     QWidget& okno_;
+    const QEvent::Type zgloszenie_;
     QPointer<QWindow> obserwowane_;
     std::optional<QMargins> znana_;
     std::optional<TCzeka> czeka_;

@@ -185,11 +185,6 @@ TEST_F(OknaNaEkranie, TheFramesStandWhereTheRectanglesPutThemAtStartAndAfterARea
 // Three sessions in a row (start with the file, open a list, save, quit)
 // leave every rectangle as it was.
 TEST_F(OknaNaEkranie, ThreeSessionsInARowLeaveEveryRectangleAsItWas) {
-    // Not yet mended: under fluxbox the frame of the main window stored at
-    // (0,0) now and then stands at (0,-1), which this test meets in most
-    // runs. It runs there when VELMORA_ZNANE_BLEDY=1 is set.
-    if (MenedzerOkien() == "fluxbox" && qEnvironmentVariableIsEmpty("VELMORA_ZNANE_BLEDY"))
-        GTEST_SKIP() << "fluxbox: a frame stored at (0,0) may stand at (0,-1)";
     for (int sesja = 1; sesja <= 3; ++sesja) {
         SCOPED_TRACE("session " + std::to_string(sesja));
         Uruchom();

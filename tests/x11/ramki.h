@@ -17,6 +17,8 @@
 #include <gtest/gtest.h>
 #include <xcb/xcb.h>
 
+#include "prostokatokna.h"
+#include "stany_okien.h"
 #include "strumien.h"
 
 // Rectangles in test messages: x,y widthxheight; stored ones by their edges.
@@ -54,11 +56,22 @@ inline QRect RamkaWSerwerze(QWidget* okno) {
 // window of fixed size (whose frame keeps its own size).
 enum class TPorownaj { Calosc, Polozenie };
 
+// The window's frame as a save writes it: its inside with the frame's widths
+// the window manager reported.
+inline QRect RamkaDoZapisu(const QWidget& okno) {
+    TStanOkna stan;
+    OddajProstokat(okno, stan);
+    const TProstokat p = stan.prostokat.value_or(TProstokat{});
+    return QRect(p.lewo, p.gora, p.prawo - p.lewo, p.dol - p.gora);
+}
+
 // Waits until the window manager has framed the shown window and its frame
-// stands at oczekiwana, both on the X server and as the program sees it (a
-// save writes the program's view); a generous cap for a loaded machine.
+// stands at oczekiwana, both on the X server and as a save writes it; a
+// generous cap for a loaded machine. A window manager may report the frame's
+// widths before it has laid the frame out (fluxbox puts the inside a pixel
+// higher for a moment), and until it has, the two differ.
 inline void CzekajNaRamke(QWidget* okno, const QRect& oczekiwana, TPorownaj porownaj = TPorownaj::Calosc) {
-    auto ramkaProgramu = [okno] { return okno->windowHandle() ? okno->windowHandle()->frameGeometry() : QRect(); };
+    auto ramkaProgramu = [okno] { return RamkaDoZapisu(*okno); };
     auto tak = [&](const QRect& r) {
         return porownaj == TPorownaj::Calosc ? r == oczekiwana : r.topLeft() == oczekiwana.topLeft();
     };
