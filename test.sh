@@ -31,6 +31,6 @@ if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
 fi
 ctest --test-dir "$budowa" --output-on-failure -j"$zadania" --label-exclude pulpit
 # The tests on a real desktop (Xvfb with openbox and fluxbox, weston with
-# XWayland) wait on window managers whose timing still varies under load:
-# at most four run at once, and each gets up to five runs.
-ctest --test-dir "$budowa" --output-on-failure -j"$(( zadania < 4 ? zadania : 4 ))" --label-regex pulpit --repeat until-pass:5
+# XWayland) each start an X server, a window manager or a compositor of
+# their own: at most four run at once.
+ctest --test-dir "$budowa" --output-on-failure -j"$(( zadania < 4 ? zadania : 4 ))" --label-regex pulpit
