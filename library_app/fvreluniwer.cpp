@@ -210,6 +210,14 @@ void Tffvreluniwer::Odswiez(TOdswiez co) {
     }
 }
 
+void Tffvreluniwer::PokazSkaner(QFrame& ramka, QLabel& napis, bool skaner) {
+    const QSize potrzeba = napis.sizeHint();
+    napis.resize(potrzeba);
+    ramka.setFixedSize(skaner ? std::max(120, 2 * napis.x() + potrzeba.width()) : 20,
+                       skaner ? std::max(20, 2 * napis.y() + potrzeba.height()) : 20);
+    napis.setVisible(skaner);
+}
+
 bool Tffvreluniwer::event(QEvent* e) {
     const bool wynik = QWidget::event(e);
     // Other windows may have changed what the cells show (dictionary texts,
