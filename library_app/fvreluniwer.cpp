@@ -108,7 +108,9 @@ Tffvreluniwer::Tffvreluniwer(QWidget* rodzic) : QWidget(rodzic, Qt::Window) {
     CellEdi1->SetIly(1);
     CellEdi1->SetSzerInfo(20);
     CellEdi1->SetWysIoDomyslna(-1, 28);
-    CellEdi1->SetDefaultSzerIo(80);
+    // 80 pixels at 96 dots per inch, wider as the fonts' resolution is
+    // larger, so that the headings keep their room.
+    CellEdi1->SetDefaultSzerIo(80 * CellEdi1->logicalDpiX() / 96);
     CellEdi1->SetDefaultWysIo(28);
     CellEdi1->OnOczko = [this](TCellEdi* s, int x, int y, TTekstOczka& o) { CellEdi1Oczko(s, x, y, o); };
     CellEdi1->OnGrafOczko = [this](TCellEdi* s, int x, int y, int x0, int y0) { CellEdi1GrafOczko(s, x, y, x0, y0); };
