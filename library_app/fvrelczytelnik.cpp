@@ -322,9 +322,7 @@ void Tffvrelczytelnik::PoOdswiezeniu() {
     }
     const QString kolor = filtr ? QStringLiteral("#ff0000") : Panel1->palette().color(QPalette::Window).name();
     Shape1->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid %1;").arg(kolor));
-    const bool skaner = Opcje && Opcje->Skaner;
-    Shape3->setFixedWidth(skaner ? 120 : 20);
-    Label2->setVisible(skaner);
+    PokazSkaner(*Shape3, *Label2, Opcje && Opcje->Skaner);
 }
 
 bool Tffvrelczytelnik::DodajRekord(int32_t wzor) {

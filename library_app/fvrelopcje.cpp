@@ -4,6 +4,7 @@
 #include <charconv>
 #include <span>
 #include <utility>
+#include <vector>
 #include <string>
 #include <string_view>
 
@@ -137,12 +138,26 @@ Tffvrelopcje::Tffvrelopcje(QWidget* owner) : QDialog(owner) {
 
     auto* uklad = new QVBoxLayout(this);
     PageControl1 = new plat::TZakladkiWielowierszowe(this);
-    PageControl1->setFixedSize(kSzerokoscStron, kWysokoscStron);
     PageControl1->addTab(ZbudujOgolne(), QString::fromUtf8("Ogólne"));
     for (int s = 0; s < LiczbaStronKolumn; ++s) {
         Strony[static_cast<size_t>(s)].kod = kStrony[s].kod;
         PageControl1->addTab(ZbudujStroneKolumn(Strony[static_cast<size_t>(s)]), QString::fromUtf8(kStrony[s].tytul));
     }
+    // The pages with their tabs 772 by 505 pixels, or as wide as the widest
+    // page needs and as high as the tabs and the highest page then need.
+    ensurePolished();
+    const QSize ramka = PageControl1->RozmiarDlaStron(QSize(0, 0));
+    int szerokosc = kSzerokoscStron - ramka.width();
+    for (int s = 0; s < PageControl1->count(); ++s)
+        szerokosc = std::max(szerokosc, PageControl1->widget(s)->minimumSizeHint().width());
+    int wysokosc = 0;
+    for (int s = 0; s < PageControl1->count(); ++s) {
+        const QWidget* strona = PageControl1->widget(s);
+        wysokosc = std::max(wysokosc, strona->hasHeightForWidth() ? strona->heightForWidth(szerokosc)
+                                                                   : strona->minimumHeight());
+    }
+    const QSize strony = PageControl1->RozmiarDlaStron(QSize(szerokosc, wysokosc));
+    PageControl1->setFixedSize(strony.width(), std::max(kWysokoscStron, strony.height()));
     uklad->addWidget(PageControl1);
 
     auto* przyciski = new QHBoxLayout;
@@ -258,15 +273,23 @@ QWidget* Tffvrelopcje::ZbudujStroneKolumn(TStronaKolumn& strona) {
     auto* w = new QWidget;
     const std::span<const TOpcja> tabela = std::as_const(*Opcje).Tabela(strona.kod);
     const int n = static_cast<int>(tabela.size());
+    // The captions 14 pixels high and the rows 15 apart, or as high as the
+    // captions need and a pixel more apart.
+    std::vector<QLabel*> podpisy;
+    int wysokosc = 14;
+    for (const TOpcja& kolumna : tabela) {
+        // The caption comes from the data file: shown as it is.
+        podpisy.push_back(Napis(plat::QTekst(kolumna.Naglowek), w));
+        wysokosc = std::max(wysokosc, podpisy.back()->sizeHint().height());
+    }
+    const int krok = std::max(15, wysokosc + 1);
     for (int i = 0; i < n; ++i) {
-        const TOpcja& kolumna = tabela[static_cast<size_t>(i)];
-        const int gora = 15 * i + 18;
+        const int gora = krok * i + 18;
         auto* e = new TPozycjaKolumny(w);
         e->setGeometry(30, gora, 20, 12);
         e->OnMouseDown = [this](TPozycjaKolumny* s, Qt::MouseButton b) { LabeledEdit1MouseDown(s, b); };
-        // The caption comes from the data file: shown as it is.
-        e->EditLabel = Napis(plat::QTekst(kolumna.Naglowek), w);
-        e->EditLabel->setGeometry(30 + 20 + 10, gora - 1, 220, 14);
+        e->EditLabel = podpisy[static_cast<size_t>(i)];
+        e->EditLabel->setGeometry(30 + 20 + 10, gora - 1, 220, wysokosc);
         auto* k = new TKsztalt(w);
         k->setGeometry(300, gora, 12, 12);
         k->setFixedSize(12, 12);
@@ -274,6 +297,7 @@ QWidget* Tffvrelopcje::ZbudujStroneKolumn(TStronaKolumn& strona) {
         strona.pozycje.push_back(e);
         strona.kolory.push_back(k);
     }
+    w->setMinimumHeight(krok * n + 18);
     QLabel* opis = Napis(QString::fromUtf8(kOpisKolejnosci), w, true);
     opis->setGeometry(340, 18, kSzerokoscStron - 360, 80);
     return w;

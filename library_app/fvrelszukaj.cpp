@@ -103,9 +103,7 @@ void Tffvrelszukaj::CellEdi1ZmianaKomorki(TCellEdi*, int oldx, int) {
 void Tffvrelszukaj::PoOdswiezeniu() {
     const QString ramka = FiltrUstawiony() ? QStringLiteral("#ff0000") : palette().color(QPalette::Button).name();
     Shape1->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid %1;").arg(ramka));
-    const bool skaner = Opcje && Opcje->Skaner;
-    Shape3->setFixedWidth(skaner ? 120 : 20);
-    Label2->setVisible(skaner);
+    PokazSkaner(*Shape3, *Label2, Opcje && Opcje->Skaner);
 }
 
 bool Tffvrelszukaj::FiltrUstawiony() const {

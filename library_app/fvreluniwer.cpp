@@ -108,7 +108,9 @@ Tffvreluniwer::Tffvreluniwer(QWidget* rodzic) : QWidget(rodzic, Qt::Window) {
     CellEdi1->SetIly(1);
     CellEdi1->SetSzerInfo(20);
     CellEdi1->SetWysIoDomyslna(-1, 28);
-    CellEdi1->SetDefaultSzerIo(80);
+    // 80 pixels at 96 dots per inch, wider as the fonts' resolution is
+    // larger, so that the headings keep their room.
+    CellEdi1->SetDefaultSzerIo(80 * CellEdi1->logicalDpiX() / 96);
     CellEdi1->SetDefaultWysIo(28);
     CellEdi1->OnOczko = [this](TCellEdi* s, int x, int y, TTekstOczka& o) { CellEdi1Oczko(s, x, y, o); };
     CellEdi1->OnGrafOczko = [this](TCellEdi* s, int x, int y, int x0, int y0) { CellEdi1GrafOczko(s, x, y, x0, y0); };
@@ -208,6 +210,14 @@ void Tffvreluniwer::Odswiez(TOdswiez co) {
         CellEdi1->DopasujSzerokosci();
         CellEdi1->OdswiezAll();
     }
+}
+
+void Tffvreluniwer::PokazSkaner(QFrame& ramka, QLabel& napis, bool skaner) {
+    const QSize potrzeba = napis.sizeHint();
+    napis.resize(potrzeba);
+    ramka.setFixedSize(skaner ? std::max(120, 2 * napis.x() + potrzeba.width()) : 20,
+                       skaner ? std::max(20, 2 * napis.y() + potrzeba.height()) : 20);
+    napis.setVisible(skaner);
 }
 
 bool Tffvreluniwer::event(QEvent* e) {

@@ -198,6 +198,10 @@ public:
     TCellEdi* CellEdi1 = nullptr;
 
 protected:
+    // The scanner's indicator ramka: a square of 20 pixels while the scanner
+    // is off; while it is on, 120 wide with its caption napis shown in it, or
+    // as large as the caption and its margins need.
+    static void PokazSkaner(QFrame& ramka, QLabel& napis, bool skaner);
     // Activating the window brings its cells up to date with what other
     // windows changed meanwhile: the grid repaints, with the rows, their
     // order and the cursor kept.

@@ -140,7 +140,8 @@ private:
 class TPasekDoNapisu : public QObject {
 public:
     TPasekDoNapisu(QWidget& pasek, QLabel& napis, int najmniej)
-        : QObject(&napis), pasek_(pasek), napis_(napis), najmniej_(najmniej) {
+        : QObject(&napis), pasek_(pasek), napis_(napis), najmniej_(najmniej),
+          najmniejOkna_(pasek.window()->minimumHeight()) {
         napis.installEventFilter(this);
     }
 
@@ -154,12 +155,15 @@ protected:
 private:
     void Ustaw() {
         const QMargins m = pasek_.layout() ? pasek_.layout()->contentsMargins() : QMargins();
-        pasek_.setFixedHeight(std::max(najmniej_, napis_.heightForWidth(napis_.width()) + m.top() + m.bottom()));
+        const int wysokosc = std::max(najmniej_, napis_.heightForWidth(napis_.width()) + m.top() + m.bottom());
+        pasek_.setFixedHeight(wysokosc);
+        pasek_.window()->setMinimumHeight(std::max(najmniejOkna_, wysokosc));
     }
 
     QWidget& pasek_;
     QLabel& napis_;
     int najmniej_;
+    int najmniejOkna_;  // the window's own least height
 };
 
 }  // namespace

@@ -53,7 +53,8 @@ void TrzymajNajmniejszyRozmiar(QWidget& okno, int szerokosc = 0);
 
 // Keeps pasek, a bar of fixed height laid out by its own layout, as high as
 // its word-wrapped napis needs at the width napis has (with the layout's
-// margins), at least najmniej.
+// margins), at least najmniej; the bar's window is kept at least as high as
+// the bar (and as its own least height when the bar was made).
 void PasekDoNapisu(QWidget& pasek, QLabel& napis, int najmniej);
 
 // Gives the widget that colour in one role of its palette.

@@ -110,6 +110,12 @@ void TZakladkiWielowierszowe::resizeEvent(QResizeEvent* e) {
     Rozmiesc(width(), true);
 }
 
+QSize TZakladkiWielowierszowe::RozmiarDlaStron(QSize strona) const {
+    const int ramka = 2 * strony_->frameWidth();
+    const int szerokosc = strona.width() + ramka;
+    return {szerokosc, Rozmiesc(szerokosc, false) + strona.height() + ramka};
+}
+
 QSize TZakladkiWielowierszowe::sizeHint() const {
     QSize strona = strony_->sizeHint();
     const int szerokosc = std::max(strona.width(), 400);

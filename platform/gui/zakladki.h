@@ -36,6 +36,10 @@ public:
     // outside the pages.
     QAbstractButton* Zakladka(int i) const;
 
+    // The size the control needs for pages of the given size inside its
+    // frame, its tabs in as many rows as they take at that width.
+    QSize RozmiarDlaStron(QSize strona) const;
+
     QSize sizeHint() const override;
 
 signals:

@@ -35,6 +35,7 @@
 #include <gtest/gtest.h>
 
 #include "cp1250.h"
+#include "cale_napisy.h"
 #include "czcionki.h"
 #include "drukarka.h"
 #include "fdruk.h"
@@ -394,6 +395,16 @@ TEST_F(Histogram, DrawsBarsCopiesAndKeepsItsSmallestSize) {
     // No bars: no window.
     EXPECT_EQ(okno.Pokaz("T", 0, nullptr, 0, nullptr, 2, nullptr, true), 0);
     EXPECT_FALSE(okno.isVisible());
+}
+
+// At the smallest size the hint's lines take more than the window's least
+// height at a larger font resolution: the window grows to show them whole.
+TEST_F(Histogram, TheHintIsWholeAtTheSmallestSize) {
+    Pokaz({1, 2.5}, {"a", "b"}, 2, [&] {
+        okno.resize(1, 1);
+        QApplication::processEvents();
+        EXPECT_EQ(cale::Obciete(&okno, true).join(QLatin1Char('\n')).toStdString(), "");
+    });
 }
 
 TEST_F(Histogram, NothingIsDrawnWithoutLabelsOrDivisionsOrWithMoreLabelsThanBars) {

@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include "cale_napisy.h"
 #include "czytelnicy.h"
 #include "days.h"
 #include "dialogi.h"
@@ -445,6 +446,17 @@ TEST_F(Czytelnicy_, AScannedCardMovesTheCursorWhileTheScannerIsOn) {
     for (QChar z : QStringLiteral("%4\r")) Znak(lista_->CellEdi1, z == '\r' ? int(Qt::Key_Return) : int(z.unicode()), QString(z));
     EXPECT_EQ(lista_->CellEdi1->GetKury(), 3);
     EXPECT_EQ(Ogolne->RodzajKodu, 1);
+}
+
+// While the scanner is on, the readers' list and the reader search show
+// their indicator's caption whole, at any font resolution.
+TEST_F(Czytelnicy_, TheScannerIndicatorShowsItsWholeCaption) {
+    Opcje->Skaner = 1;
+    Otworz(false);
+    EXPECT_EQ(cale::Obciete(lista_, false).join(QLatin1Char('\n')).toStdString(), "");
+    Wyzwol(ffvrelmain, "Wypoyczenia1");
+    ASSERT_TRUE(ffvrelszukajczyt->isVisible());
+    EXPECT_EQ(cale::Obciete(ffvrelszukajczyt, false).join(QLatin1Char('\n')).toStdString(), "");
 }
 
 TEST_F(Czytelnicy_, HeaderCellsBeyondTheColumnsAreEmpty) {

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "blad.h"
+#include "cale_napisy.h"
 #include "cp1250.h"
 #include "dane.h"
 #include "dialogi.h"
@@ -384,6 +385,18 @@ TEST_F(Opcjedialog, CaptionsAreShownAsPlainText) {
     EXPECT_EQ(l->text(), QStringLiteral("<b>x</b>"));
     EXPECT_EQ(l->textFormat(), Qt::PlainText);
     for (QLabel* napis : Okno().findChildren<QLabel*>()) EXPECT_EQ(napis->textFormat(), Qt::PlainText) << napis->text().toStdString();
+}
+
+// Every text of the general page and of each column page is whole, at
+// any font resolution: the rows and the pages grow with their texts.
+TEST_F(Opcjedialog, EveryTextOfEveryPageIsWhole) {
+    Uruchom(
+        [&] {
+            cale::TObchod obchod;
+            obchod.Sprawdz(&Okno(), QStringLiteral("Opcje"));
+            obchod.Zglos();
+        },
+        "Button2");
 }
 
 }  // namespace
