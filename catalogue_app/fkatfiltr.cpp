@@ -30,7 +30,8 @@ TEtykieta* Pomoc(QWidget* okno, const char* tekst, int y, int h) {
     l->setText(QString::fromUtf8(tekst));
     l->setWordWrap(true);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    l->setGeometry(300, y, 300, std::max(h, l->heightForWidth(300)));
+    l->setGeometry(300, y, 300, h);
+    plat::WydluzDoLinii(*l);
     return l;
 }
 

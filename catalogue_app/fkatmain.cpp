@@ -1,7 +1,5 @@
 #include "fkatmain.h"
 
-#include <algorithm>
-
 #include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
@@ -85,8 +83,7 @@ Tffkatmain::Tffkatmain() {
     int nizej = 0;
     auto tekstKroku = [&](const char* tekst, int y, int h) {
         QLabel* l = Etykieta(this, tekst, 60, y + nizej, 486, h);
-        l->resize(l->width(), std::max(h, l->heightForWidth(l->width())));
-        nizej += l->height() - h;
+        nizej += plat::WydluzDoLinii(*l);
         return l;
     };
     Label7 = NumerKroku(this, "1.", 14);

@@ -1,7 +1,5 @@
 #include "fvrelkatalog.h"
 
-#include <algorithm>
-
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -60,7 +58,7 @@ Tffvrelkatalog::Tffvrelkatalog(QWidget* owner)
     int nizej = 0;
     auto opis = [&](const char* tekst, int y, int h) {
         QLabel* l = Napis(this, tekst, QRect(216, y + nizej, 415, h));
-        l->resize(l->width(), std::max(h, l->heightForWidth(l->width())));
+        nizej += plat::WydluzDoLinii(*l);
         return l;
     };
     Napis(this, "1.", QRect(12, 20, 24, 20));
@@ -69,13 +67,11 @@ Tffvrelkatalog::Tffvrelkatalog(QWidget* owner)
                   "nazwie \"katalog.kat\". Plik ten przenieś do folderu programu - przeglądarki Katalog lub wyślij "
                   "do Internetu.",
                   6, 48);
-    nizej += Label1->height() - 48;
     Napis(this, "2.", QRect(12, 72 + nizej, 24, 20));
     Przycisk3 = Przycisk(this, "Wyślij do Internetu", 0xE86A77, 0xEFB4BC, 64 + nizej);
     Label2 = opis("Jeśli wyślesz plik \"katalog.kat\" do Internetu i rozdasz zainteresowanym program - przeglądarkę "
                   "Katalog, będą mogli przeglądać zasoby w domu!",
                   60, 44);
-    nizej += Label2->height() - 44;
     Edit1 = Pole(this, "Host:", 112 + nizej);
     Edit2 = Pole(this, "Nazwa:", 140 + nizej);
     Edit3 = Pole(this, "Hasło:", 168 + nizej);
@@ -93,7 +89,6 @@ Tffvrelkatalog::Tffvrelkatalog(QWidget* owner)
                   "serwerze. Przenieś go na komputery, na których udostępniasz informacje o zasobach lub rozdaj "
                   "przeglądarki Katalog.",
                   214, 60);
-    nizej += Label3->height() - 60;
     setFixedSize(643, 278 + nizej);
     Label3->hide();
 

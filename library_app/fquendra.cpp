@@ -48,11 +48,9 @@ void Tffquendra::Wypelnij(int indeks) {
     Link->setText(k.napisLinku);
     // The lines 224 pixels wide and 18 high, or as wide and as high as the
     // longest needs, the window round them.
-    int szerokosc = 224, wysokosc = 18;
-    for (const QLabel* l : {Linia[0], Linia[1], Linia[2], Linia[3], Link}) {
-        szerokosc = std::max(szerokosc, l->sizeHint().width());
-        wysokosc = std::max(wysokosc, l->sizeHint().height());
-    }
+    const QLabel* const napisy[] = {Linia[0], Linia[1], Linia[2], Linia[3], Link};
+    const QSize rozmiar = plat::RozmiarNapisow(napisy, QSize(224, 18));
+    const int szerokosc = rozmiar.width(), wysokosc = rozmiar.height();
     const int krok = std::max(19, wysokosc + 1);
     for (int i = 0; i < 4; ++i) Linia[i]->setGeometry(12, 6 + krok * i, szerokosc, wysokosc);
     Link->setGeometry(12, 8 + krok * 4, szerokosc, wysokosc);

@@ -200,11 +200,8 @@ bool Tffvrelfiltr::Pokaz(int rodzaj, std::span<std::string> teksty, std::span<TF
     }
     // The captions 120 pixels wide and the rows 15 high, or as wide and as
     // high as the captions need; the boxes stand beside the widest.
-    int szerokosc = 120, wysokosc = 15;
-    for (const QLabel* l : Etykiety) {
-        szerokosc = std::max(szerokosc, l->sizeHint().width());
-        wysokosc = std::max(wysokosc, l->sizeHint().height());
-    }
+    const QSize rozmiar = plat::RozmiarNapisow(Etykiety, QSize(120, 15));
+    const int szerokosc = rozmiar.width(), wysokosc = rozmiar.height();
     const int wiersz = std::max(kWiersz, wysokosc + 1), xPola = 20 + szerokosc + 10;
     for (size_t i = 0; i < Etykiety.size(); ++i) {
         const int y = y0 + wiersz * static_cast<int>(i);

@@ -276,12 +276,9 @@ QWidget* Tffvrelopcje::ZbudujStroneKolumn(TStronaKolumn& strona) {
     // The captions 14 pixels high and the rows 15 apart, or as high as the
     // captions need and a pixel more apart.
     std::vector<QLabel*> podpisy;
-    int wysokosc = 14;
-    for (const TOpcja& kolumna : tabela) {
-        // The caption comes from the data file: shown as it is.
-        podpisy.push_back(Napis(plat::QTekst(kolumna.Naglowek), w));
-        wysokosc = std::max(wysokosc, podpisy.back()->sizeHint().height());
-    }
+    // The captions come from the data file: shown as they are.
+    for (const TOpcja& kolumna : tabela) podpisy.push_back(Napis(plat::QTekst(kolumna.Naglowek), w));
+    const int wysokosc = plat::RozmiarNapisow(podpisy, QSize(0, 14)).height();
     const int krok = std::max(15, wysokosc + 1);
     for (int i = 0; i < n; ++i) {
         const int gora = krok * i + 18;

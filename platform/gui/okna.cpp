@@ -172,4 +172,15 @@ void TrzymajNajmniejszyRozmiar(QWidget& okno, int szerokosc) { new TNajmniejszyR
 
 void PasekDoNapisu(QWidget& pasek, QLabel& napis, int najmniej) { new TPasekDoNapisu(pasek, napis, najmniej); }
 
+int WydluzDoLinii(QLabel& napis) {
+    const int bylo = napis.height();
+    napis.resize(napis.width(), std::max(bylo, napis.heightForWidth(napis.width())));
+    return napis.height() - bylo;
+}
+
+QSize RozmiarNapisow(std::span<const QLabel* const> napisy, QSize najmniej) {
+    for (const QLabel* l : napisy) najmniej = najmniej.expandedTo(l->sizeHint());
+    return najmniej;
+}
+
 }  // namespace plat

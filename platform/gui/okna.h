@@ -4,6 +4,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <span>
 #include <utility>
 
 #include <QLabel>
@@ -56,6 +57,14 @@ void TrzymajNajmniejszyRozmiar(QWidget& okno, int szerokosc = 0);
 // margins), at least najmniej; the bar's window is kept at least as high as
 // the bar (and as its own least height when the bar was made).
 void PasekDoNapisu(QWidget& pasek, QLabel& napis, int najmniej);
+
+// Makes a word-wrapped text as high as its lines need at its width, never
+// lower than it stands; gives how much higher it became.
+int WydluzDoLinii(QLabel& napis);
+
+// The least size that holds each of the texts whole on one line, at least
+// najmniej: the widest one's width and the tallest one's height.
+QSize RozmiarNapisow(std::span<const QLabel* const> napisy, QSize najmniej);
 
 // Gives the widget that colour in one role of its palette.
 void UstawKolor(QWidget& w, QPalette::ColorRole rola, const QColor& kolor);
