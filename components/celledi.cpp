@@ -809,25 +809,26 @@ bool TCellEdi::TekstProsty(const QString& t) {
 // layout, which costs most of a repaint. Texts with line breaks, tabs or
 // "&" and characters the font lacks take the general way (false).
 bool TCellEdi::Glify(QPainter& canvas, const QString& t, GlifyTekstu& g) {
-    if (!TekstProsty(t)) return false;
-    const QFont& f = canvas.font();
-    const int dpi = canvas.device()->logicalDpiY();
-    const QRawFont* surowa = nullptr;
-    for (const SurowaCzcionka& s : surowe_)
-        if (s.dpi == dpi && s.font == f) surowa = &s.surowa;
-    if (!surowa) {
-        if (surowe_.size() >= 8) surowe_.erase(surowe_.begin());
-        surowe_.push_back({f, dpi, QRawFont::fromFont(QFont(f, canvas.device()))});
-        surowa = &surowe_.back().surowa;
-    }
-    if (!surowa->isValid()) return false;
+    return Glify(Surowa(canvas.font(), canvas.device()), t, g);
+}
 
-    g.znaki = surowa->glyphIndexesForString(t);
+const QRawFont& TCellEdi::Surowa(const QFont& f, const QPaintDevice* urzadzenie) {
+    const int dpi = urzadzenie->logicalDpiY();
+    for (const SurowaCzcionka& s : surowe_)
+        if (s.dpi == dpi && s.font == f) return s.surowa;
+    if (surowe_.size() >= 8) surowe_.erase(surowe_.begin());
+    surowe_.push_back({f, dpi, QRawFont::fromFont(QFont(f, urzadzenie))});
+    return surowe_.back().surowa;
+}
+
+bool TCellEdi::Glify(const QRawFont& surowa, const QString& t, GlifyTekstu& g) {
+    if (!TekstProsty(t) || !surowa.isValid()) return false;
+    g.znaki = surowa.glyphIndexesForString(t);
     if (g.znaki.size() != t.size()) return false;
     for (quint32 z : g.znaki)
         if (z == 0) return false;
-    g.surowa = surowa;
-    g.kroki = surowa->advancesForGlyphIndexes(g.znaki, QRawFont::KernedAdvances);
+    g.surowa = &surowa;
+    g.kroki = surowa.advancesForGlyphIndexes(g.znaki, QRawFont::KernedAdvances);
     g.szerokosc = 0;
     for (const QPointF& k : g.kroki) g.szerokosc += k.x();
     return true;

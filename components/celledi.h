@@ -482,6 +482,11 @@ private:
         qreal szerokosc = 0;
     };
     bool Glify(QPainter& canvas, const QString& t, GlifyTekstu& g);
+    // The same in a raw font (one of surowe_, or a copy of it).
+    static bool Glify(const QRawFont& surowa, const QString& t, GlifyTekstu& g);
+    // The font ready for drawing glyphs on the device, kept among the last
+    // few used; the reference holds until the next call.
+    const QRawFont& Surowa(const QFont& f, const QPaintDevice* urzadzenie);
     bool RysujWprost(QPainter& canvas, const QRect& r, int flagi, GlifyTekstu& g);
     void Kopiuj();
     void Wklej();
@@ -497,6 +502,8 @@ private:
     // Rows came into view: the default columns widen to their texts.
     void PoPrzewinieciu();
     void Zmierz(const std::vector<int>& wiersze, bool naglowki);
+    // A font's measures for the fitting.
+    class Miary;
     // Rows, columns or texts changed: what the columns want is measured
     // anew at the next fitting.
     void ZapomnijPotrzeby();

@@ -22,11 +22,13 @@ bool TaSamaCzcionka(const uklad::TOpisCzcionki& a, const uklad::TOpisCzcionki& b
     return a.Nazwa == b.Nazwa && a.Rozmiar == b.Rozmiar && a.Pogrubiona == b.Pogrubiona && a.Kursywa == b.Kursywa;
 }
 
+}  // namespace
+
 // A font's measures for the fitting: Qt's general text layout, and the
 // glyphs' advances from which the screen draws a plain one-line text.
-class Miary {
+class TCellEdi::Miary {
 public:
-    Miary(const QFont& f, QWidget* w) : ogolne_(f, w), surowa_(QRawFont::fromFont(QFont(f, w))) {}
+    Miary(TCellEdi& siatka, const QFont& f) : ogolne_(f, siatka.viewport()), surowa_(siatka.Surowa(f, siatka.viewport())) {}
 
     // The width a default column needs for the text of one of its cells:
     // the text as the screen draws it, the pixel the painting keeps free
@@ -35,25 +37,15 @@ public:
         const TPodoczko& p = oczko.Podoczko;
         if (p.tekst.empty()) return 0;
         const QString t = TCellEdi::TekstDoRysowania(p.tekst);
-        qreal tekst = 0;
-        if (!Glify(t, tekst)) tekst = ogolne_.size(TCellEdi::FlagiTekstu(p), t).width();
+        GlifyTekstu g;
+        const qreal tekst = Glify(surowa_, t, g) ? g.szerokosc : ogolne_.size(FlagiTekstu(p), t).width();
         return static_cast<int>(std::ceil(tekst)) + 2 * (1 + Odstep);
     }
 
 private:
-    bool Glify(const QString& t, qreal& szerokosc) const {
-        if (!TCellEdi::TekstProsty(t) || !surowa_.isValid()) return false;
-        const QList<quint32> znaki = surowa_.glyphIndexesForString(t);
-        if (znaki.size() != t.size() || znaki.contains(0)) return false;
-        for (const QPointF& k : surowa_.advancesForGlyphIndexes(znaki, QRawFont::KernedAdvances)) szerokosc += k.x();
-        return true;
-    }
-
     QFontMetricsF ogolne_;
-    QRawFont surowa_;
+    QRawFont surowa_;  // a copy: the grid's cache may drop its own
 };
-
-}  // namespace
 
 void TCellEdi::SetSzerIoDomyslna(int i, int s) {
     if (i < -1 || i >= Ilx()) return;
@@ -201,8 +193,8 @@ void TCellEdi::Dopasuj(bool tylkoSzerzej) {
 // The default columns' wants grow to the texts of the data rows given, and
 // with naglowki to their headings.
 void TCellEdi::Zmierz(const std::vector<int>& wiersze, bool naglowki) {
-    const Miary miaryNaglowkow(QCzcionka(fontInfo_), viewport()), komorki(QCzcionka(font_), viewport()),
-        kursor(QCzcionka(fontKursor_), viewport());
+    const Miary miaryNaglowkow(*this, QCzcionka(fontInfo_)), komorki(*this, QCzcionka(font_)),
+        kursor(*this, QCzcionka(fontKursor_));
     const bool kursorInny = !TaSamaCzcionka(fontKursor_, font_);
     for (int c = 1; c < ColCount(); ++c) {
         const auto k = static_cast<size_t>(c);
